@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Platform {
+
+// The player's persistent settings and progress: texts and 32-bit integers by key, kept in
+// folder/"prefs.json" and written only by Save().
+//
+// Texts and integers are separate namespaces: a key set as an integer still reads "" as a text and
+// the other way round; HasKey is true when the key holds either. An absent text reads "", an absent
+// integer 0.
+//
+// Save() replaces the file atomically (temporary file in the same folder, fsync, rename, fsync of the
+// folder), so a crash leaves either the old file or the new one. A damaged file found at start-up is
+// renamed to "prefs.json.damaged-<UTC time>", kept for the player, logged once, and the store starts
+// empty.
+class PreferenceStore {
+ public:
+  explicit PreferenceStore(std::filesystem::path folder);
+  virtual ~PreferenceStore() = default;
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // The store the game uses. Current() throws ResourceError when none has been set.
+  static PreferenceStore& Current();
+  static void SetCurrent(PreferenceStore* store);
+
+  // TESSELLE_PREFS when set, else $XDG_DATA_HOME/Tesselle, else ~/.local/share/Tesselle.
+  static std::filesystem::path DefaultFolder();
+
+  std::string GetString(const std::string& key) const;
+  // Throws ArgumentError when the key or the value is not valid UTF-8 (it could not be saved).
+  void SetString(const std::string& key, std::string value);
+  int32_t GetInt(const std::string& key) const;
+  void SetInt(const std::string& key, int32_t value);
+  bool HasKey(const std::string& key) const;
+
+  // Writes every value now. Throws ResourceError naming the file when it cannot.
+  void Save();
+
+  const std::filesystem::path& File() const;
+
+ protected:
+  // Runs after the temporary file is written and synced and before it replaces the old file.
+  // Tests override it to play a crash at the worst moment.
+  virtual void BeforeReplace(const std::filesystem::path& temporary);
+
+ private:
+  void LoadOrSetAside();
+
+  std::filesystem::path folder_;
+  std::filesystem::path file_;
+  std::map<std::string, std::string> strings_;
+  std::map<std::string, int32_t> ints_;
+};
+
+}  // namespace Platform

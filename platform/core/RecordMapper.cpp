@@ -1,0 +1,53 @@
+#include "platform/core/RecordMapper.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/ResourceStore.h"
+
+namespace Platform {
+
+nlohmann::json RecordMapper::ParseTree(std::string_view text, std::string_view resourceName) {
+  try {
+    return nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ResourceError(std::string(resourceName) + ": malformed JSON: " + e.what());
+  }
+}
+
+nlohmann::json RecordMapper::LoadTree(std::string_view path) { return ParseTree(TextOf(path), path); }
+
+std::string RecordMapper::TextOf(std::string_view path) {
+  std::optional<std::string> text = ResourceStore::Current().LoadText(path);
+  if (!text) throw ResourceError(std::string(path) + ": resource not found");
+  return std::move(*text);
+}
+
+std::string_view RecordMapper::KindName(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::boolean: return "boolean";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned: return "integer";
+    case nlohmann::json::value_t::number_float: return "number";
+    case nlohmann::json::value_t::string: return "string";
+    case nlohmann::json::value_t::array: return "array";
+    case nlohmann::json::value_t::object: return "object";
+    default: return "binary";
+  }
+}
+
+namespace {
+std::string Prefix(const std::string& resource, const std::string& path) {
+  return path.empty() ? resource + ": " : resource + ": " + path + ": ";
+}
+}  // namespace
+
+void RecordMapper::Mismatch(const Where& where, std::string_view expected, const nlohmann::json& got) {
+  throw ResourceError(Prefix(where.resource, where.path) + "expected " + std::string(expected) + ", got " +
+                      std::string(KindName(got)));
+}
+
+void RecordMapper::OutOfRange(const Where& where, const nlohmann::json& got) {
+  throw ResourceError(Prefix(where.resource, where.path) + "value " + got.dump() + " out of range");
+}
+
+}  // namespace Platform
