@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace Platform {
+
+enum class Key { Left, Right, Up, Down, Escape };
+
+// The input of the current frame, in screen pixels (x right, y up). The window layer (or the test
+// driver) feeds it between frames; game code only reads it.
+class Input {
+ public:
+  // --- read by the game ---
+  bool KeyReleased(Key key) const { return released_[static_cast<int>(key)]; }
+  bool PointerPressed() const { return pointerPressed_; }    // went down this frame
+  bool PointerReleased() const { return pointerReleased_; }  // went up this frame
+  bool PointerDown() const { return pointerDown_; }
+  Vec2 PointerPosition() const { return pointer_; }
+  int TouchCount() const { return static_cast<int>(touches_.size()); }
+  Vec2 TouchPosition(int index = 0) const { return touches_.at(index).position; }
+  Vec2 TouchDelta(int index = 0) const { return touches_.at(index).delta; }
+
+  // --- fed by the platform ---
+  // Clears the per-frame edges (released keys, pressed/released pointer, touch movement).
+  void BeginFrame();
+  void ReleaseKey(Key key) { released_[static_cast<int>(key)] = true; }
+  void PressPointer(Vec2 position);
+  void ReleasePointer(Vec2 position);
+  void MovePointer(Vec2 position) { pointer_ = position; }
+  // Touch with id `id` is down at `position`; movement since the last frame accumulates.
+  void TouchDown(long long id, Vec2 position);
+  void TouchMove(long long id, Vec2 position);
+  void TouchUp(long long id);
+
+ private:
+  struct Touch {
+    long long id = 0;
+    Vec2 position;
+    Vec2 delta;
+  };
+  std::array<bool, 5> released_{};
+  bool pointerPressed_ = false;
+  bool pointerReleased_ = false;
+  bool pointerDown_ = false;
+  Vec2 pointer_;
+  std::vector<Touch> touches_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Device.h"
+#include "platform/core/Input.h"
+#include "platform/core/Scene.h"
+
+namespace Platform {
+
+class Component;
+
+// The frame loop and what every component can reach: the active scene, the clock, the input,
+// the device and the screen size. One runtime exists at a time (Current()).
+//
+// Frame order (Step): input is fed before the frame -> first-run notifications of newly active
+// components -> per-frame notifications -> due frame routines -> deferred destruction and scene
+// switch. Drawing and presenting are the window layer's, after Step.
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();  // throws when there is none
+  static bool Exists();
+
+  // --- scenes ---
+  Scene& ActiveScene();
+  // Replaces the active scene at the end of the frame (immediately when no frame runs) with
+  // "Scenes/<name>".
+  void LoadScene(std::string name);
+  // Makes `scene` the active scene now (tests and tools build scenes in code).
+  Scene& SetScene(std::unique_ptr<Scene> scene);
+  // Objects that outlive scenes (never discarded by a scene switch).
+  SceneObject& PersistentRoot();
+
+  // --- frame ---
+  // Runs one frame of `dt` seconds (the duration of the last frame).
+  void Step(float dt);
+  float DeltaTime() const { return deltaTime_; }
+  double Time() const { return time_; }
+  long long FrameCount() const { return frameCount_; }
+
+  // --- services ---
+  Platform::Input& GetInput() { return input_; }
+  Platform::Device& GetDevice() { return *device_; }
+  void SetDevice(std::unique_ptr<Platform::Device> device);
+  int ScreenWidth() const { return screenWidth_; }
+  int ScreenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height);
+
+  // The one error handler: runs `step`, logs an exception as one line ("<what>: <message>") and
+  // returns false instead of letting it through.
+  static bool Guard(std::string_view what, const std::function<void()>& step) noexcept;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  Platform::Input input_;
+  std::unique_ptr<Platform::Device> device_;
+  float deltaTime_ = 0;
+  double time_ = 0;
+  long long frameCount_ = 0;
+  int screenWidth_ = 540;
+  int screenHeight_ = 960;
+};
+
+}  // namespace Platform

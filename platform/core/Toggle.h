@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace Platform {
+
+class ToggleGroup;
+class SceneObject;
+
+// An on/off UI control; a click flips it. Change listeners run on every change of the state, in
+// the order they were added (not when the state is set to what it already is). In an exclusive
+// group, switching one on switches the others off, and the last one on cannot be switched off by
+// a click. `graphic` (the check mark) is shown while on.
+class Toggle : public ComponentOf<Toggle> {
+ public:
+  static constexpr std::string_view kTypeName = "Toggle";
+
+  Toggle() = default;
+  Toggle(const Toggle& other);
+  ~Toggle() override;
+
+  bool IsOn() const { return isOn_; }
+  void SetIsOn(bool on);
+  // What a click does: flips, unless that would leave an exclusive group with none on.
+  void Click();
+
+  bool interactable = true;
+  SceneObject* graphic = nullptr;
+
+  ToggleGroup* Group() const { return group_; }
+  void SetGroup(ToggleGroup* group);
+
+  void AddListener(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
+
+  void ReadSettings(const nlohmann::json& settings) override;
+  void Remap(const CloneMap& map) override;
+
+ private:
+  bool isOn_ = false;
+  ToggleGroup* group_ = nullptr;
+  std::vector<std::function<void(bool)>> listeners_;
+};
+
+// Makes its toggles exclusive: at most one on, and (unless allowSwitchOff) the last one on stays on.
+class ToggleGroup : public ComponentOf<ToggleGroup> {
+ public:
+  static constexpr std::string_view kTypeName = "ToggleGroup";
+
+  ToggleGroup() = default;
+  ToggleGroup(const ToggleGroup& other);
+  ~ToggleGroup() override;
+
+  bool allowSwitchOff = false;
+
+  const std::vector<Toggle*>& Toggles() const { return toggles_; }
+  bool AnyOn() const;
+
+  void ReadSettings(const nlohmann::json& settings) override;
+
+ private:
+  friend class Toggle;
+  std::vector<Toggle*> toggles_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/media/SoundClip.h"
+
+namespace Platform {
+
+// Plays one-shot clips on mixer channels. Mute sets the volume of its playing channels to 0 (and
+// of channels it starts later) instead of pausing them, so one-shots keep their place; unmuting
+// makes them audible again for the rest of their length. Without an audio device nothing plays
+// and nothing fails.
+class SoundSource : public ComponentOf<SoundSource> {
+ public:
+  static constexpr std::string_view kTypeName = "SoundSource";
+
+  SoundSource() = default;
+  SoundSource(const SoundSource& other);
+  ~SoundSource() override;
+
+  float Volume() const { return volume_; }
+  void SetVolume(float volume);  // 0..1
+  bool Mute() const { return mute_; }
+  void SetMute(bool mute);
+
+  void PlayOneShot(const std::shared_ptr<SoundClip>& clip, float volumeScale = 1);
+  // Channels this source started that are still playing.
+  int PlayingCount() const;
+
+  void ReadSettings(const nlohmann::json& settings) override;
+
+ private:
+  void ApplyVolume();
+  float volume_ = 1;
+  bool mute_ = false;
+  std::vector<int> channels_;
+};
+
+}  // namespace Platform
