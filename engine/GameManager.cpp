@@ -1,0 +1,328 @@
+#include "engine/GameManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/SplitMix64.h"
+
+namespace ProjectTesselle {
+
+namespace {
+
+// The origins a cell passes on when its tile moves: its first start, or nothing if it has none (a
+// board whose origins were emptied and not reset), so a stray board never reads past the array.
+void AppendFirstOrigin(const Item& item, ItemOrigin* out, std::size_t& count) {
+  if (!item.MovedOrigins.empty()) out[count++] = item.MovedOrigins[0];
+}
+
+}  // namespace
+
+std::mt19937 GameManager::random{std::random_device{}()};
+std::function<std::uint32_t()> GameManager::seed_source;
+
+GameManager::GameManager() {
+  score_values[4] = 4;
+  for (std::int32_t value = 8; value <= MAX; value *= 2) {
+    score_values[static_cast<std::size_t>(value)] = 2 * score_values[static_cast<std::size_t>(value / 2)] + value;
+  }
+  std::int32_t index = 1;
+  for (std::int32_t value = 2; value <= MAX; value *= 2) values[static_cast<std::size_t>(value)] = index++;
+  State = GameState::Loss;
+}
+
+// --- Public operations -------------------------------------------------------------------------
+
+Game GameManager::Start(const GameStartInput& input) {
+  Clean();
+  Setup(input);
+  Fill_with_zeros_items();
+  Create_random_item();
+  Create_random_item();
+  History_Save();
+  Get_available_moves();
+  Update_State();
+  Score = Calc_score(*Board);
+  return Return();
+}
+
+Game GameManager::Turn(const GameTurnInput& input) {
+  RequireBoard("Turn");
+  LastMove = input.Move;
+  if (Can_do_this_move()) {
+    Move_Items();
+    Create_random_item();
+    History_Save();
+  }
+  Get_available_moves();
+  Update_State();
+  Score = Calc_score(*Board);
+  return Return();
+}
+
+Game GameManager::Undo() {
+  RequireBoard("Undo");
+  if (Can_undo()) History_Restore_last();
+  Get_available_moves();
+  Update_State();
+  Score = Calc_score(*Board);
+  return Return();
+}
+
+Game GameManager::Reload(const Game& input) {
+  // Checked before Clean so that a bad call leaves the running game as it was.
+  if (!input.Board) throw std::invalid_argument("Reload needs a game with a board");
+  Clean();
+  Width = input.Width;
+  Height = input.Height;
+  Board = input.Board;
+  History_Save();
+  Get_available_moves();
+  Update_State();
+  Score = Calc_score(*Board);
+  return Return();
+}
+
+Game GameManager::Continue() {
+  RequireBoard("Continue");
+  Get_available_moves();
+  Update_State();
+  Score = Calc_score(*Board);
+  return Return();
+}
+
+std::int32_t GameManager::ToTileIndex(std::int32_t value) const {
+  return values[static_cast<std::size_t>(TableIndex(value))];
+}
+
+// --- Board operations --------------------------------------------------------------------------
+
+void GameManager::Move(Item& from, Item& to) {
+  if (from.Value == FREE || &from == &to) return;
+  ItemOrigin origins[OriginList::CAPACITY];
+  std::size_t count = 0;
+  if (from.Value > 0 && to.Value == FREE) {
+    to.Value = from.Value;
+    to.Moved = true;
+    AppendFirstOrigin(from, origins, count);
+  } else if (to.Value < MAX && from.Value > 0 && from.Value == to.Value && !from.Merged && !to.Merged) {
+    to.Value *= 2;
+    to.Merged = true;
+    to.Moved = true;
+    AppendFirstOrigin(from, origins, count);  // the tile that came in
+    AppendFirstOrigin(to, origins, count);    // the tile that was there
+  } else {
+    return;
+  }
+  to.MovedOrigins = OriginList(std::span<const ItemOrigin>(origins, count));
+  from.Value = FREE;
+  from.Merged = false;
+  from.Moved = false;
+}
+
+ProjectTesselle::Board GameManager::Move_Items(const ProjectTesselle::Board& board, Movement move) {
+  ProjectTesselle::Board next = Board_Clone(board);
+  const std::int32_t height = next.Height();
+  const std::int32_t width = next.Width();
+  const std::span<Item> cells = next.Cells();
+  auto at = [&](std::int32_t y, std::int32_t x) -> Item& {
+    return cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  };
+  // Cells nearer the side come first, so a tile moves at most one cell per pass.
+  switch (move) {
+    case Movement::Left:
+      for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 1; x < width; ++x) Move(at(y, x), at(y, x - 1));
+      break;
+    case Movement::Right:
+      for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = width - 2; x >= 0; --x) Move(at(y, x), at(y, x + 1));
+      break;
+    case Movement::Up:
+      for (std::int32_t x = 0; x < width; ++x)
+        for (std::int32_t y = 1; y < height; ++y) Move(at(y, x), at(y - 1, x));
+      break;
+    case Movement::Down:
+      for (std::int32_t x = 0; x < width; ++x)
+        for (std::int32_t y = height - 2; y >= 0; --y) Move(at(y, x), at(y + 1, x));
+      break;
+  }
+  return next;
+}
+
+void GameManager::Board_ResetStates(ProjectTesselle::Board& board) {
+  for (Item& cell : board.Cells()) {
+    cell.Merged = false;
+    cell.Moved = true;
+  }
+}
+
+void GameManager::Board_ResetOrigins(ProjectTesselle::Board& board) {
+  for (std::int32_t y = 0; y < board.Height(); ++y) {
+    for (std::int32_t x = 0; x < board.Width(); ++x) {
+      Item& cell = board.At(y, x);
+      ItemOrigin origin;
+      origin.Value = cell.Value;
+      origin.X = x;
+      origin.Y = y;
+      cell.Moved = false;
+      cell.MovedOrigins = OriginList{origin};
+    }
+  }
+}
+
+ProjectTesselle::Board GameManager::Board_Clone(const ProjectTesselle::Board& src) {
+  // Cells are values, so the copy has its own cells; origin lists are immutable, so sharing them
+  // and copying them cannot be told apart.
+  return src;
+}
+
+bool GameManager::Board_Equals(const ProjectTesselle::Board& a, const ProjectTesselle::Board& b) {
+  // The size comes from a; a b too small to hold a's cells is simply not equal.
+  if (b.Height() < a.Height() || b.Width() < a.Width()) return false;
+  for (std::int32_t y = 0; y < a.Height(); ++y) {
+    for (std::int32_t x = 0; x < a.Width(); ++x) {
+      if (a.At(y, x).Value != b.At(y, x).Value) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<Movement> GameManager::Calc_available_moves(const ProjectTesselle::Board& matrix) {
+  // Reset on a copy so stale flags can never block a merge and the given board stays as it is.
+  // A pass never changes the board it is given, so the reset copy serves both as the board the
+  // passes run on and as the reference they are compared with.
+  ProjectTesselle::Board reference = Board_Clone(matrix);
+  Board_ResetStates(reference);
+  Board_ResetOrigins(reference);
+  std::vector<Movement> moves;
+  moves.reserve(4);
+  for (Movement move : {Movement::Up, Movement::Down, Movement::Left, Movement::Right}) {
+    if (!Board_Equals(Move_Items(reference, move), reference)) moves.push_back(move);
+  }
+  return moves;
+}
+
+std::vector<GameManager::Point> GameManager::GetItemsByValue(const ProjectTesselle::Board& matrix,
+                                                             std::int32_t value) {
+  std::vector<Point> points;
+  for (std::int32_t y = 0; y < matrix.Height(); ++y) {
+    for (std::int32_t x = 0; x < matrix.Width(); ++x) {
+      if (matrix.At(y, x).Value == value) points.emplace_back(y, x);
+    }
+  }
+  return points;
+}
+
+// --- Internal steps ----------------------------------------------------------------------------
+
+void GameManager::Clean() {
+  Board.reset();
+  Width = -1;
+  Height = -1;
+  Score = -1;
+  history = {};
+}
+
+void GameManager::Setup(const GameStartInput& input) {
+  Width = input.Width;
+  Height = input.Height;
+  Board = std::make_shared<ProjectTesselle::Board>(Height, Width);
+}
+
+void GameManager::Fill_with_zeros_items() {
+  for (Item& cell : Board->Cells()) cell = Item(0);
+}
+
+void GameManager::Create_random_item() {
+  const std::vector<Point> free = GetItemsByValue(*Board, FREE);
+  if (free.empty()) return;
+  // A generator of its own for the cell; the 4-or-2 draw uses the shared one.
+  SplitMix64 generator(NextSeed());
+  std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
+  const Point& cell = free[pick(generator)];
+  Board->At(cell.y, cell.x).Value = isRandomTrue(NEW_4_PROB) ? NEW_4 : NEW_2;
+}
+
+bool GameManager::isRandomTrue(std::int32_t prob) {
+  return std::uniform_int_distribution<std::int32_t>(0, 99)(random) < prob;
+}
+
+void GameManager::History_Save() { history.push_back(std::make_shared<ProjectTesselle::Board>(Board_Clone(*Board))); }
+
+bool GameManager::Can_undo() const { return history.size() > 1; }
+
+void GameManager::History_Restore_last() {
+  history.pop_back();
+  Board = history.back();
+}
+
+void GameManager::Get_available_moves() { AvailableMoves = Calc_available_moves(*Board); }
+
+void GameManager::Update_State() {
+  if (!GetItemsByValue(*Board, MAX).empty()) {
+    State = GameState::Won;
+  } else if (!AvailableMoves.empty()) {
+    State = GameState::Playing;
+  } else {
+    State = GameState::Loss;
+  }
+}
+
+std::int32_t GameManager::Calc_score(const ProjectTesselle::Board& board) const {
+  std::int32_t score = 0;
+  for (const Item& cell : board.Cells()) score += score_values[static_cast<std::size_t>(TableIndex(cell.Value))];
+  return score;
+}
+
+bool GameManager::Can_do_this_move() const {
+  const std::vector<Movement> moves = Calc_available_moves(*Board);
+  return std::find(moves.begin(), moves.end(), LastMove) != moves.end();
+}
+
+void GameManager::Move_Items() {
+  Board_ResetStates(*Board);
+  Board_ResetOrigins(*Board);
+  ProjectTesselle::Board current = Move_Items(*Board, LastMove);
+  bool changed = !Board_Equals(current, *Board);
+  while (changed) {
+    ProjectTesselle::Board next = Move_Items(current, LastMove);
+    changed = !Board_Equals(next, current);
+    current = std::move(next);
+  }
+  Board = std::make_shared<ProjectTesselle::Board>(std::move(current));
+}
+
+Game GameManager::Return() const {
+  Game snapshot;
+  snapshot.Width = Width;
+  snapshot.Height = Height;
+  snapshot.Board = Board;
+  snapshot.Score = Score;
+  snapshot.State = State;
+  snapshot.AvailableMoves = AvailableMoves;
+  snapshot.CanUndo = Can_undo();
+  return snapshot;
+}
+
+// --- Helpers -----------------------------------------------------------------------------------
+
+void GameManager::SetSeedSource(std::function<std::uint32_t()> source) {
+  seed_source = std::move(source);
+  random.seed(NextSeed());
+}
+
+std::uint32_t GameManager::NextSeed() {
+  if (seed_source) return seed_source();
+  static std::random_device device;
+  return device();
+}
+
+void GameManager::RequireBoard(const char* operation) const {
+  if (!Board) throw std::logic_error(std::string(operation) + " needs a game begun by Start or Reload");
+}
+
+std::int32_t GameManager::TableIndex(std::int32_t value) { return value >= 0 && value <= MAX ? value : 0; }
+
+}  // namespace ProjectTesselle
