@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// One chapter of the story: one level with its objective tile, unlock price and picture folder.
+// Held by shared_ptr in ActData so that Globals::LEVEL can point at the story's own record.
+class ChapterData {
+ public:
+  int id = 0;
+  int require = 0;
+  int objective = 0;
+  bool unlimited = false;
+  std::string path;
+
+  ChapterData() = default;
+
+  template <class V>
+  void Fields(V& v) {
+    v("id", id);
+    v("require", require);
+    v("objective", objective);
+    v("unlimited", unlimited);
+    v("path", path);
+  }
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// One colour theme; every colour is six hex digits (red, green, blue).
+class ThemeData {
+ public:
+  std::string name;
+  std::string Text;
+  std::string Background;
+  std::string Warning;
+  std::string Primary;
+  std::string Accent;
+
+  ThemeData() = default;
+
+  template <class V>
+  void Fields(V& v) {
+    v("name", name);
+    v("Text", Text);
+    v("Background", Background);
+    v("Warning", Warning);
+    v("Primary", Primary);
+    v("Accent", Accent);
+  }
+};
