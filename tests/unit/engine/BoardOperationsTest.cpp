@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -95,6 +96,8 @@ struct AvailableCase {
   TestBoards::Rows rows;
   std::vector<Movement> expected;
 };
+
+void PrintTo(const AvailableCase& c, std::ostream* os) { *os << c.name; }
 
 class AvailableMovesTest : public ::testing::TestWithParam<AvailableCase> {};
 

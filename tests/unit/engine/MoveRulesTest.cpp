@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <algorithm>
 #include <array>
 #include <random>
@@ -35,6 +36,8 @@ struct WholeMoveCase {
   std::string marks;
   std::array<LineOrigins, 4> origins;
 };
+
+void PrintTo(const WholeMoveCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr int LINE = 2;
 
@@ -127,6 +130,8 @@ struct StepCase {
   bool to_moved;
   std::vector<ItemOrigin> to_origins;  // checked when the step happens
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 const ItemOrigin A = TestBoards::Origin(2, 1, 0);
 const ItemOrigin B = TestBoards::Origin(2, 0, 0);
