@@ -149,6 +149,7 @@ void PreferenceStore::SetString(const std::string& key, std::string value) {
   if (!Utf8::IsValid(key)) throw ArgumentError("preference key is not valid UTF-8");
   if (!Utf8::IsValid(value)) throw ArgumentError("preference \"" + key + "\": value is not valid UTF-8");
   strings_[key] = std::move(value);
+  unsaved_ = true;
 }
 
 int32_t PreferenceStore::GetInt(const std::string& key) const {
@@ -159,7 +160,10 @@ int32_t PreferenceStore::GetInt(const std::string& key) const {
 void PreferenceStore::SetInt(const std::string& key, int32_t value) {
   if (!Utf8::IsValid(key)) throw ArgumentError("preference key is not valid UTF-8");
   ints_[key] = value;
+  unsaved_ = true;
 }
+
+bool PreferenceStore::HasUnsavedChanges() const { return unsaved_; }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
   return strings_.count(key) != 0 || ints_.count(key) != 0;
@@ -186,6 +190,7 @@ void PreferenceStore::Save() {
     fs::remove(temporary, ec);
     throw;
   }
+  unsaved_ = false;
   SyncFolder(folder_);
 }
 

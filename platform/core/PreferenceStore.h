@@ -42,6 +42,10 @@ class PreferenceStore {
   // Writes every value now. Throws ResourceError naming the file when it cannot.
   void Save();
 
+  // True when a value was set since the last successful Save() (or the load). The runtime saves
+  // when the game goes to the background or quits; the store never writes on its own.
+  bool HasUnsavedChanges() const;
+
   const std::filesystem::path& File() const;
 
  protected:
@@ -56,6 +60,7 @@ class PreferenceStore {
   std::filesystem::path file_;
   std::map<std::string, std::string> strings_;
   std::map<std::string, int32_t> ints_;
+  bool unsaved_ = false;
 };
 
 }  // namespace Platform

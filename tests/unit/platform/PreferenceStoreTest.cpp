@@ -90,9 +90,13 @@ TEST(PreferenceStore, SaveRoundTripsAwkwardValues) {
 TEST(PreferenceStore, ValuesSetAfterASaveAreWrittenByTheNext) {
   TempFolder folder;
   PreferenceStore store(folder.Path());
+  EXPECT_FALSE(store.HasUnsavedChanges());
   store.SetInt("a", 1);
+  EXPECT_TRUE(store.HasUnsavedChanges());
   store.Save();
+  EXPECT_FALSE(store.HasUnsavedChanges());
   store.SetInt("b", 2);
+  EXPECT_TRUE(store.HasUnsavedChanges());
   EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("b"), 0);
   store.Save();
   PreferenceStore again(folder.Path());
@@ -142,6 +146,7 @@ TEST(PreferenceStore, CrashBeforeReplaceKeepsTheOldFileIntact) {
     store.SetString("app.settings_theme2", "New");
     store.SetInt("save.level_101", 64);
     EXPECT_THROW(store.Save(), std::runtime_error);
+    EXPECT_TRUE(store.HasUnsavedChanges());
     EXPECT_EQ(store.seenTemporary.parent_path(), folder.Path());
   }
   EXPECT_EQ(TempFolder::Read(folder.Path() / "prefs.json"), before);
