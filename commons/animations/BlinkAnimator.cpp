@@ -1,0 +1,51 @@
+#include "commons/animations/BlinkAnimator.h"
+
+#include "commons/animations/ComponentSettings.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SpriteDisplay.h"
+
+namespace Commons::Animations {
+
+void BlinkAnimator::UpdateProps() { transitions = {transStep1, transStep2, transStep3, transStep4}; }
+
+void BlinkAnimator::OnStart() { StartRoutine(Blink(this)); }
+
+namespace {
+
+// Looked up at every step: a display removed meanwhile must not be written through a stale pointer.
+void SetAlpha(const BlinkAnimator& self, float alpha) {
+  if (auto* display = self.Object().GetComponent<Platform::SpriteDisplay>()) display->color = Platform::Color(1, 1, 1, alpha);
+}
+
+}  // namespace
+
+Platform::Routine BlinkAnimator::Blink(BlinkAnimator* self) {
+  if (!self->Object().GetComponent<Platform::SpriteDisplay>()) co_return;
+  while (true) {
+    // The table is read again at every pass so that UpdateProps takes effect on the next one.
+    const StepTable forward = self->transitions;
+    for (const Step& step : forward) {
+      SetAlpha(*self, step[0]);
+      co_await Platform::WaitSeconds(step[1]);
+    }
+    const StepTable reverse = self->transitions;
+    for (auto it = reverse.rbegin(); it != reverse.rend(); ++it) {
+      SetAlpha(*self, (*it)[0]);
+      co_await Platform::WaitSeconds((*it)[1]);
+    }
+    co_await Platform::WaitSeconds(self->interval);
+  }
+}
+
+void BlinkAnimator::ReadSettings(const nlohmann::json& settings) {
+  Platform::Component::ReadSettings(settings);
+  ComponentSettings::Read(settings, "interval", interval);
+  ComponentSettings::Read(settings, "transStep1", transStep1);
+  ComponentSettings::Read(settings, "transStep2", transStep2);
+  ComponentSettings::Read(settings, "transStep3", transStep3);
+  ComponentSettings::Read(settings, "transStep4", transStep4);
+  // Settings from a file are the component's initial values, as the defaults are.
+  UpdateProps();
+}
+
+}  // namespace Commons::Animations

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "commons/animations/Step.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Routine.h"
+
+namespace Commons::Animations {
+
+// Fades its object's sprite display out once, then calls back. Every run starts from the colour
+// the display had when the first run began, so replays do not compound.
+class FadeAway : public Platform::ComponentOf<FadeAway> {
+ public:
+  static constexpr std::string_view kTypeName = "FadeAway";
+  using Callback = std::function<void()>;
+
+  FadeAway() = default;
+  // The callback belongs to the owner of the original; a copy gets its own from its owner, and
+  // captures its own colour.
+  FadeAway(const FadeAway& other)
+      : Platform::ComponentOf<FadeAway>(other), transitionsFadeDelay(other.transitionsFadeDelay) {}
+
+  Callback callback;
+  StepTable transitionsFadeDelay{{1.0f, 0.2f}, {0.7f, 0.1f}, {0.4f, 0.05f}, {0.2f, 0.05f}};
+  Platform::Color col;
+  bool hasCol = false;
+
+  void OnStart() override;
+  // Starts one more run; a run already going is not stopped.
+  void StartFade();
+
+ private:
+  static Platform::Routine Fade(FadeAway* self);
+};
+
+}  // namespace Commons::Animations

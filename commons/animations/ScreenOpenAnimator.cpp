@@ -1,0 +1,26 @@
+#include "commons/animations/ScreenOpenAnimator.h"
+
+#include "commons/animations/ComponentSettings.h"
+#include "platform/core/Image.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+
+namespace Commons::Animations {
+
+void ScreenOpenAnimator::OnStart() { timer = time; }
+
+void ScreenOpenAnimator::OnFrame() {
+  timer -= Platform::Runtime::Current().DeltaTime();
+  if (timer <= 0) {
+    Object().Destroy();
+    return;
+  }
+  if (auto* image = Object().GetComponent<Platform::Image>()) image->color.a = timer / time;
+}
+
+void ScreenOpenAnimator::ReadSettings(const nlohmann::json& settings) {
+  Platform::Component::ReadSettings(settings);
+  ComponentSettings::Read(settings, "time", time);
+}
+
+}  // namespace Commons::Animations

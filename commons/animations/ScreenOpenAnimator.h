@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace Commons::Animations {
+
+// Fades the screen cover out over `time` seconds, then removes it.
+class ScreenOpenAnimator : public Platform::ComponentOf<ScreenOpenAnimator> {
+ public:
+  static constexpr std::string_view kTypeName = "ScreenOpenAnimator";
+
+  float time = 0.5f;
+  float timer = 0;
+
+  void OnStart() override;
+  void OnFrame() override;
+  void ReadSettings(const nlohmann::json& settings) override;
+};
+
+}  // namespace Commons::Animations

@@ -1,0 +1,35 @@
+#include "commons/animations/TiltAnimator.h"
+
+#include "commons/animations/ComponentSettings.h"
+#include "platform/core/SceneObject.h"
+
+namespace Commons::Animations {
+
+StepTable TiltAnimator::BuildTable(float scaleMax) {
+  return {{1.0f, 0.7f}, {(scaleMax - 1) / 3 + 1, 0.03f}, {scaleMax, 0.1f}};
+}
+
+Platform::Routine TiltAnimator::Pulse(Platform::Component* self, StepTable steps, bool forever) {
+  do {
+    for (const Step& step : steps) {
+      self->Object().SetLocalScale({step[0], step[0], step[0]});
+      co_await Platform::WaitSeconds(step[1]);
+    }
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+      self->Object().SetLocalScale({(*it)[0], (*it)[0], (*it)[0]});
+      co_await Platform::WaitSeconds((*it)[1]);
+    }
+  } while (forever);
+}
+
+void TiltAnimator::OnStart() {
+  transitionsFadeDelay = BuildTable(ScaleMax);
+  StartRoutine(Pulse(this, transitionsFadeDelay, true));
+}
+
+void TiltAnimator::ReadSettings(const nlohmann::json& settings) {
+  Platform::Component::ReadSettings(settings);
+  ComponentSettings::Read(settings, "ScaleMax", ScaleMax);
+}
+
+}  // namespace Commons::Animations

@@ -1,0 +1,36 @@
+#include "commons/ui/FocusAnimator.h"
+
+#include "platform/core/Image.h"
+#include "platform/core/SceneObject.h"
+
+namespace Commons::UI {
+
+void FocusAnimator::OnStart() { StartRoutine(Focus(this)); }
+
+namespace {
+
+void Tint(const FocusAnimator& self, Platform::Color captured, float factor) {
+  if (auto* image = self.Object().GetComponent<Platform::Image>())
+    image->color = Platform::Color(captured.r * factor, captured.g * factor, captured.b * factor, 1);
+}
+
+}  // namespace
+
+Platform::Routine FocusAnimator::Focus(FocusAnimator* self) {
+  const Platform::Image* image = self->Object().GetComponent<Platform::Image>();
+  if (!image) co_return;
+  const Platform::Color captured = image->color;
+  const Commons::Animations::StepTable steps = self->transitionsFadeDelay;
+  while (true) {
+    for (const auto& step : steps) {
+      Tint(*self, captured, step[0]);
+      co_await Platform::WaitSeconds(step[1]);
+    }
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+      Tint(*self, captured, (*it)[0]);
+      co_await Platform::WaitSeconds((*it)[1]);
+    }
+  }
+}
+
+}  // namespace Commons::UI
