@@ -62,6 +62,8 @@ class Component {
   SceneObject* object_ = nullptr;
   bool started_ = false;
   bool destroyed_ = false;
+  bool queued_ = false;   // waiting in the runtime's first-run queue
+  int routineCount_ = 0;  // live routines owned by this component
 };
 
 // Base for concrete components: gives Clone() through the copy constructor.

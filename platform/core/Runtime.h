@@ -58,7 +58,30 @@ class Runtime {
   // returns false instead of letting it through.
   static bool Guard(std::string_view what, const std::function<void()>& step) noexcept;
 
+  // Hooks of the drawing and controls layer: run inside Guard at the start of every Step, after
+  // the input was fed and before the first-run notifications (pointer dispatch to controls).
+  void AddPreFrameStep(std::function<void()> step);
+  // True while Step runs.
+  bool InFrame() const;
+  // Routines alive (waiting or due), for tests and the benchmark.
+  int RoutineCount() const;
+
  private:
+  friend class Component;
+  friend class SceneObject;
+  // Internal bookkeeping used by components and objects.
+  void QueueStart(Component& component);
+  void Unqueue(Component& component);
+  void AddRoutine(Component& owner, Routine routine);
+  void StopRoutinesOf(Component& owner);
+  void DeferDestroy(SceneObject& object);
+  void DeferDestroy(Component& component);
+  void SwitchScene(const std::string& name);
+  void RetireScene(std::unique_ptr<Scene> scene);
+  void EndOfFrame();
+  void FlushDestroyed();
+  static void MarkTree(Scene& scene);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   Platform::Input input_;

@@ -31,6 +31,8 @@ class Scene {
 
  private:
   friend class Runtime;
+  friend class SceneObject;
+  bool live_ = false;  // shown by the runtime: its objects get notifications
   std::string name_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
 };

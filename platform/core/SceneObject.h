@@ -12,6 +12,7 @@ namespace Platform {
 
 class Scene;
 class LayoutRect;
+class Canvas;
 
 // A named node of the scene tree. Parents own their children and objects own their components
 // (unique_ptr: one owner each). Structure changes made while a frame runs are safe: destruction
@@ -31,6 +32,8 @@ class SceneObject {
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // Names from the root down, separated by "/" (for messages).
+  std::string Path() const;
 
   // --- tree ---
   SceneObject* Parent() const { return parent_; }
@@ -39,6 +42,8 @@ class SceneObject {
   SceneObject& Child(std::size_t index) const;
   // A new active object, last among the children.
   SceneObject& AddChild(std::string name);
+  // Adopts a detached tree as the last child (notified as activated when it becomes active).
+  SceneObject& AddChild(std::unique_ptr<SceneObject> child);
   // Moves this object under another parent (last child). World position is kept when asked.
   void SetParent(SceneObject& parent, bool keepWorldPosition = false);
   int SiblingIndex() const;
@@ -55,7 +60,8 @@ class SceneObject {
   void SetLocalPosition(Vec3 position);
   Vec3 WorldPosition() const;
   void SetWorldPosition(Vec3 position);
-  Vec3 LocalScale() const { return scale_; }
+  // The canvas root's scale is its canvas scale factor.
+  Vec3 LocalScale() const;
   void SetLocalScale(Vec3 scale) { scale_ = scale; }
   // Product of the scales of this object and its ancestors.
   Vec3 WorldScale() const;
@@ -110,7 +116,9 @@ class SceneObject {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   // Cached pointer to this object's LayoutRect, if it has one.
-  LayoutRect* Rect() const;
+  LayoutRect* Rect() const { return rect_; }
+  // True for a canvas that has no canvas above it: it sits at the screen centre.
+  bool IsCanvasRoot() const;
 
   // --- life ---
   // Destroys this object and its subtree at the end of the frame.
@@ -134,6 +142,15 @@ class SceneObject {
   friend class Runtime;
   friend class Scene;
   Component& Attach(std::unique_ptr<Component> component);
+  // In a scene that the runtime shows, or under the persistent root.
+  bool IsLive() const;
+  const SceneObject& Root() const;
+  void NotifyActivated();
+  void NotifyDeactivated();
+  void MarkDestroyed();
+  std::vector<std::unique_ptr<SceneObject>>& Siblings();
+  static std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CloneMap& map,
+                                               std::vector<Component*>& copies);
   template <class F>
   bool WalkImpl(bool includeInactive, F& visit) const {
     if (!visit(*this)) return false;
@@ -155,6 +172,9 @@ class SceneObject {
   bool destroyed_ = false;
   Vec3 position_{};  // local position (objects without a LayoutRect)
   Vec3 scale_{1, 1, 1};
+  LayoutRect* rect_ = nullptr;
+  Canvas* canvas_ = nullptr;
+  bool persistent_ = false;  // the runtime's persistent root
 };
 
 }  // namespace Platform
