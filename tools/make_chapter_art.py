@@ -395,7 +395,8 @@ def wallpaper(ch):
         parts.append('<rect width="%d" height="%d" fill="url(#bg)"/>' % (W, H))
         parts.append('<polygon points="-40,640 140,330 320,640" fill="#d7ebe4"/>')
         parts.append('<polygon points="180,640 380,280 600,640" fill="#cbe4dc"/>')
-        parts.append('<polygon points="330,280 380,280 355,245 " fill="#ffffff"/>')
+        parts.append('<polygon points="140,330 112,380 126,373 139,385 153,372 168,380" fill="#ffffff" opacity="0.9"/>')
+        parts.append('<polygon points="380,280 347,340 362,332 378,344 395,331 417,340" fill="#ffffff"/>')
         parts.append(hills("e8f4ef", 700, 20, 1.0, 2, 0.0))
         for layer, (y0, s0, col) in enumerate(((640, 110, "6fbf8e"), (760, 150, "2f8a62"), (900, 190, "1b4d3e"))):
             x = rnd.uniform(-30, 20)
