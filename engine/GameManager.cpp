@@ -11,10 +11,95 @@ namespace ProjectTesselle {
 
 namespace {
 
+using ProjectTesselle::Board;
+
 // The origins a cell passes on when its tile moves: its first start, or nothing if it has none (a
 // board whose origins were emptied and not reset), so a stray board never reads past the array.
 void AppendFirstOrigin(const Item& item, ItemOrigin* out, std::size_t& count) {
   if (!item.MovedOrigins.empty()) out[count++] = item.MovedOrigins[0];
+}
+
+// Move(from, to); tells whether the tile slid or merged.
+bool Step(Item& from, Item& to) {
+  if (from.Value == GameManager::FREE || &from == &to) return false;
+  ItemOrigin origins[OriginList::CAPACITY];
+  std::size_t count = 0;
+  if (from.Value > 0 && to.Value == GameManager::FREE) {
+    to.Value = from.Value;
+    to.Moved = true;
+    AppendFirstOrigin(from, origins, count);
+  } else if (to.Value < GameManager::MAX && from.Value > 0 && from.Value == to.Value && !from.Merged &&
+             !to.Merged) {
+    to.Value *= 2;
+    to.Merged = true;
+    to.Moved = true;
+    AppendFirstOrigin(from, origins, count);  // the tile that came in
+    AppendFirstOrigin(to, origins, count);    // the tile that was there
+  } else {
+    return false;
+  }
+  to.MovedOrigins = OriginList(std::span<const ItemOrigin>(origins, count));
+  from.Value = GameManager::FREE;
+  from.Merged = false;
+  from.Moved = false;
+  return true;
+}
+
+// One pass on the board itself; tells whether any tile moved. Every slide or merge changes a value
+// and brings tiles nearer the side, so a pass changes the values exactly when this is true.
+bool Pass(Board& board, Movement move) {
+  const std::int32_t height = board.Height();
+  const std::int32_t width = board.Width();
+  const std::span<Item> cells = board.Cells();
+  auto at = [&](std::int32_t y, std::int32_t x) -> Item& {
+    return cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  };
+  bool moved = false;
+  // Cells nearer the side come first, so a tile moves at most one cell per pass.
+  switch (move) {
+    case Movement::Left:
+      for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 1; x < width; ++x) moved |= Step(at(y, x), at(y, x - 1));
+      break;
+    case Movement::Right:
+      for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = width - 2; x >= 0; --x) moved |= Step(at(y, x), at(y, x + 1));
+      break;
+    case Movement::Up:
+      for (std::int32_t x = 0; x < width; ++x)
+        for (std::int32_t y = 1; y < height; ++y) moved |= Step(at(y, x), at(y - 1, x));
+      break;
+    case Movement::Down:
+      for (std::int32_t x = 0; x < width; ++x)
+        for (std::int32_t y = height - 2; y >= 0; --y) moved |= Step(at(y, x), at(y + 1, x));
+      break;
+  }
+  return moved;
+}
+
+// Whether a pass in this direction would move anything once the flags are reset: some tile has a
+// free neighbour, or an equal one below MAX, on the side it moves to. The first such pair a pass
+// reaches is still untouched then, so the pass moves it.
+bool CanShift(const Board& board, Movement move) {
+  const std::int32_t height = board.Height();
+  const std::int32_t width = board.Width();
+  const std::span<const Item> cells = board.Cells();
+  std::int32_t dy = 0;
+  std::int32_t dx = 0;
+  switch (move) {
+    case Movement::Left: dx = -1; break;
+    case Movement::Right: dx = 1; break;
+    case Movement::Up: dy = -1; break;
+    case Movement::Down: dy = 1; break;
+  }
+  for (std::int32_t y = std::max(0, -dy); y < height - std::max(0, dy); ++y) {
+    for (std::int32_t x = std::max(0, -dx); x < width - std::max(0, dx); ++x) {
+      const std::int32_t from = cells[static_cast<std::size_t>(y * width + x)].Value;
+      const std::int32_t to = cells[static_cast<std::size_t>((y + dy) * width + x + dx)].Value;
+      if (from > 0 && (to == GameManager::FREE || (to == from && to < GameManager::MAX))) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -98,56 +183,11 @@ std::int32_t GameManager::ToTileIndex(std::int32_t value) const {
 
 // --- Board operations --------------------------------------------------------------------------
 
-void GameManager::Move(Item& from, Item& to) {
-  if (from.Value == FREE || &from == &to) return;
-  ItemOrigin origins[OriginList::CAPACITY];
-  std::size_t count = 0;
-  if (from.Value > 0 && to.Value == FREE) {
-    to.Value = from.Value;
-    to.Moved = true;
-    AppendFirstOrigin(from, origins, count);
-  } else if (to.Value < MAX && from.Value > 0 && from.Value == to.Value && !from.Merged && !to.Merged) {
-    to.Value *= 2;
-    to.Merged = true;
-    to.Moved = true;
-    AppendFirstOrigin(from, origins, count);  // the tile that came in
-    AppendFirstOrigin(to, origins, count);    // the tile that was there
-  } else {
-    return;
-  }
-  to.MovedOrigins = OriginList(std::span<const ItemOrigin>(origins, count));
-  from.Value = FREE;
-  from.Merged = false;
-  from.Moved = false;
-}
+void GameManager::Move(Item& from, Item& to) { Step(from, to); }
 
 ProjectTesselle::Board GameManager::Move_Items(const ProjectTesselle::Board& board, Movement move) {
   ProjectTesselle::Board next = Board_Clone(board);
-  const std::int32_t height = next.Height();
-  const std::int32_t width = next.Width();
-  const std::span<Item> cells = next.Cells();
-  auto at = [&](std::int32_t y, std::int32_t x) -> Item& {
-    return cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-  };
-  // Cells nearer the side come first, so a tile moves at most one cell per pass.
-  switch (move) {
-    case Movement::Left:
-      for (std::int32_t y = 0; y < height; ++y)
-        for (std::int32_t x = 1; x < width; ++x) Move(at(y, x), at(y, x - 1));
-      break;
-    case Movement::Right:
-      for (std::int32_t y = 0; y < height; ++y)
-        for (std::int32_t x = width - 2; x >= 0; --x) Move(at(y, x), at(y, x + 1));
-      break;
-    case Movement::Up:
-      for (std::int32_t x = 0; x < width; ++x)
-        for (std::int32_t y = 1; y < height; ++y) Move(at(y, x), at(y - 1, x));
-      break;
-    case Movement::Down:
-      for (std::int32_t x = 0; x < width; ++x)
-        for (std::int32_t y = height - 2; y >= 0; --y) Move(at(y, x), at(y + 1, x));
-      break;
-  }
+  Pass(next, move);
   return next;
 }
 
@@ -159,9 +199,10 @@ void GameManager::Board_ResetStates(ProjectTesselle::Board& board) {
 }
 
 void GameManager::Board_ResetOrigins(ProjectTesselle::Board& board) {
+  const std::span<Item> cells = board.Cells();
   for (std::int32_t y = 0; y < board.Height(); ++y) {
     for (std::int32_t x = 0; x < board.Width(); ++x) {
-      Item& cell = board.At(y, x);
+      Item& cell = cells[static_cast<std::size_t>(y * board.Width() + x)];
       ItemOrigin origin;
       origin.Value = cell.Value;
       origin.X = x;
@@ -190,26 +231,27 @@ bool GameManager::Board_Equals(const ProjectTesselle::Board& a, const ProjectTes
 }
 
 std::vector<Movement> GameManager::Calc_available_moves(const ProjectTesselle::Board& matrix) {
-  // Reset on a copy so stale flags can never block a merge and the given board stays as it is.
-  // A pass never changes the board it is given, so the reset copy serves both as the board the
-  // passes run on and as the reference they are compared with.
-  ProjectTesselle::Board reference = Board_Clone(matrix);
-  Board_ResetStates(reference);
-  Board_ResetOrigins(reference);
+  // Gives what one pass per direction on a reset copy, compared with that copy, gives (stale
+  // flags never block a merge, the board is not touched), without copying the board four times.
   std::vector<Movement> moves;
   moves.reserve(4);
   for (Movement move : {Movement::Up, Movement::Down, Movement::Left, Movement::Right}) {
-    if (!Board_Equals(Move_Items(reference, move), reference)) moves.push_back(move);
+    if (CanShift(matrix, move)) moves.push_back(move);
   }
   return moves;
 }
 
 std::vector<GameManager::Point> GameManager::GetItemsByValue(const ProjectTesselle::Board& matrix,
                                                              std::int32_t value) {
+  // Counted first so the list is allocated once, and not at all when nothing matches.
+  const std::span<const Item> cells = matrix.Cells();
+  const auto count = std::count_if(cells.begin(), cells.end(), [value](const Item& cell) { return cell.Value == value; });
   std::vector<Point> points;
+  if (count == 0) return points;
+  points.reserve(static_cast<std::size_t>(count));
   for (std::int32_t y = 0; y < matrix.Height(); ++y) {
     for (std::int32_t x = 0; x < matrix.Width(); ++x) {
-      if (matrix.At(y, x).Value == value) points.emplace_back(y, x);
+      if (cells[static_cast<std::size_t>(y * matrix.Width() + x)].Value == value) points.emplace_back(y, x);
     }
   }
   return points;
@@ -249,7 +291,10 @@ bool GameManager::isRandomTrue(std::int32_t prob) {
   return std::uniform_int_distribution<std::int32_t>(0, 99)(random) < prob;
 }
 
-void GameManager::History_Save() { history.push_back(std::make_shared<ProjectTesselle::Board>(Board_Clone(*Board))); }
+void GameManager::History_Save() {
+  // Board_Clone is a plain copy, made here in place.
+  history.push_back(std::make_shared<ProjectTesselle::Board>(*Board));
+}
 
 bool GameManager::Can_undo() const { return history.size() > 1; }
 
@@ -284,12 +329,10 @@ bool GameManager::Can_do_this_move() const {
 void GameManager::Move_Items() {
   Board_ResetStates(*Board);
   Board_ResetOrigins(*Board);
-  ProjectTesselle::Board current = Move_Items(*Board, LastMove);
-  bool changed = !Board_Equals(current, *Board);
-  while (changed) {
-    ProjectTesselle::Board next = Move_Items(current, LastMove);
-    changed = !Board_Equals(next, current);
-    current = std::move(next);
+  // Passes until one changes nothing; running them on one working copy and stopping when no tile
+  // moved is the same as comparing each pass's copy with the board before it.
+  ProjectTesselle::Board current = Board_Clone(*Board);
+  while (Pass(current, LastMove)) {
   }
   Board = std::make_shared<ProjectTesselle::Board>(std::move(current));
 }
@@ -315,8 +358,16 @@ void GameManager::SetSeedSource(std::function<std::uint32_t()> source) {
 
 std::uint32_t GameManager::NextSeed() {
   if (seed_source) return seed_source();
-  static std::random_device device;
-  return device();
+  // Every spawn takes a seed. The default device reads rdseed or the kernel (about half a
+  // microsecond a draw); rdrand gives one in a few nanoseconds where the CPU has it.
+  static const std::unique_ptr<std::random_device> device = [] {
+    try {
+      return std::make_unique<std::random_device>("rdrand");
+    } catch (const std::exception&) {
+      return std::make_unique<std::random_device>();
+    }
+  }();
+  return (*device)();
 }
 
 void GameManager::RequireBoard(const char* operation) const {

@@ -21,8 +21,13 @@ class OriginList {
   // Unset: no array at all.
   OriginList() = default;
   // Throws std::length_error for more than CAPACITY origins.
-  OriginList(std::initializer_list<ItemOrigin> origins);
-  explicit OriginList(std::span<const ItemOrigin> origins);
+  OriginList(std::initializer_list<ItemOrigin> origins)
+      : OriginList(std::span<const ItemOrigin>(origins.begin(), origins.size())) {}
+  explicit OriginList(std::span<const ItemOrigin> origins) : set_(true) {
+    if (origins.size() > CAPACITY) ThrowTooMany(origins.size());
+    for (std::size_t i = 0; i < origins.size(); ++i) items_[i] = origins[i];
+    size_ = static_cast<std::uint8_t>(origins.size());
+  }
 
   // Unset and empty differ: an empty list is an array with no element.
   bool IsSet() const { return set_; }
@@ -30,13 +35,19 @@ class OriginList {
   bool empty() const { return size_ == 0; }
 
   // Throws std::out_of_range past the end.
-  const ItemOrigin& operator[](std::size_t index) const;
+  const ItemOrigin& operator[](std::size_t index) const {
+    if (index >= size_) ThrowOutOfRange(index);
+    return items_[index];
+  }
   const ItemOrigin* begin() const { return items_.data(); }
   const ItemOrigin* end() const { return items_.data() + size_; }
 
   bool operator==(const OriginList& other) const;
 
  private:
+  [[noreturn]] static void ThrowTooMany(std::size_t count);
+  [[noreturn]] void ThrowOutOfRange(std::size_t index) const;
+
   std::array<ItemOrigin, CAPACITY> items_{};
   std::uint8_t size_ = 0;
   bool set_ = false;

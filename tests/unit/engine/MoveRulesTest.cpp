@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <random>
 #include <span>
 #include <string>
@@ -243,6 +243,67 @@ TEST(WholeMoveProperty, MatchesLineByLineResultAndAvailableMoves) {
       ASSERT_EQ(TestBoards::Values(*engine.Board), expected);
       const bool listed = std::find(available.begin(), available.end(), move) != available.end();
       EXPECT_EQ(listed, expected != rows);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The step-by-step definitions, built only from the static operations: per direction one pass on
+// a reset copy compared with that copy; and the whole move as clone, pass, compare until equal.
+std::vector<Movement> AvailableByPasses(const Board& board) {
+  Board reference = GameManager::Board_Clone(board);
+  GameManager::Board_ResetStates(reference);
+  GameManager::Board_ResetOrigins(reference);
+  std::vector<Movement> moves;
+  for (Movement move : {Movement::Up, Movement::Down, Movement::Left, Movement::Right}) {
+    if (!GameManager::Board_Equals(GameManager::Move_Items(reference, move), reference)) moves.push_back(move);
+  }
+  return moves;
+}
+
+Board WholeMoveByPasses(Board board, Movement move) {
+  GameManager::Board_ResetStates(board);
+  GameManager::Board_ResetOrigins(board);
+  while (true) {
+    const Board before = GameManager::Board_Clone(board);
+    board = GameManager::Move_Items(board, move);
+    if (GameManager::Board_Equals(board, before)) return board;
+  }
+}
+
+TEST(StepByStepEquivalence, AvailableMovesAndWholeMoveMatchTheirDefinitions) {
+  std::mt19937 rng(77);
+  const std::array<int, 10> pool = {0, 0, 2, 2, 4, 8, 2048, 1024, 3, -4};
+  for (int round = 0; round < 500; ++round) {
+    const int h = 1 + static_cast<int>(rng() % 5);
+    const int w = 1 + static_cast<int>(rng() % 5);
+    Board board(h, w);
+    for (Item& cell : board.Cells()) {
+      // Stale marks and origins of every kind, as a snapshot may hand back.
+      cell.Value = pool[rng() % pool.size()];
+      cell.Merged = rng() % 3 == 0;
+      cell.Moved = rng() % 2 == 0;
+      if (rng() % 2 == 0) cell.MovedOrigins = OriginList{TestBoards::Origin(static_cast<int>(rng() % 8), 0, 0)};
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_EQ(GameManager::Calc_available_moves(board), AvailableByPasses(board));
+    for (Movement move : {Movement::Up, Movement::Down, Movement::Left, Movement::Right}) {
+      OpenGameManager engine;
+      engine.Board = std::make_shared<Board>(board);
+      engine.LastMove = move;
+      engine.Move_Items();
+      const Board expected = WholeMoveByPasses(board, move);
+      for (std::size_t i = 0; i < expected.Cells().size(); ++i) {
+        const Item& got = engine.Board->Cells()[i];
+        const Item& want = expected.Cells()[i];
+        ASSERT_EQ(got.Value, want.Value) << "cell " << i;
+        ASSERT_EQ(got.Merged, want.Merged) << "cell " << i;
+        ASSERT_EQ(got.Moved, want.Moved) << "cell " << i;
+        ASSERT_EQ(got.MovedOrigins, want.MovedOrigins) << "cell " << i;
+      }
     }
   }
 }

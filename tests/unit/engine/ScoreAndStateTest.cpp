@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <climits>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "OpenGameManager.h"
