@@ -11,8 +11,6 @@ namespace ProjectTesselle {
 
 namespace {
 
-using ProjectTesselle::Board;
-
 // The origins a cell passes on when its tile moves: its first start, or nothing if it has none (a
 // board whose origins were emptied and not reset), so a stray board never reads past the array.
 void AppendFirstOrigin(const Item& item, ItemOrigin* out, std::size_t& count) {
