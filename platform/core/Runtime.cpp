@@ -40,7 +40,8 @@ struct Runtime::Impl {
   std::vector<std::unique_ptr<Scene>> retired;
   std::unique_ptr<SceneObject> persistent;
   std::optional<std::string> pendingScene;
-  std::vector<std::function<void()>> preFrameSteps;
+  std::vector<std::pair<int, std::function<void()>>> preFrameSteps;
+  int nextStepId = 1;
   std::vector<Component*> startQueue;
   std::vector<std::unique_ptr<RoutineEntry>> routines;
   std::vector<SceneObject*> doomedObjects;
@@ -147,7 +148,16 @@ bool Runtime::Guard(std::string_view what, const std::function<void()>& step) no
   return Protect([&] { return std::string(what); }, step);
 }
 
-void Runtime::AddPreFrameStep(std::function<void()> step) { impl_->preFrameSteps.push_back(std::move(step)); }
+int Runtime::AddPreFrameStep(std::function<void()> step) {
+  const int id = impl_->nextStepId++;
+  impl_->preFrameSteps.emplace_back(id, std::move(step));
+  return id;
+}
+
+void Runtime::RemovePreFrameStep(int id) {
+  auto& steps = impl_->preFrameSteps;
+  steps.erase(std::remove_if(steps.begin(), steps.end(), [&](const auto& s) { return s.first == id; }), steps.end());
+}
 
 bool Runtime::InFrame() const { return impl_->inFrame; }
 
@@ -196,9 +206,9 @@ void Runtime::Step(float dt) {
   time_ += dt;
   ++frameCount_;
 
-  // Hooks of the layers above (pointer dispatch). New hooks added by a hook run next frame.
-  const std::size_t hooks = impl_->preFrameSteps.size();
-  for (std::size_t i = 0; i < hooks; ++i) Guard("Pre-frame step", impl_->preFrameSteps[i]);
+  // Hooks of the layers above (pointer dispatch), over a copy: a hook may add or remove hooks.
+  const auto hooks = impl_->preFrameSteps;
+  for (const auto& hook : hooks) Guard("Pre-frame step", hook.second);
 
   // First runs, including components attached by another's first run.
   while (!impl_->startQueue.empty()) {

@@ -60,7 +60,9 @@ class Runtime {
 
   // Hooks of the drawing and controls layer: run inside Guard at the start of every Step, after
   // the input was fed and before the first-run notifications (pointer dispatch to controls).
-  void AddPreFrameStep(std::function<void()> step);
+  // Returns an id for RemovePreFrameStep.
+  int AddPreFrameStep(std::function<void()> step);
+  void RemovePreFrameStep(int id);
   // True while Step runs.
   bool InFrame() const;
   // Routines alive (waiting or due), for tests and the benchmark.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/core/FixedClock.h"
+#include "platform/core/Input.h"
+#include "platform/core/Runtime.h"
+
+namespace Platform {
+
+class Button;
+class SceneObject;
+
+// Runs the runtime's frames without a window on a fixed clock. Input injected between frames is
+// seen by the next frame, through the same Input the game reads. The after-frame callback is where
+// the drawing layer plugs in (render each frame, take screenshots).
+class HeadlessDriver {
+ public:
+  using AfterFrame = std::function<void(Runtime&)>;
+
+  explicit HeadlessDriver(Runtime& runtime, float step = 1.0f / 30, AfterFrame afterFrame = {});
+  ~HeadlessDriver();
+  HeadlessDriver(const HeadlessDriver&) = delete;
+  HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+  Runtime& GetRuntime() { return runtime_; }
+  FixedClock& Clock() { return clock_; }
+  void SetAfterFrame(AfterFrame afterFrame) { afterFrame_ = std::move(afterFrame); }
+
+  void StepFrame() { StepFrames(1); }
+  void StepFrames(int frames);
+  // As many whole frames as it takes for `seconds` to pass (at least one when seconds > 0).
+  void StepSeconds(float seconds);
+
+  // --- input for the next frame ---
+  void ReleaseKey(Key key) { runtime_.GetInput().ReleaseKey(key); }
+  void PressPointer(Vec2 screen) { runtime_.GetInput().PressPointer(screen); }
+  void ReleasePointer(Vec2 screen) { runtime_.GetInput().ReleasePointer(screen); }
+  void MovePointer(Vec2 screen) { runtime_.GetInput().MovePointer(screen); }
+  // Press in one frame, release in the next.
+  void Tap(Vec2 screen);
+  void TouchDown(long long id, Vec2 screen) { runtime_.GetInput().TouchDown(id, screen); }
+  void TouchMove(long long id, Vec2 screen) { runtime_.GetInput().TouchMove(id, screen); }
+  void TouchUp(long long id) { runtime_.GetInput().TouchUp(id); }
+  // A finger put down at `from`, moved to `to` over `frames` frames, then lifted.
+  void Swipe(Vec2 from, Vec2 to, int frames = 3);
+
+  // --- look-up ---
+  // An active object of the active scene (or under the persistent root) by name or "a/b" path;
+  // NotFoundError naming it otherwise.
+  SceneObject& Find(std::string_view nameOrPath) const;
+  // Clicks the Button on the named object as the player would: the click is delivered at the
+  // start of one frame, which this call runs. NotFoundError when the object or its button is
+  // missing, ArgumentError when the button is not interactable.
+  void Click(std::string_view nameOrPath);
+
+ private:
+  Runtime& runtime_;
+  FixedClock clock_;
+  AfterFrame afterFrame_;
+  Button* pendingClick_ = nullptr;
+  int hook_ = 0;
+};
+
+}  // namespace Platform

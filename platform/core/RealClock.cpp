@@ -1,0 +1,25 @@
+#include "platform/core/RealClock.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/core/Device.h"
+
+namespace Platform {
+
+RealClock::RealClock(const Device& device, float maxStep) : device_(device), maxStep_(maxStep), last_(Steady::now()) {}
+
+float RealClock::NextFrame() {
+  const int fps = device_.TargetFrameRate();
+  if (fps > 0) {
+    const auto frame = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / fps));
+    const auto due = last_ + frame;
+    if (Steady::now() < due) std::this_thread::sleep_until(due);
+  }
+  const auto now = Steady::now();
+  const float dt = std::chrono::duration<float>(now - last_).count();
+  last_ = now;
+  return std::min(dt, maxStep_);
+}
+
+}  // namespace Platform
