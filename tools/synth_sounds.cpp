@@ -144,11 +144,12 @@ Samples Merge() {
 }
 
 Samples Wrong() {
-  // Two dull knocks on wood: low damped modes and a muffled noise tap.
-  const std::vector<Partial> wood = {{1.0, 1.0, 0.045}, {2.3, 0.45, 0.025}, {3.9, 0.2, 0.012}};
+  // Two dull knocks on wood: low damped modes and a muffled noise tap. The upper modes carry the
+  // knock on phone speakers, which hardly play the fundamental.
+  const std::vector<Partial> wood = {{1.0, 1.0, 0.045}, {2.3, 0.6, 0.025}, {3.9, 0.3, 0.012}};
   Samples s;
-  AddPluck(s, 0.00, 190.0, 1.0, 0.16, wood, 0.0015);
-  AddPluck(s, 0.12, 178.0, 0.75, 0.16, wood, 0.0015);
+  AddPluck(s, 0.00, 240.0, 1.0, 0.16, wood, 0.0015);
+  AddPluck(s, 0.12, 225.0, 0.75, 0.16, wood, 0.0015);
   Noise noise;
   double low = 0.0;
   for (double start : {0.0, 0.12}) {
