@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace Platform {
 
@@ -28,12 +31,28 @@ class Scrollbar : public ComponentOf<Scrollbar> {
 
   void AddListener(std::function<void(float)> listener) { listeners_.push_back(std::move(listener)); }
 
+  // Counts the changes of the value, so a scroll view can tell who moved last.
+  std::uint64_t ValueVersion() const { return version_; }
+  // The value that puts the handle's centre under a point of the bar (pixels), for dragging;
+  // `grab` is where the pointer holds the handle, from its start (pixels).
+  float ValueAtPointer(Vec2 pointer, float grab) const;
+  // Where a press at `pointer` holds the handle: pixels from the handle's start along the bar; a
+  // press beside the handle takes it by its middle.
+  float GrabOffset(Vec2 pointer) const;
+  // Lays out the handle for the value and size (its anchors span its part of the bar).
+  void UpdateHandle();
+
+  void OnStart() override;
+  void OnFrame() override;
   void ReadSettings(const nlohmann::json& settings) override;
   void Remap(const CloneMap& map) override;
 
  private:
+  void ResolveReferences();
   float value_ = 0;
+  std::uint64_t version_ = 0;
   std::vector<std::function<void(float)>> listeners_;
+  std::string handlePath_;
 };
 
 // A viewport whose `content` the player drags horizontally (and/or vertically); the scroll bar
@@ -54,9 +73,26 @@ class ScrollView : public ComponentOf<ScrollView> {
   // 0 = content at its left end, 1 = at its right end.
   float HorizontalPosition() const;
   void SetHorizontalPosition(float value);
+  // Moves the content by a pointer movement in pixels, kept inside its scroll range; the bar
+  // follows at once.
+  void Drag(Vec2 deltaPixels);
+  SceneObject& Viewport() const;
 
+  void OnStart() override;
+  void OnFrame() override;
   void ReadSettings(const nlohmann::json& settings) override;
   void Remap(const CloneMap& map) override;
+
+ private:
+  void ResolveReferences();
+  // Whoever moved last wins: a bar set by code or dragged moves the content, otherwise the bar
+  // shows the content's position.
+  void Sync();
+  void BarFollows();
+  std::uint64_t barVersion_ = 0;
+  std::string contentPath_;
+  std::string viewportPath_;
+  std::string scrollbarPath_;
 };
 
 }  // namespace Platform

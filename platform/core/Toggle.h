@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -34,14 +35,27 @@ class Toggle : public ComponentOf<Toggle> {
   void SetGroup(ToggleGroup* group);
 
   void AddListener(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
+  std::size_t ListenerCount() const { return listeners_.size(); }
 
+  void OnActivate() override;
   void ReadSettings(const nlohmann::json& settings) override;
   void Remap(const CloneMap& map) override;
 
  private:
+  friend class ToggleGroup;
+  // Scene files name the graphic and the group by object path; they are looked up once the
+  // toggle sits in a tree.
+  void ResolveReferences();
+  void Join(ToggleGroup* group);
+  void Set(bool on);
+  void TurnOthersOff();
+  void ShowGraphic();
+
   bool isOn_ = false;
   ToggleGroup* group_ = nullptr;
   std::vector<std::function<void(bool)>> listeners_;
+  std::string graphicPath_;
+  std::string groupPath_;
 };
 
 // Makes its toggles exclusive: at most one on, and (unless allowSwitchOff) the last one on stays on.

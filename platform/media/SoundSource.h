@@ -32,10 +32,17 @@ class SoundSource : public ComponentOf<SoundSource> {
   void ReadSettings(const nlohmann::json& settings) override;
 
  private:
+  struct Playing {
+    int channel = -1;
+    float volumeScale = 1;
+  };
+  // Drops channels that finished or that another source took over.
+  void Prune();
   void ApplyVolume();
+  int MixVolume(float volumeScale) const;
   float volume_ = 1;
   bool mute_ = false;
-  std::vector<int> channels_;
+  std::vector<Playing> channels_;
 };
 
 }  // namespace Platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace Platform {
+
+class Runtime;
+class Component;
+class Button;
+class Toggle;
+class Scrollbar;
+class ScrollView;
+class SceneObject;
+
+// Feeds the primary pointer (mouse or first touch) to the UI controls at the start of every
+// frame. A press picks the topmost object that takes hits; the nearest button or toggle at or
+// above it is pressed and clicks when the release lands on it again. The nearest scroll view
+// above it takes the gesture once the pointer travels past a small threshold, which cancels the
+// click; a scroll bar takes it at once.
+class PointerDispatcher {
+ public:
+  static constexpr float kDragThreshold = 10;  // pixels
+
+  explicit PointerDispatcher(Runtime& runtime) : runtime_(runtime) {}
+  PointerDispatcher(const PointerDispatcher&) = delete;
+  PointerDispatcher& operator=(const PointerDispatcher&) = delete;
+
+  // Adds Dispatch to the runtime's pre-frame steps; the dispatcher must outlive the runtime's
+  // frames.
+  void Install();
+  void Dispatch();
+
+ private:
+  void Press(Vec2 point);
+  void Move(Vec2 point);
+  void Release(Vec2 point);
+  void Cancel();
+  // Drops what points at components that are gone or inactive.
+  void Validate();
+  Component* ClickTargetAt(Vec2 point) const;
+
+  enum class Source { None, Mouse, Touch };
+  Runtime& runtime_;
+  Source source_ = Source::None;
+  Vec2 last_;
+  Vec2 pressPoint_;
+  Component* pressed_ = nullptr;  // a Button or a Toggle
+  ScrollView* view_ = nullptr;    // may take the gesture
+  Scrollbar* bar_ = nullptr;      // took the gesture
+  bool dragging_ = false;
+  float grab_ = 0;
+};
+
+}  // namespace Platform

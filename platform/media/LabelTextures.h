@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/TextLabel.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Platform {
+
+class FontCache;
+
+// The rendered text of each label, white on transparent so that colour and alpha are applied
+// when drawing. A label's texture is rendered again only when its Version(), its size in pixels,
+// its wrapping width or its line alignment change. Entries of labels not drawn in a frame are
+// dropped at the end of it.
+class LabelTextures {
+ public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  enum class LineAlign { Left, Center, Right };
+
+  LabelTextures(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+  ~LabelTextures();
+  LabelTextures(const LabelTextures&) = delete;
+  LabelTextures& operator=(const LabelTextures&) = delete;
+
+  // wrapWidth 0: lines break only at line feeds. An empty text gives no texture.
+  Texture Get(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align);
+  void EndFrame();
+
+  // Renders done so far (tests use it to see that unchanged labels are not rendered again).
+  std::uint64_t RenderCount() const { return renders_; }
+  std::size_t Count() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::uint64_t version = 0;
+    int pixelSize = 0;
+    int wrapWidth = 0;
+    LineAlign align = LineAlign::Left;
+    // The address of a destroyed label can come back as a new label with the same version.
+    std::string text;
+    std::string font;
+    FontStyle style = FontStyle::Normal;
+    Texture rendered;
+    bool seen = false;
+  };
+  void Render(const TextLabel& label, Entry& entry);
+
+  SDL_Renderer* renderer_;
+  FontCache& fonts_;
+  std::unordered_map<const TextLabel*, Entry> entries_;
+  std::uint64_t renders_ = 0;
+};
+
+}  // namespace Platform

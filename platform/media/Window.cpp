@@ -1,0 +1,94 @@
+#include "platform/media/Window.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+
+namespace Platform {
+
+namespace {
+std::string SdlError() { return SDL_GetError(); }
+}  // namespace
+
+Window::Window(const WindowOptions& options) : headless_(options.headless), vsync_(options.vsync) {
+  if (headless_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // A touch must not also arrive as a mouse click.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw ResourceError("no display available (" + SdlError() + "); run with --headless to draw off-screen");
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (headless_) flags = SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, flags);
+  if (!window_) {
+    std::string error = SdlError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw ResourceError("cannot open the game window (" + error + "); run with --headless to draw off-screen");
+  }
+  Uint32 vsyncFlag = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (!headless_ && !options.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string error = SdlError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw ResourceError("cannot create a renderer (" + error + ")");
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    rendererName_ = info.name ? info.name : "";
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Log::Debug("window " + std::to_string(PixelWidth()) + "x" + std::to_string(PixelHeight()) + " pixels, renderer " +
+             rendererName_);
+}
+
+Window::~Window() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::PixelWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int Window::PixelHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+Vec2 Window::WindowToPixels(float x, float y) const {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+  float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
+  return {x * sx, static_cast<float>(ph) - y * sy};
+}
+
+Vec2 Window::NormalizedToPixels(float x, float y) const {
+  int pw = 0, ph = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  return {x * static_cast<float>(pw), static_cast<float>(ph) - y * static_cast<float>(ph)};
+}
+
+void Window::SetVSync(bool on) {
+  if (on == vsync_) return;
+  vsync_ = on;
+  if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) Log::Debug("vsync not changed: " + SdlError());
+}
+
+void Window::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace Platform

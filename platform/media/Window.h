@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Platform {
+
+struct WindowOptions {
+  std::string title = "Tesselle";
+  int width = 540;  // window units; the drawable may have more pixels on high-DPI screens
+  int height = 960;
+  // Off-screen video driver and software renderer: no display needed.
+  bool headless = false;
+  // Software renderer even with a display (benchmarks compare like with like).
+  bool software = false;
+  bool vsync = false;
+};
+
+// The SDL window and its renderer. Initialises only video (audio is AudioDevice's). Everything is
+// drawn in renderer pixels; pointer positions are mapped into the same pixels with y up.
+class Window {
+ public:
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* Handle() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  bool IsHeadless() const { return headless_; }
+  bool IsSoftware() const { return software_; }
+  const std::string& RendererName() const { return rendererName_; }
+
+  // Drawable size in pixels.
+  int PixelWidth() const;
+  int PixelHeight() const;
+  // A point in window units (SDL mouse coordinates, y down) to pixels with y up.
+  Vec2 WindowToPixels(float x, float y) const;
+  // A normalised touch position (0..1, y down) to pixels with y up.
+  Vec2 NormalizedToPixels(float x, float y) const;
+
+  void SetVSync(bool on);
+  bool VSync() const { return vsync_; }
+  void Present();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool headless_ = false;
+  bool software_ = false;
+  bool vsync_ = false;
+  std::string rendererName_;
+};
+
+}  // namespace Platform
