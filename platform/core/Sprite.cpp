@@ -79,6 +79,13 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
   return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::Blank(std::string path, int width, int height) {
+  if (width <= 0 || height <= 0) throw ArgumentError("A picture needs a positive size: " + path);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) throw ResourceError(path + ": cannot make a picture: " + SDL_GetError());
+  return std::make_shared<Sprite>(std::move(path), surface, SliceBorder{});
+}
+
 void Sprite::ClearCache() { Cache().clear(); }
 
 }  // namespace Platform

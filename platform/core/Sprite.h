@@ -29,6 +29,8 @@ class Sprite {
   // PNG by resource path without extension, letter case ignored; nullptr when missing (a path
   // outside the resource folder is an error). Cached per scene.
   static std::shared_ptr<Sprite> Load(std::string_view path);
+  // A transparent picture of the given size, not cached (plain shapes, tests).
+  static std::shared_ptr<Sprite> Blank(std::string path, int width, int height);
   // Drops the per-scene cache (called by the runtime when a scene is replaced).
   static void ClearCache();
 
