@@ -1,0 +1,15 @@
+#include "platform/media/AdBannerStrip.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/media/AdLocalBanner.h"
+
+namespace Platform {
+
+bool AdBannerStrip::Visible() const { return banner_ && banner_->IsLoaded(); }
+
+void AdBannerStrip::OnFrame() {
+  const bool visible = Visible();
+  for (std::size_t i = 0; i < Object().ChildCount(); ++i) Object().Child(i).SetActive(visible);
+}
+
+}  // namespace Platform

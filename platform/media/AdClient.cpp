@@ -1,0 +1,22 @@
+#include "platform/media/AdClient.h"
+
+#include "platform/media/AdLocalClient.h"
+
+namespace Platform {
+
+namespace {
+std::shared_ptr<AdClient>& CurrentClient() {
+  static std::shared_ptr<AdClient> client;
+  return client;
+}
+}  // namespace
+
+std::shared_ptr<AdClient> AdClient::Current() {
+  auto& client = CurrentClient();
+  if (!client) client = std::make_shared<AdLocalClient>();
+  return client;
+}
+
+void AdClient::SetCurrent(std::shared_ptr<AdClient> client) { CurrentClient() = std::move(client); }
+
+}  // namespace Platform

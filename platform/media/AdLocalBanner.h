@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/media/AdBannerView.h"
+
+namespace Platform {
+
+class AdLocalClient;
+
+// A house-ad banner. Its strip belongs to the scene that was active when it was created, so it
+// goes away with that scene; it stays hidden until a load completes.
+class AdLocalBanner : public AdBannerView, public std::enable_shared_from_this<AdLocalBanner> {
+ public:
+  AdLocalBanner(std::weak_ptr<AdLocalClient> client, std::string adUnitId, AdSize size, AdPosition position)
+      : client_(std::move(client)), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
+
+  const std::string& AdUnitId() const override { return adUnitId_; }
+  AdSize Size() const override { return size_; }
+  AdPosition Position() const override { return position_; }
+  void LoadAd(const AdRequest& request) override;
+  bool IsLoaded() const override { return loaded_; }
+
+  int LoadCount() const { return loadCount_; }
+  const AdRequest& LastRequest() const { return lastRequest_; }
+
+  // Puts the (hidden) strip in the active scene, replacing one left there by an earlier banner.
+  void PlaceStrip();
+
+ private:
+  std::weak_ptr<AdLocalClient> client_;
+  std::string adUnitId_;
+  AdSize size_;
+  AdPosition position_;
+  bool loaded_ = false;
+  int loadCount_ = 0;
+  AdRequest lastRequest_;
+};
+
+}  // namespace Platform

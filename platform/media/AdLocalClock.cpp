@@ -1,0 +1,13 @@
+#include "platform/media/AdLocalClock.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/media/AdLocalClient.h"
+
+namespace Platform {
+
+void AdLocalClock::OnFrame() {
+  // Due times are absolute, so a second clock stepping the same client changes nothing.
+  if (auto client = client_.lock()) client->RunDue(Runtime::Current().Time());
+}
+
+}  // namespace Platform

@@ -1,0 +1,78 @@
+#include "platform/media/AdLocalOverlay.h"
+
+#include "platform/core/Button.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Image.h"
+#include "platform/core/LayoutRect.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Sprite.h"
+#include "platform/core/TextLabel.h"
+#include "platform/media/AdHouseAd.h"
+#include "platform/media/AdLocalInterstitial.h"
+
+namespace Platform {
+
+namespace {
+
+LayoutRect& Place(SceneObject& object, Vec2 size, Vec2 position) {
+  auto& rect = object.AddComponent<LayoutRect>();
+  rect.sizeDelta = size;
+  rect.anchoredPosition = position;
+  return rect;
+}
+
+TextLabel& Label(SceneObject& parent, const char* name, const std::string& text, int fontSize, Vec2 size,
+                 Vec2 position) {
+  SceneObject& object = parent.AddChild(name);
+  Place(object, size, position);
+  auto& label = object.AddComponent<TextLabel>();
+  label.SetText(text);
+  label.SetFontSize(fontSize);
+  label.color = Color::White();
+  return label;
+}
+
+}  // namespace
+
+void AdLocalOverlay::OnFrame() {
+  if (Runtime::Current().GetInput().KeyReleased(Key::Escape)) Close();
+}
+
+void AdLocalOverlay::Close() {
+  if (closed_) return;
+  closed_ = true;
+  Object().Destroy();
+  if (auto ad = ad_.lock()) ad->NotifyClosed();
+}
+
+AdLocalOverlay& AdLocalOverlay::Open(std::weak_ptr<AdLocalInterstitial> ad) {
+  const AdHouseAd house = AdHouseAd::Load();
+  SceneObject& root = Runtime::Current().ActiveScene().AddRoot("AdInterstitial");
+  root.AddComponent<Canvas>().sortingOrder = 1000;
+  auto& overlay = root.AddComponent<AdLocalOverlay>(std::move(ad));
+
+  SceneObject& backdrop = root.AddChild("Backdrop");
+  auto& fill = backdrop.AddComponent<LayoutRect>();
+  fill.anchorMin = {0, 0};
+  fill.anchorMax = {1, 1};
+  fill.sizeDelta = {0, 0};
+  backdrop.AddComponent<Image>().color = Color(0.05f, 0.05f, 0.08f, 0.92f);
+
+  SceneObject& card = root.AddChild("Card");
+  Place(card, {820, 1100}, {0, 60});
+  auto& picture = card.AddComponent<Image>();
+  picture.sprite = house.sprite.empty() ? nullptr : Sprite::Load(house.sprite);
+  picture.preserveAspect = true;
+  if (!picture.sprite) picture.color = Color(0.2f, 0.22f, 0.3f, 1);
+  Label(root, "Title", house.title, 64, {900, 120}, {0, 720});
+  Label(root, "Text", house.text, 40, {900, 200}, {0, -620});
+
+  SceneObject& close = root.AddChild("Close");
+  Place(close, {140, 140}, {440, 820});
+  close.AddComponent<Image>().color = Color(0.85f, 0.85f, 0.85f, 1);
+  close.AddComponent<Button>().AddListener([self = &overlay] { self->Close(); });
+  Label(close, "X", "X", 60, {140, 140}, {0, 0}).color = Color::Black();
+  return overlay;
+}
+
+}  // namespace Platform

@@ -1,0 +1,64 @@
+#include "services/AdMobHelper.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/Log.h"
+#include "platform/core/RecordMapper.h"
+#include "platform/media/AdRequestBuilder.h"
+
+namespace {
+
+std::string LowerAscii(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+}  // namespace
+
+AdMobHelper::AdMobHelper(std::shared_ptr<Platform::AdClient> client)
+    : client_(client ? std::move(client) : Platform::AdClient::Current()) {}
+
+void AdMobHelper::Initialize(const std::string& JSONPath) {
+  client_->Initialize([](const Platform::AdInitStatus&) {});
+  data = Load(JSONPath);
+}
+
+AdMobData AdMobHelper::Load(const std::string& JSONPath) const {
+  return Platform::RecordMapper::LoadResource<AdMobData>(JSONPath);
+}
+
+AdData AdMobHelper::FindAd(const std::string& AdName) const {
+  const std::string wanted = LowerAscii(AdName);
+  for (const AdData& ad : data.Ads)
+    if (LowerAscii(ad.Name) == wanted) return ad;
+  AdData fallback;
+  fallback.Name = AdName;
+  fallback.ID = "unused";
+  return fallback;
+}
+
+std::string AdMobHelper::FindAdID(const std::string& AdName) const { return FindAd(AdName).ID; }
+
+Platform::AdRequest AdMobHelper::BuildRequest() {
+  Platform::AdRequestBuilder builder;
+  builder.TagForChildDirectedTreatment(data.TagForChildDirectedTreatment);
+  builder.AddExtra("excl_cat", data.Excl_cat);
+  for (const std::string& keyword : data.Keywords) builder.AddKeyword(keyword);
+  return builder.Build();
+}
+
+std::shared_ptr<Platform::AdBannerView> AdMobHelper::RequestBanner(const std::string& AdName) {
+  const std::string id = FindAd(AdName).ID;
+  Platform::Log::Debug("RequestBanner " + AdName + " " + id);
+  auto banner = client_->CreateBanner(id, Platform::AdSize::Banner, Platform::AdPosition::Bottom);
+  banner->LoadAd(BuildRequest());
+  return banner;
+}
+
+std::shared_ptr<Platform::AdInterstitial> AdMobHelper::RequestInterstitial(const std::string& AdName) {
+  auto interstitial = client_->CreateInterstitial(FindAd(AdName).ID);
+  interstitial->LoadAd(BuildRequest());
+  return interstitial;
+}

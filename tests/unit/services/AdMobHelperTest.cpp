@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Errors.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/core/Log.h"
+#include "platform/core/ResourceStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/media/AdLocalBanner.h"
+#include "platform/media/AdLocalClient.h"
+#include "platform/media/AdLocalInterstitial.h"
+#include "services/AdMobHelper.h"
+
+namespace {
+
+class AdFixture : public ::testing::Test {
+ protected:
+  Platform::ResourceStore store{TESSELLE_FIXTURES "/services"};
+  Platform::Runtime runtime;
+  Platform::HeadlessDriver driver{runtime};
+  std::shared_ptr<Platform::AdLocalClient> client = std::make_shared<Platform::AdLocalClient>(1.0f);
+  AdMobHelper helper{client};
+  std::vector<std::pair<Platform::Log::Level, std::string>> lines;
+  Platform::Log::Sink previousSink;
+
+  void SetUp() override {
+    Platform::ResourceStore::SetCurrent(&store);
+    previousSink = Platform::Log::SetSink(
+        [this](Platform::Log::Level level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
+    helper.Initialize("admob");
+  }
+  void TearDown() override {
+    Platform::Log::SetSink(previousSink);
+    Platform::ResourceStore::SetCurrent(nullptr);
+  }
+};
+
+// Stands for the game screen: its ad-closed handler starts a frame routine.
+struct Waiter : Platform::ComponentOf<Waiter> {
+  static constexpr std::string_view kTypeName = "Waiter";
+  int resumed = 0;
+  static Platform::Routine Wait(Waiter* self) {
+    co_await Platform::WaitSeconds(0.5f);
+    ++self->resumed;
+  }
+};
+
+}  // namespace
+
+TEST_F(AdFixture, FindAdIgnoresCaseFirstEntryWinsElseUnused) {
+  struct Case {
+    const char* name;
+    const char* id;
+  };
+  for (const Case& c : {Case{"INTERSTITIALAD UNDO", "interstitial-unit-1"}, Case{"bannerview bottom", "banner-unit-1"},
+                        Case{"InterstitialAd Undo", "interstitial-unit-1"}, Case{"Rewarded Hint", "unused"}}) {
+    const AdData ad = helper.FindAd(c.name);
+    EXPECT_EQ(ad.ID, c.id) << c.name;
+    EXPECT_EQ(helper.FindAdID(c.name), c.id) << c.name;
+  }
+  const AdData fallback = helper.FindAd("Rewarded Hint");
+  EXPECT_EQ(fallback.Name, "Rewarded Hint");
+  EXPECT_EQ(helper.FindAd("BannerView Bottom").Name, "BannerView Bottom");
+  EXPECT_EQ(helper.data.Ads.size(), 3u) << "a fallback is not added to the configuration";
+}
+
+TEST_F(AdFixture, RequestsCarryTheConfiguredTargeting) {
+  const Platform::AdRequest request = helper.BuildRequest();
+  EXPECT_TRUE(request.TagForChildDirectedTreatment());
+  EXPECT_EQ(request.Extras(), (std::map<std::string, std::string>{{"excl_cat", "gambling,dating"}}));
+  EXPECT_EQ(request.Keywords(), (std::vector<std::string>{"puzzle", "kids", "board game"}));
+
+  AdMobHelper bare(client);
+  bare.Initialize("admob-no-keywords");
+  const Platform::AdRequest plain = bare.BuildRequest();
+  EXPECT_FALSE(plain.TagForChildDirectedTreatment());
+  EXPECT_TRUE(plain.Keywords().empty());
+  EXPECT_EQ(plain.Extras().at("excl_cat"), "mature");
+  EXPECT_EQ(bare.FindAdID("BannerView Bottom"), "unused");
+}
+
+TEST_F(AdFixture, MissingConfigurationIsAnError) {
+  AdMobHelper helperWithoutFile(client);
+  EXPECT_THROW(helperWithoutFile.Initialize("no-such-admob"), Platform::ResourceError);
+}
+
+TEST_F(AdFixture, BannerLogsOneLineAndShowsAtTheBottomOnceLoaded) {
+  lines.clear();
+  auto banner = helper.RequestBanner("BannerView Bottom");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].first, Platform::Log::Level::Debug);
+  EXPECT_EQ(lines[0].second, "RequestBanner BannerView Bottom banner-unit-1");
+  EXPECT_EQ(banner->AdUnitId(), "banner-unit-1");
+  EXPECT_EQ(banner->Position(), Platform::AdPosition::Bottom);
+  auto& local = dynamic_cast<Platform::AdLocalBanner&>(*banner);
+  EXPECT_EQ(local.LoadCount(), 1);
+  EXPECT_EQ(local.LastRequest().Keywords().size(), 3u);
+
+  Platform::SceneObject* strip = runtime.ActiveScene().Find("AdBanner");
+  ASSERT_NE(strip, nullptr);
+  driver.StepSeconds(0.9f);
+  EXPECT_FALSE(banner->IsLoaded());
+  EXPECT_FALSE(strip->Child(0).ActiveSelf());
+  driver.StepSeconds(0.2f);
+  EXPECT_TRUE(banner->IsLoaded());
+  EXPECT_TRUE(strip->Child(0).ActiveSelf());
+
+  lines.clear();
+  auto unknown = helper.RequestBanner("Top Banner");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].second, "RequestBanner Top Banner unused");
+  EXPECT_EQ(unknown->AdUnitId(), "unused");
+}
+
+TEST_F(AdFixture, BannerGoesAwayWithItsScene) {
+  helper.RequestBanner("BannerView Bottom");
+  driver.StepSeconds(1.1f);
+  runtime.SetScene(std::make_unique<Platform::Scene>("Menu"));
+  driver.StepSeconds(1.1f);
+  EXPECT_EQ(runtime.ActiveScene().Find("AdBanner"), nullptr);
+}
+
+TEST_F(AdFixture, InterstitialLoadsAfterDelayShowsOnceAndClosesOnTheFrameLoop) {
+  auto ad = helper.RequestInterstitial("InterstitialAd Undo");
+  EXPECT_EQ(ad->AdUnitId(), "interstitial-unit-1");
+  auto& screen = runtime.ActiveScene().AddRoot("GameScene");
+  auto& waiter = screen.AddComponent<Waiter>();
+  int closed = 0;
+  ad->AddAdClosedHandler([&] {
+    ++closed;
+    waiter.StartRoutine(Waiter::Wait(&waiter));
+  });
+
+  ad->Show();  // still loading: shows nothing
+  driver.StepFrame();
+  EXPECT_EQ(runtime.ActiveScene().Find("AdInterstitial"), nullptr);
+
+  driver.StepSeconds(0.8f);
+  EXPECT_FALSE(ad->IsLoaded());
+  driver.StepSeconds(0.3f);
+  ASSERT_TRUE(ad->IsLoaded());
+
+  ad->Show();
+  EXPECT_FALSE(ad->IsLoaded()) << "false again once shown";
+  driver.StepFrames(3);
+  EXPECT_EQ(closed, 0);
+  driver.Click("AdInterstitial/Close");
+  EXPECT_EQ(closed, 1);
+  driver.StepFrame();
+  EXPECT_EQ(runtime.ActiveScene().Find("AdInterstitial"), nullptr);
+  driver.StepSeconds(0.6f);
+  EXPECT_EQ(waiter.resumed, 1) << "the routine started by the handler ran";
+
+  // Loading again readies the same interstitial for another showing; Escape closes it too.
+  ad->LoadAd(helper.BuildRequest());
+  driver.StepSeconds(1.1f);
+  ASSERT_TRUE(ad->IsLoaded());
+  ad->Show();
+  driver.StepFrame();
+  driver.ReleaseKey(Platform::Key::Escape);
+  driver.StepFrame();
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(dynamic_cast<Platform::AdLocalInterstitial&>(*ad).ShowCount(), 2);
+}
+
+TEST_F(AdFixture, DroppedInterstitialNeverCallsBack) {
+  auto ad = helper.RequestInterstitial("InterstitialAd Undo");
+  int closed = 0;
+  ad->AddAdClosedHandler([&closed] { ++closed; });
+  driver.StepSeconds(1.1f);
+  ad->Show();
+  driver.StepFrame();
+  ad.reset();  // the screen went away
+  driver.Click("AdInterstitial/Close");
+  driver.StepFrame();
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(runtime.ActiveScene().Find("AdInterstitial"), nullptr);
+}
+
+TEST_F(AdFixture, ClientInitialisationCompletesLaterOnTheFrameLoop) {
+  int calls = 0;
+  bool ready = false;
+  client->Initialize([&](const Platform::AdInitStatus& status) {
+    ++calls;
+    ready = status.ready;
+  });
+  EXPECT_EQ(calls, 0);
+  driver.StepFrame();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(ready);
+}
