@@ -1,0 +1,17 @@
+#include "commons/ui/TypoHelper.h"
+
+#include "commons/ui/TextCase.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TextLabel.h"
+
+namespace Commons::UI {
+
+void TypoHelper::ApplyFont(Platform::SceneObject& go, const Script& script) const {
+  auto* label = go.GetComponent<Platform::TextLabel>();
+  if (!label) label = &go.AddComponent<Platform::TextLabel>();
+  label->SetText(script.Caps ? TextCase::ToUpper(label->Text()) : TextCase::CapitalizeFirst(label->Text()));
+  label->SetFontSize(script.FontSize);
+  label->SetStyle(script.FontStyle);
+}
+
+}  // namespace Commons::UI
