@@ -1,23 +1,32 @@
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <memory>
 
-namespace {
-void PrintHelp() {
-  std::puts(
-      "Usage: tesselle [options]\n"
-      "  --help    show this text\n"
-      "The game window is not available in this build yet.");
-}
-}  // namespace
+#include "engine/GameManager.h"
+#include "engine/SplitMix64.h"
+#include "platform/core/Errors.h"
+#include "platform/media/App.h"
+#include "platform/media/AppOptions.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") != 0) {
-      std::fprintf(stderr, "unknown option: %s\n", argv[i]);
-      PrintHelp();
-      return 2;
+  try {
+    const Platform::AppOptions options = Platform::AppOptions::Parse(argc, argv);
+    if (options.help) {
+      std::fputs(Platform::AppOptions::HelpText().c_str(), stdout);
+      return 0;
     }
+    if (options.seed) {
+      // The same seed gives the same tiles, game after game.
+      auto source = std::make_shared<ProjectTesselle::SplitMix64>(*options.seed);
+      ProjectTesselle::GameManager::SetSeedSource([source] { return static_cast<std::uint32_t>((*source)()); });
+    }
+    return Platform::App(options).Run();
+  } catch (const Platform::ArgumentError& e) {
+    std::fprintf(stderr, "tesselle: %s (--help lists the options)\n", e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tesselle: %s\n", e.what());
+    return 1;
   }
-  PrintHelp();
-  return 0;
 }

@@ -42,9 +42,11 @@ bool IsLive(const Scene& scene, const Component* component) {
 }
 }  // namespace
 
-void PointerDispatcher::Install() {
-  runtime_.AddPreFrameStep([this] { Dispatch(); });
+PointerDispatcher::PointerDispatcher(Runtime& runtime) : runtime_(runtime) {
+  hook_ = runtime_.AddPreFrameStep([this] { Dispatch(); });
 }
+
+PointerDispatcher::~PointerDispatcher() { runtime_.RemovePreFrameStep(hook_); }
 
 void PointerDispatcher::Dispatch() {
   Validate();

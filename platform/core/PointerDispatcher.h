@@ -21,13 +21,12 @@ class PointerDispatcher {
  public:
   static constexpr float kDragThreshold = 10;  // pixels
 
-  explicit PointerDispatcher(Runtime& runtime) : runtime_(runtime) {}
+  // Adds Dispatch to the runtime's pre-frame steps until the dispatcher goes.
+  explicit PointerDispatcher(Runtime& runtime);
+  ~PointerDispatcher();
   PointerDispatcher(const PointerDispatcher&) = delete;
   PointerDispatcher& operator=(const PointerDispatcher&) = delete;
 
-  // Adds Dispatch to the runtime's pre-frame steps; the dispatcher must outlive the runtime's
-  // frames.
-  void Install();
   void Dispatch();
 
  private:
@@ -41,6 +40,7 @@ class PointerDispatcher {
 
   enum class Source { None, Mouse, Touch };
   Runtime& runtime_;
+  int hook_ = 0;
   Source source_ = Source::None;
   Vec2 last_;
   Vec2 pressPoint_;

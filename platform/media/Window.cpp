@@ -19,6 +19,8 @@ Window::Window(const WindowOptions& options) : headless_(options.headless), vsyn
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // Sprites are scaled to the screen: smooth them where the renderer can.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw ResourceError("no display available (" + SdlError() + "); run with --headless to draw off-screen");
   }

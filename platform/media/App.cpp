@@ -1,0 +1,102 @@
+#include "platform/media/App.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Errors.h"
+#include "platform/core/FixedClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/PointerDispatcher.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/RealClock.h"
+#include "platform/core/ResourceStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/media/DesktopDevice.h"
+#include "platform/media/EventTranslator.h"
+#include "platform/media/MediaComponents.h"
+#include "platform/media/SceneRenderer.h"
+#include "platform/media/Screenshot.h"
+#include "platform/media/Window.h"
+
+namespace Platform {
+
+namespace {
+// Sets a global for the length of the run.
+template <class T>
+class CurrentScope {
+ public:
+  explicit CurrentScope(T& value) { T::SetCurrent(&value); }
+  ~CurrentScope() { T::SetCurrent(nullptr); }
+  CurrentScope(const CurrentScope&) = delete;
+  CurrentScope& operator=(const CurrentScope&) = delete;
+};
+
+std::string PickScene(const std::string& wanted) {
+  if (ResourceStore::Current().LoadText("Scenes/" + wanted)) return wanted;
+  Log::Info("scene " + wanted + " is not in the resources; opening " + App::kFallbackScene);
+  return App::kFallbackScene;
+}
+
+void Poll(EventTranslator& events, const Window& window, Device& device) {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window.Handle(), &ww, &wh);
+  events.SetGeometry({ww, wh, window.PixelWidth(), window.PixelHeight()});
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (events.Handle(event).quit) device.Quit();
+}
+}  // namespace
+
+int App::Run() {
+  const std::filesystem::path root = options_.resources ? *options_.resources : ResourceStore::DefaultRoot();
+  if (!std::filesystem::is_directory(root))
+    throw ResourceError("resource folder " + root.string() + " not found; pass --resources DIR");
+  ResourceStore store(root);
+  CurrentScope<ResourceStore> storeScope(store);
+  PreferenceStore prefs(options_.prefs ? *options_.prefs : PreferenceStore::DefaultFolder());
+  CurrentScope<PreferenceStore> prefsScope(prefs);
+
+  WindowOptions windowOptions;
+  windowOptions.headless = options_.headless;
+  // Off-screen runs are silent unless SDL_AUDIODRIVER asks for a device.
+  if (options_.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  Window window(windowOptions);
+  AudioDevice audio;
+  RegisterMediaComponents();
+  // Declared after the window and the audio: the runtime and its scene go first.
+  auto runtime = std::make_unique<Runtime>();
+  runtime->SetDevice(std::make_unique<DesktopDevice>(&window));
+  Device& device = runtime->GetDevice();
+  runtime->SetScreenSize(window.PixelWidth(), window.PixelHeight());
+  PointerDispatcher dispatcher(*runtime);
+  SceneRenderer renderer(window.Renderer());
+  EventTranslator events(runtime->GetInput());
+
+  runtime->LoadScene(PickScene(options_.scene));
+
+  // Runs with a frame count step a fixed clock so that they give the same frames every time.
+  FixedClock fixed(1.0f / static_cast<float>(device.TargetFrameRate() > 0 ? device.TargetFrameRate() : 60));
+  RealClock real(device);
+  Clock& clock = options_.frames ? static_cast<Clock&>(fixed) : static_cast<Clock&>(real);
+
+  float dt = fixed.Step();
+  long long frame = 0;
+  while (true) {
+    Poll(events, window, device);
+    runtime->SetScreenSize(window.PixelWidth(), window.PixelHeight());
+    runtime->Step(dt);
+    renderer.Draw(runtime->ActiveScene());
+    ++frame;
+    const bool last = options_.frames && frame >= *options_.frames;
+    if (last && options_.screenshot) Screenshot::Capture(window.Renderer()).SavePng(*options_.screenshot);
+    window.Present();
+    if (last || device.QuitRequested()) break;
+    dt = clock.NextFrame();
+  }
+  return 0;
+}
+
+}  // namespace Platform

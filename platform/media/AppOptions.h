@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Platform {
+
+// The command line of the game.
+struct AppOptions {
+  std::string scene = "Menu";
+  std::optional<std::filesystem::path> resources;
+  std::optional<std::filesystem::path> prefs;
+  bool headless = false;
+  std::optional<long long> frames;  // stop after this many frames
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<std::uint32_t> seed;
+  bool help = false;
+
+  // Throws ArgumentError naming the option for unknown options, missing values and values that
+  // are not numbers. A screenshot without --frames is taken after the first frame.
+  static AppOptions Parse(int argc, const char* const* argv);
+  static std::string HelpText();
+};
+
+}  // namespace Platform
