@@ -7,9 +7,11 @@
 #include "commons/animations/MoveInTimeDirection.h"
 #include "commons/animations/MoveInTimeDirectionThenDestroy.h"
 #include "commons/animations/MoveInTimeThenDestroy.h"
+#include "commons/animations/RegisterCommonsComponents.h"
 #include "commons/animations/ScreenOpenAnimator.h"
 #include "commons/animations/ScreenTransitionAnimator.h"
 #include "commons/animations/TiltAnimator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Errors.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Image.h"
@@ -175,4 +177,20 @@ TEST(AnimatorSettings, FileMembersBecomeFieldsAndWrongKindsAreRefused) {
 
   EXPECT_THROW(blink.ReadSettings(nlohmann::json::parse(R"({"transStep1": [1]})")), Platform::ResourceError);
   EXPECT_THROW(move.ReadSettings(nlohmann::json::parse(R"({"time_for_move": "fast"})")), Platform::ResourceError);
+}
+
+TEST(AnimatorSettings, SceneFilesCanNameEveryDetectorAndAnimator) {
+  Commons::RegisterCommonsComponents();
+  Commons::RegisterCommonsComponents();  // a second call changes nothing
+  auto& registry = Platform::ComponentRegistry::Instance();
+  for (const char* name :
+       {"KeysArrowDetector", "MouseSwipeDetector", "MouseSwipeDetectorDiagonal", "TouchSwipeDetector", "BlinkAnimator",
+        "FadeAway", "TiltAnimator", "TiltPlayerAnimator", "FocusAnimator", "MoveInTime", "MoveInTimeThenDestroy",
+        "MoveInTimeDirection", "MoveInTimeDirectionThenDestroy", "ScreenOpenAnimator", "ScreenTransitionAnimator"}) {
+    ASSERT_TRUE(registry.Has(name)) << name;
+    EXPECT_EQ(registry.Create(name)->TypeName(), name);
+  }
+  auto tilt = registry.Create("TiltAnimator");
+  tilt->ReadSettings(nlohmann::json::parse(R"({"ScaleMax": 1.5})"));
+  EXPECT_EQ(dynamic_cast<TiltAnimator&>(*tilt).ScaleMax, 1.5f);
 }
