@@ -8,13 +8,28 @@
 
 namespace Platform {
 
-float Canvas::ScaleFactor() const {
-  int width = 540;
-  int height = 960;
+namespace {
+// The screen size, or the runtime's default one when no runtime exists (tools, templates).
+void ScreenSize(int& width, int& height) {
+  width = 540;
+  height = 960;
   if (Runtime::Exists()) {
     width = Runtime::Current().ScreenWidth();
     height = Runtime::Current().ScreenHeight();
   }
+}
+}  // namespace
+
+Vec2 Canvas::Size() const {
+  int width, height;
+  ScreenSize(width, height);
+  const float k = ScaleFactor();
+  return {static_cast<float>(width) / k, static_cast<float>(height) / k};
+}
+
+float Canvas::ScaleFactor() const {
+  int width, height;
+  ScreenSize(width, height);
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   // Blend in log space so that halving one side and doubling the other cancels out.
   const double logW = std::log2(width / static_cast<double>(referenceResolution.x));

@@ -18,6 +18,8 @@ class Canvas : public ComponentOf<Canvas> {
   int sortingOrder = 0;
 
   float ScaleFactor() const;
+  // The screen in canvas units (screen pixels / ScaleFactor()).
+  Vec2 Size() const;
   // The canvas on this object or the nearest one above it, or nullptr.
   static Canvas* Nearest(const SceneObject& object);
 

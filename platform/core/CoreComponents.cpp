@@ -6,6 +6,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/SpriteDisplay.h"
+#include "platform/core/UiComponents.h"
 
 namespace Platform {
 
@@ -16,8 +17,7 @@ void RegisterCoreComponents() {
   registry.Register<Canvas>();
   registry.Register<LayoutRect>();
   registry.Register<Button>();
-  // The UI toolkit's components (Image, TextLabel, Shadow, Outline, Toggle, ToggleGroup,
-  // Scrollbar, ScrollView) register here as they are written.
+  RegisterUiComponents();  // Image, TextLabel, Shadow, Outline, Toggle, ToggleGroup, Scrollbar, ScrollView
 }
 
 }  // namespace Platform

@@ -1,7 +1,6 @@
 #include "platform/core/LayoutRect.h"
 
 #include "platform/core/Canvas.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Settings.h"
 
@@ -15,8 +14,10 @@ struct ParentFrame {
 
 ParentFrame FrameOf(const LayoutRect& rect) {
   const SceneObject* parent = rect.Object().Parent();
-  if (parent)
+  if (parent) {
     if (const LayoutRect* p = parent->Rect()) return {p->Size(), p->pivot};
+    if (parent->IsCanvasRoot()) return {parent->GetComponent<Canvas>()->Size(), {0.5f, 0.5f}};
+  }
   return {{0, 0}, {0.5f, 0.5f}};
 }
 
@@ -26,16 +27,7 @@ Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y 
 
 Vec2 LayoutRect::Size() const {
   const SceneObject& owner = Object();
-  if (owner.IsCanvasRoot()) {
-    // The canvas spans the screen, in canvas units.
-    const float k = owner.GetComponent<Canvas>()->ScaleFactor();
-    int w = 540, h = 960;
-    if (Runtime::Exists()) {
-      w = Runtime::Current().ScreenWidth();
-      h = Runtime::Current().ScreenHeight();
-    }
-    return {static_cast<float>(w) / k, static_cast<float>(h) / k};
-  }
+  if (owner.IsCanvasRoot()) return owner.GetComponent<Canvas>()->Size();  // spans the screen
   const ParentFrame frame = FrameOf(*this);
   return Mul(frame.size, anchorMax - anchorMin) + sizeDelta;
 }

@@ -18,8 +18,13 @@ namespace Platform {
 //                     { "type": "Image", "sprite": "Sprites/square-rounded-32", "imageType": "sliced" } ],
 //     "children": [ ... ] }
 //
-// A scene file is { "objects": [ ...roots... ] }. Errors (malformed JSON, unknown component type,
-// a setting of the wrong type) are ResourceErrors naming the file and the object path
+// A scene file is { "objects": [ ...roots... ] }; a template file is one object node. Every member
+// is optional: "name" defaults to "Object", "active" to true, "scale" to [1, 1, 1] (a pair keeps
+// z = 1). "position" is the local position; on an object with a LayoutRect it is applied once the
+// object hangs under its parent and sets the rectangle's anchored position. Each component node
+// names its registered "type"; the whole node (with "type") is handed to ReadSettings.
+// Errors (malformed JSON, unknown component type, a setting of the wrong type) are ResourceErrors
+// naming the file and the object path
 // ("Scenes/Game: UICanvas/Board/0x0: Image.color: expected a colour").
 class SceneFile {
  public:

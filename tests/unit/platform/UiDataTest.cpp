@@ -87,6 +87,17 @@ TEST_F(UiDataTest, LayoutUnderCanvasIsInScreenPixels) {
   EXPECT_EQ(top.sizeDelta, (Vec2{-580, 100}));
 }
 
+TEST_F(UiDataTest, CanvasWithoutRectangleStillAnchorsItsChildrenToTheScreen) {
+  runtime->SetScreenSize(1080, 1920);
+  SceneObject& root = Scene().AddRoot("UICanvas");
+  root.AddComponent<Platform::Canvas>();
+  SceneObject& corner = root.AddChild("TopRight");
+  auto& rect = corner.AddComponent<Platform::LayoutRect>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
+  rect.sizeDelta = {100, 50};
+  EXPECT_EQ(rect.ScreenRect(), (Platform::Rect{980, 1870, 100, 50}));
+}
+
 TEST_F(UiDataTest, SettingsReadValuesAndNameWrongKinds) {
   const auto node = nlohmann::json::parse(R"({
       "hex": "FF000080", "hash": "#00ff00", "floats": [0.25, 0.5, 1], "bad": "12345",
