@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "commons/inputs/KeysArrowDetector.h"
@@ -93,6 +94,12 @@ struct SwipeCase {
   Vec2 d;
   const char* expected;
 };
+
+// Lets CTest list the rows by what they test, not by their bytes.
+void PrintTo(const SwipeCase& c, std::ostream* os) {
+  *os << (c.kind == Kind::Axes ? "axes" : "quadrants") << " drag " << c.d.x << "," << c.d.y << " gives "
+      << (*c.expected ? c.expected : "nothing");
+}
 
 class SwipeTable : public DetectorFixture, public ::testing::WithParamInterface<SwipeCase> {};
 
