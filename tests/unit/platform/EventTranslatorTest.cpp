@@ -1,0 +1,119 @@
+#include "platform/media/EventTranslator.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+using Platform::EventTranslator;
+using Platform::Input;
+using Platform::Key;
+using Platform::Vec2;
+
+namespace {
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = code;
+  e.key.repeat = repeat;
+  return e;
+}
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.x = x;
+  e.button.y = y;
+  e.button.button = button;
+  e.button.which = which;
+  return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+class EventTranslatorTest : public ::testing::Test {
+ protected:
+  EventTranslatorTest() : events(input) {
+    // A high-DPI window: 540x960 units, 1080x1920 pixels.
+    events.SetGeometry({540, 960, 1080, 1920});
+  }
+  Input input;
+  EventTranslator events;
+};
+
+TEST_F(EventTranslatorTest, KeyReleasesOfArrowsAndEscapeCountBackAsEscape) {
+  struct Case {
+    SDL_Keycode code;
+    Key key;
+  };
+  const Case cases[] = {{SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
+                        {SDLK_DOWN, Key::Down},     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}};
+  for (const Case& c : cases) {
+    input.BeginFrame();
+    events.Handle(KeyEvent(SDL_KEYDOWN, c.code));
+    EXPECT_FALSE(input.KeyReleased(c.key)) << "a press is not a release";
+    events.Handle(KeyEvent(SDL_KEYUP, c.code));
+    EXPECT_TRUE(input.KeyReleased(c.key)) << SDL_GetKeyName(c.code);
+  }
+  input.BeginFrame();
+  events.Handle(KeyEvent(SDL_KEYUP, SDLK_a));
+  events.Handle(KeyEvent(SDL_KEYUP, SDLK_LEFT, 1));
+  for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Escape}) EXPECT_FALSE(input.KeyReleased(k));
+}
+
+TEST_F(EventTranslatorTest, MouseIsMappedToPixelsWithYUp) {
+  events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+  EXPECT_TRUE(input.PointerPressed());
+  EXPECT_TRUE(input.PointerDown());
+  EXPECT_EQ(input.PointerPosition(), (Vec2{20, 1880}));
+
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 270;
+  motion.motion.y = 480;
+  events.Handle(motion);
+  EXPECT_EQ(input.PointerPosition(), (Vec2{540, 960}));
+
+  events.Handle(MouseButton(SDL_MOUSEBUTTONUP, 540, 960));
+  EXPECT_TRUE(input.PointerReleased());
+  EXPECT_FALSE(input.PointerDown());
+  EXPECT_EQ(input.PointerPosition(), (Vec2{1080, 0}));
+}
+
+TEST_F(EventTranslatorTest, OnlyThePrimaryButtonOfARealMouseCounts) {
+  events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT));
+  events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+  EXPECT_FALSE(input.PointerPressed());
+  EXPECT_FALSE(input.PointerDown());
+}
+
+TEST_F(EventTranslatorTest, TouchesAreTrackedByFingerInPixels) {
+  events.Handle(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
+  ASSERT_EQ(input.TouchCount(), 1);
+  EXPECT_EQ(input.TouchPosition(), (Vec2{270, 480}));
+  events.Handle(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
+  EXPECT_EQ(input.TouchPosition(), (Vec2{540, 960}));
+  EXPECT_EQ(input.TouchDelta(), (Vec2{270, 480}));
+  EXPECT_FALSE(input.PointerPressed()) << "a touch is not a click";
+  events.Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+  EXPECT_EQ(input.TouchCount(), 0);
+}
+
+TEST_F(EventTranslatorTest, ReportsQuitAndResize) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_TRUE(events.Handle(quit).quit);
+  SDL_Event resize{};
+  resize.type = SDL_WINDOWEVENT;
+  resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  EXPECT_TRUE(events.Handle(resize).resized);
+  EXPECT_FALSE(events.Handle(resize).quit);
+}
+
+}  // namespace
