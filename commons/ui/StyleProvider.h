@@ -18,6 +18,9 @@ namespace Commons::UI {
 // gave it) before the typography step scales it, so styling a tree again gives the sizes of the
 // first pass instead of multiplying them again. Within a pass the steps compound as before: a
 // label on a "button" object is scaled in the typography step and again in the theme step.
+// Labels made in code take their authored size from SetAuthoredFontSize; a size set with
+// SetFontSize alone before styling is replaced. ComponentHelper::ApplyTextSize itself still
+// multiplies the current size.
 class StyleProvider : public IStyleProvider {
  public:
   StyleProvider();
