@@ -1,0 +1,167 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/ResourceStore.h"
+#include "platform/core/TextLabel.h"
+#include "platform/media/DesktopDevice.h"
+#include "platform/media/FontCache.h"
+#include "platform/media/LabelTextures.h"
+#include "platform/media/Screenshot.h"
+#include "support/TempFolder.h"
+
+using Platform::LabelTextures;
+using Platform::TextLabel;
+
+namespace {
+
+// A software renderer drawing into a plain surface: no window, no video driver.
+class SurfaceRenderer : public ::testing::Test {
+ protected:
+  SurfaceRenderer() : store(Platform::ResourceStore::DefaultRoot()) {
+    Platform::ResourceStore::SetCurrent(&store);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    previousSink = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
+      if (level == Platform::Log::Level::Error) errors.emplace_back(line);
+    });
+  }
+  ~SurfaceRenderer() override {
+    Platform::Log::SetSink(std::move(previousSink));
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    Platform::ResourceStore::SetCurrent(nullptr);
+  }
+
+  Platform::ResourceStore store;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Platform::Log::Sink previousSink;
+  std::vector<std::string> errors;
+};
+
+using LabelTexturesTest = SurfaceRenderer;
+
+TEST_F(LabelTexturesTest, ALabelIsRenderedAgainOnlyWhenWhatItShowsChanges) {
+  ASSERT_NE(renderer, nullptr);
+  Platform::FontCache fonts;
+  LabelTextures labels(renderer, fonts);
+  TextLabel label;
+  label.SetText("Hello");
+  const auto first = labels.Get(label, 20, 0, LabelTextures::LineAlign::Left);
+  ASSERT_NE(first.texture, nullptr);
+  EXPECT_EQ(labels.RenderCount(), 1u);
+
+  labels.Get(label, 20, 0, LabelTextures::LineAlign::Left);
+  label.color = {1, 0, 0, 0.5f};  // colour is applied when drawing
+  label.SetAlignment(Platform::TextAlignment::UpperLeft);
+  label.SetText("Hello");
+  labels.Get(label, 20, 0, LabelTextures::LineAlign::Left);
+  EXPECT_EQ(labels.RenderCount(), 1u);
+
+  struct Step {
+    const char* what;
+    void (*change)(TextLabel&);
+    int pixelSize;
+    int wrap;
+    LabelTextures::LineAlign align;
+  };
+  const Step steps[] = {
+      {"text", [](TextLabel& l) { l.SetText("Hello there"); }, 20, 0, LabelTextures::LineAlign::Left},
+      {"style", [](TextLabel& l) { l.SetStyle(Platform::FontStyle::Bold); }, 20, 0, LabelTextures::LineAlign::Left},
+      {"pixel size", [](TextLabel&) {}, 40, 0, LabelTextures::LineAlign::Left},
+      {"wrap width", [](TextLabel&) {}, 40, 90, LabelTextures::LineAlign::Left},
+      {"line alignment", [](TextLabel&) {}, 40, 90, LabelTextures::LineAlign::Center},
+  };
+  std::uint64_t expected = 1;
+  for (const Step& s : steps) {
+    s.change(label);
+    labels.Get(label, s.pixelSize, s.wrap, s.align);
+    EXPECT_EQ(labels.RenderCount(), ++expected) << s.what;
+  }
+  const auto wrapped = labels.Get(label, 40, 90, LabelTextures::LineAlign::Center);
+  EXPECT_LE(wrapped.width, 90);
+  EXPECT_GT(wrapped.height, 2 * first.height) << "two lines at twice the size";
+
+  // Labels not drawn in a frame are forgotten at its end.
+  labels.EndFrame();
+  EXPECT_EQ(labels.Count(), 1u);
+  labels.EndFrame();
+  EXPECT_EQ(labels.Count(), 0u);
+}
+
+TEST_F(LabelTexturesTest, FacesComeFromTheFamilyAndAMissingFontDrawsNothing) {
+  Platform::FontCache fonts;
+  LabelTextures labels(renderer, fonts);
+  TextLabel regular, bold, missing;
+  for (TextLabel* l : {&regular, &bold, &missing}) l->SetText("Wide words");
+  bold.SetStyle(Platform::FontStyle::Bold);
+  missing.SetFont("Fonts/NoSuchFont");
+  const int regularWidth = labels.Get(regular, 24, 0, LabelTextures::LineAlign::Left).width;
+  const int boldWidth = labels.Get(bold, 24, 0, LabelTextures::LineAlign::Left).width;
+  EXPECT_GT(boldWidth, regularWidth);
+  EXPECT_EQ(labels.Get(missing, 24, 0, LabelTextures::LineAlign::Left).texture, nullptr);
+  missing.SetText("again");
+  labels.Get(missing, 24, 0, LabelTextures::LineAlign::Left);
+  ASSERT_EQ(errors.size(), 1u) << "a missing font is reported once";
+  EXPECT_NE(errors[0].find("Fonts/NoSuchFont"), std::string::npos);
+}
+
+using ScreenshotTest = SurfaceRenderer;
+
+TEST_F(ScreenshotTest, PixelsAreReadAsRgbaAndSavedAsPng) {
+  SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
+  SDL_Rect corner{0, 0, 10, 10};
+  SDL_RenderFillRect(renderer, &corner);
+  const auto shot = Platform::Screenshot::Capture(renderer);
+  EXPECT_EQ(shot.Width(), 200);
+  EXPECT_EQ(shot.Height(), 100);
+  EXPECT_EQ(shot.PixelRGBA(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(shot.PixelRGBA(199, 99), 0x0A141EFFu);
+  EXPECT_THROW(shot.PixelRGBA(200, 0), Platform::ArgumentError);
+
+  TestSupport::TempFolder folder;
+  const auto file = folder.Path() / "shot.png";
+  shot.SavePng(file);
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* p = static_cast<const Uint8*>(rgba->pixels);
+  EXPECT_EQ(p[0], 255);
+  EXPECT_EQ(p[1], 0);
+  const auto* last = p + 99 * rgba->pitch + 199 * 4;
+  EXPECT_EQ(last[0], 10);
+  EXPECT_EQ(last[2], 30);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+  EXPECT_THROW(shot.SavePng(folder.Path() / "no/such/folder/shot.png"), Platform::ResourceError);
+}
+
+TEST(DesktopDeviceTest, GoingToTheBackgroundSavesThePreferences) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  TestSupport::TempFolder folder;
+  Platform::PreferenceStore prefs(folder.Path());
+  Platform::PreferenceStore::SetCurrent(&prefs);
+  prefs.SetString("app.settings_lang", "fr");
+  {
+    Platform::DesktopDevice device(nullptr);
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&event);
+  }
+  Platform::PreferenceStore::SetCurrent(nullptr);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  Platform::PreferenceStore reread(folder.Path());
+  EXPECT_EQ(reread.GetString("app.settings_lang"), "fr");
+}
+
+}  // namespace
