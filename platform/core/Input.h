@@ -15,6 +15,9 @@ class Input {
  public:
   // --- read by the game ---
   bool KeyReleased(Key key) const { return released_[static_cast<int>(key)]; }
+  // Takes this frame's release of `key` for the caller alone, so later readers do not see it
+  // (an overlay that closes on Escape must not also quit the game).
+  void ConsumeKeyRelease(Key key) { released_[static_cast<int>(key)] = false; }
   bool PointerPressed() const { return pointerPressed_; }    // went down this frame
   bool PointerReleased() const { return pointerReleased_; }  // went up this frame
   bool PointerDown() const { return pointerDown_; }

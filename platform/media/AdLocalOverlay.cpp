@@ -34,8 +34,19 @@ TextLabel& Label(SceneObject& parent, const char* name, const std::string& text,
 
 }  // namespace
 
-void AdLocalOverlay::OnFrame() {
-  if (Runtime::Current().GetInput().KeyReleased(Key::Escape)) Close();
+AdLocalOverlay::~AdLocalOverlay() {
+  if (escapeStep_ >= 0 && Runtime::Exists()) Runtime::Current().RemovePreFrameStep(escapeStep_);
+}
+
+void AdLocalOverlay::OnStart() {
+  escapeStep_ = Runtime::Current().AddPreFrameStep([this] { CloseOnEscape(); });
+}
+
+void AdLocalOverlay::CloseOnEscape() {
+  Input& input = Runtime::Current().GetInput();
+  if (closed_ || !input.KeyReleased(Key::Escape)) return;
+  input.ConsumeKeyRelease(Key::Escape);
+  Close();
 }
 
 void AdLocalOverlay::Close() {

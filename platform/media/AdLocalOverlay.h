@@ -15,8 +15,12 @@ class AdLocalOverlay : public ComponentOf<AdLocalOverlay> {
   static constexpr std::string_view kTypeName = "AdLocalOverlay";
 
   explicit AdLocalOverlay(std::weak_ptr<AdLocalInterstitial> ad = {}) : ad_(std::move(ad)) {}
+  AdLocalOverlay(const AdLocalOverlay& other) : ComponentOf(other), ad_(other.ad_) {}
+  ~AdLocalOverlay() override;
 
-  void OnFrame() override;
+  // Escape is read before any scene component runs and taken away from them, so the screen's
+  // back-key handling does not also fire on the press that closes the ad.
+  void OnStart() override;
   void Close();
 
   // Builds the overlay as a new root of the active scene.
@@ -24,7 +28,10 @@ class AdLocalOverlay : public ComponentOf<AdLocalOverlay> {
 
  private:
   std::weak_ptr<AdLocalInterstitial> ad_;
+  void CloseOnEscape();
+
   bool closed_ = false;
+  int escapeStep_ = -1;
 };
 
 }  // namespace Platform

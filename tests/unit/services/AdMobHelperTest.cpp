@@ -47,6 +47,11 @@ struct Waiter : Platform::ComponentOf<Waiter> {
     co_await Platform::WaitSeconds(0.5f);
     ++self->resumed;
   }
+  // The screen's back-key check runs every frame, as AppQuit does.
+  int escapesSeen = 0;
+  void OnFrame() override {
+    if (Platform::Runtime::Current().GetInput().KeyReleased(Platform::Key::Escape)) ++escapesSeen;
+  }
 };
 
 }  // namespace
@@ -164,6 +169,10 @@ TEST_F(AdFixture, InterstitialLoadsAfterDelayShowsOnceAndClosesOnTheFrameLoop) {
   driver.ReleaseKey(Platform::Key::Escape);
   driver.StepFrame();
   EXPECT_EQ(closed, 2);
+  EXPECT_EQ(waiter.escapesSeen, 0) << "the Escape that closed the ad must not also reach the screen";
+  driver.ReleaseKey(Platform::Key::Escape);
+  driver.StepFrame();
+  EXPECT_EQ(waiter.escapesSeen, 1) << "with no ad showing, Escape is the screen's again";
   EXPECT_EQ(dynamic_cast<Platform::AdLocalInterstitial&>(*ad).ShowCount(), 2);
 }
 
