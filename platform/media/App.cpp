@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Errors.h"
@@ -62,9 +64,10 @@ int App::Run() {
   WindowOptions windowOptions;
   windowOptions.headless = options_.headless;
   // Off-screen runs are silent unless SDL_AUDIODRIVER asks for a device.
-  if (options_.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  const bool sound = !options_.headless || std::getenv("SDL_AUDIODRIVER") != nullptr;
   Window window(windowOptions);
-  AudioDevice audio;
+  std::optional<AudioDevice> audio;
+  if (sound) audio.emplace();
   RegisterMediaComponents();
   // Declared after the window and the audio: the runtime and its scene go first.
   auto runtime = std::make_unique<Runtime>();

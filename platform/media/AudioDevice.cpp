@@ -21,7 +21,7 @@ AudioDevice::AudioDevice() {
   }
   subsystem_ = true;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
     Log::Info(std::string("no audio device, sound is off: ") + Mix_GetError());
     return;
   }

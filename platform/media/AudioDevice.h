@@ -18,6 +18,8 @@ class AudioDevice {
   static bool Available();
 
   static constexpr int kChannels = 16;
+  // About 12 ms at 44.1 kHz: a merge sound lands with its slide.
+  static constexpr int kBufferSamples = 512;
 
  private:
   bool open_ = false;

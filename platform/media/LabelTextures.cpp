@@ -9,8 +9,47 @@
 namespace Platform {
 
 LabelTextures::~LabelTextures() {
-  for (auto& [key, entry] : entries_)
-    if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+  for (auto& [key, entry] : entries_) Release(entry);
+}
+
+void LabelTextures::Release(Entry& entry) {
+  if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+  if (entry.surface) SDL_FreeSurface(entry.surface);
+  for (auto& [rgba, texture] : entry.tinted) SDL_DestroyTexture(texture);
+  entry.rendered = {};
+  entry.surface = nullptr;
+  entry.tinted.clear();
+}
+
+SDL_Texture* LabelTextures::Tinted(const TextLabel& label, std::uint32_t rgba) {
+  auto it = entries_.find(&label);
+  if (it == entries_.end() || !it->second.surface) return nullptr;
+  Entry& entry = it->second;
+  for (auto& [colour, texture] : entry.tinted)
+    if (colour == rgba) return texture;
+  if (entry.tinted.size() >= kTintsPerLabel) return nullptr;
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(entry.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!copy) return nullptr;
+  const Uint32 r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF, a = rgba & 0xFF;
+  SDL_LockSurface(copy);
+  for (int y = 0; y < copy->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+    for (int x = 0; x < copy->w; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 pa = ((p >> 24) * a + 127) / 255;
+      const Uint32 pr = (((p >> 16) & 0xFF) * r + 127) / 255;
+      const Uint32 pg = (((p >> 8) & 0xFF) * g + 127) / 255;
+      const Uint32 pb = ((p & 0xFF) * b + 127) / 255;
+      row[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+    }
+  }
+  SDL_UnlockSurface(copy);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
+  SDL_FreeSurface(copy);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  entry.tinted.emplace_back(rgba, texture);
+  return texture;
 }
 
 LabelTextures::Texture LabelTextures::Get(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align) {
@@ -33,8 +72,7 @@ LabelTextures::Texture LabelTextures::Get(const TextLabel& label, int pixelSize,
 }
 
 void LabelTextures::Render(const TextLabel& label, Entry& entry) {
-  if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
-  entry.rendered = {};
+  Release(entry);
   if (label.Text().empty() || entry.pixelSize <= 0) return;
   TTF_Font* font = fonts_.Get(label.Font(), label.Style(), entry.pixelSize);
   if (!font) return;
@@ -53,14 +91,14 @@ void LabelTextures::Render(const TextLabel& label, Entry& entry) {
   entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   entry.rendered.width = surface->w;
   entry.rendered.height = surface->h;
-  SDL_FreeSurface(surface);
+  entry.surface = surface;
   if (entry.rendered.texture) SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
 }
 
 void LabelTextures::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (!it->second.seen) {
-      if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+      Release(it->second);
       it = entries_.erase(it);
     } else {
       it->second.seen = false;

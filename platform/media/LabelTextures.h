@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/core/TextLabel.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Platform {
@@ -33,6 +36,11 @@ class LabelTextures {
 
   // wrapWidth 0: lines break only at line feeds. An empty text gives no texture.
   Texture Get(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align);
+  // The texture last returned by Get for the label, recoloured: drawn without colour modulation
+  // it takes the software renderer's fast path. Recolouring copies the rendered pixels, it does
+  // not render the text again. A label keeps a few colours (its own, its shadow's); past those,
+  // nullptr, and the caller modulates the white texture (a label whose colour is animated).
+  SDL_Texture* Tinted(const TextLabel& label, std::uint32_t rgba);
   void EndFrame();
 
   // Renders done so far (tests use it to see that unchanged labels are not rendered again).
@@ -50,8 +58,12 @@ class LabelTextures {
     std::string font;
     FontStyle style = FontStyle::Normal;
     Texture rendered;
+    SDL_Surface* surface = nullptr;  // the rendered pixels, white
+    std::vector<std::pair<std::uint32_t, SDL_Texture*>> tinted;
     bool seen = false;
   };
+  static void Release(Entry& entry);
+  static constexpr std::size_t kTintsPerLabel = 3;
   void Render(const TextLabel& label, Entry& entry);
 
   SDL_Renderer* renderer_;

@@ -100,6 +100,15 @@ void SceneRenderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, SD
   }
 }
 
+void SceneRenderer::FillRect(SDL_FRect dest, Color color) {
+  const Uint8 alpha = Byte(color.a);
+  if (alpha == 0) return;
+  // Opaque fills need no blending.
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
+  SDL_RenderFillRectF(renderer_, &dest);
+}
+
 void SceneRenderer::Draw(const Scene& scene) {
   SDL_GetRendererOutputSize(renderer_, &width_, &height_);
   clip_.reset();
@@ -208,8 +217,7 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Col
   SDL_Texture* texture = image.sprite ? sprites_.Get(image.sprite) : nullptr;
   if (!texture) {
     if (image.sprite) return;  // a sprite that cannot be drawn shows nothing, not a block
-    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-    SDL_RenderFillRectF(renderer_, &dest);
+    FillRect(dest, color);
     return;
   }
   const Sprite& sprite = *image.sprite;
@@ -217,8 +225,16 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Col
     const auto patches = NineSlice::Layout(sprite.Width(), sprite.Height(), sprite.Border(),
                                            {dest.x, dest.y, dest.w, dest.h}, std::fabs(scale.x));
     for (const auto& p : patches) {
+      const SDL_FRect patchDest{p.dest.x, p.dest.y, p.dest.w, p.dest.h};
+      // Stretching one colour is filling: much cheaper for the software renderer.
+      if (auto uniform = sprites_.UniformColor(image.sprite, p.source.x, p.source.y, p.source.w, p.source.h)) {
+        const Color pixel{static_cast<float>(*uniform >> 24) / 255, static_cast<float>((*uniform >> 16) & 0xFF) / 255,
+                          static_cast<float>((*uniform >> 8) & 0xFF) / 255, static_cast<float>(*uniform & 0xFF) / 255};
+        FillRect(patchDest, Multiply(pixel, color));
+        continue;
+      }
       SDL_Rect source{p.source.x, p.source.y, p.source.w, p.source.h};
-      DrawTexture(texture, &source, {p.dest.x, p.dest.y, p.dest.w, p.dest.h}, color);
+      DrawTexture(texture, &source, patchDest, color);
     }
     return;
   }
@@ -259,7 +275,14 @@ void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label,
   if (IsUpper(a)) y = box.y;
   if (IsLower(a)) y = box.y + box.h - h;
   // Whole pixels keep the glyphs crisp.
-  DrawTexture(text.texture, nullptr, {std::round(x), std::round(y), w, h}, color);
+  const SDL_FRect dest{std::round(x), std::round(y), w, h};
+  const std::uint32_t rgba = (std::uint32_t{Byte(color.r)} << 24) | (std::uint32_t{Byte(color.g)} << 16) |
+                             (std::uint32_t{Byte(color.b)} << 8) | Byte(color.a);
+  if (SDL_Texture* tinted = labels_.Tinted(label, rgba)) {
+    DrawTexture(tinted, nullptr, dest, Color::White());
+  } else {
+    DrawTexture(text.texture, nullptr, dest, color);
+  }
 }
 
 }  // namespace Platform

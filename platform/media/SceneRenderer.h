@@ -42,6 +42,7 @@ class SceneRenderer {
   void DrawObject(const SceneObject& object);
   void DrawImage(const SceneObject& object, const Image& image, Color color, Vec2 offset);
   void DrawLabel(const SceneObject& object, const TextLabel& label, Color color, Vec2 offset);
+  void FillRect(SDL_FRect dest, Color color);
   void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect dest, Color color, bool flipX = false,
                    bool flipY = false);
   // A y-up rectangle in pixels as a y-down renderer rectangle, moved by a y-up offset.

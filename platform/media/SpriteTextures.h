@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/core/Sprite.h"
@@ -21,6 +25,9 @@ class SpriteTextures {
 
   // nullptr when the sprite has no pixels or the texture cannot be made.
   SDL_Texture* Get(const std::shared_ptr<Sprite>& sprite);
+  // The colour (RGBA, red in the high byte) of a part of the sprite when every pixel of it is the
+  // same, so that it can be filled instead of stretched: the middles of sliced pictures are.
+  std::optional<std::uint32_t> UniformColor(const std::shared_ptr<Sprite>& sprite, int x, int y, int w, int h);
   // Frees the textures of sprites nobody holds any more.
   void Sweep();
   std::size_t Count() const { return entries_.size(); }
@@ -29,7 +36,9 @@ class SpriteTextures {
   struct Entry {
     std::weak_ptr<Sprite> sprite;
     SDL_Texture* texture = nullptr;
+    std::map<std::tuple<int, int, int, int>, std::optional<std::uint32_t>> uniform;
   };
+  Entry* Find(const std::shared_ptr<Sprite>& sprite);
   SDL_Renderer* renderer_;
   std::unordered_map<const Sprite*, Entry> entries_;
 };

@@ -14,7 +14,11 @@ std::string SdlError() { return SDL_GetError(); }
 }  // namespace
 
 Window::Window(const WindowOptions& options) : headless_(options.headless), vsync_(options.vsync) {
-  if (headless_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (headless_) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Off-screen pixels stay in memory: no GL context to emulate the window surface with.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   // A touch must not also arrive as a mouse click.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
