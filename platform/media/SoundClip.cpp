@@ -28,7 +28,14 @@ std::shared_ptr<SoundClip> SoundClip::Load(std::string_view path) {
   // Look the path up first: a path outside the resources is an error even without sound.
   auto file = ResourceStore::Current().Find(path, {".wav", ".ogg"});
   if (!file || !AudioDevice::Available()) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV(file->string().c_str());
+  SDL_RWops* source = SDL_RWFromFile(file->string().c_str(), "rb");
+  if (!source) {
+    Log::Error("sound clip " + std::string(path) + " cannot be opened: " + SDL_GetError());
+    return nullptr;
+  }
+  // Closed here, not by the mixer: its error path for undecodable files leaks the source.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+  SDL_RWclose(source);
   if (!chunk) {
     Log::Error("sound clip " + std::string(path) + " cannot be decoded: " + Mix_GetError());
     return nullptr;
