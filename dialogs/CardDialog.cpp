@@ -1,0 +1,96 @@
+#include "dialogs/CardDialog.h"
+
+#include <string>
+
+#include "app/CardDataLoader.h"
+#include "app/Globals.h"
+#include "app/Main.h"
+#include "app/PlayerPrefsHelper.h"
+#include "commons/SceneObjectExtensions.h"
+#include "dialogs/DialogLook.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Image.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Scrollbar.h"
+#include "platform/core/Sprite.h"
+#include "platform/core/TextLabel.h"
+
+using Commons::SceneObjectExtensions;
+
+namespace {
+
+template <class T>
+T& Require(Platform::SceneObject& go, std::string_view what) {
+  T* component = go.GetComponent<T>();
+  if (component == nullptr) {
+    throw Platform::NotFoundError(go.Name() + ": no " + std::string(what));
+  }
+  return *component;
+}
+
+}  // namespace
+
+void CardDialog::OnActivate() {
+  if (!Card) return;
+  auto& bar = SceneObjectExtensions::FindChild(Object(), "Scrollbar Horizontal", true);
+  CardDialogScrollbar = &Require<Platform::Scrollbar>(bar, "Scrollbar");
+  CardDialogScrollbar->SetValue(Ratio(Card->objective));
+  BuildDialogCards(*Card);
+  DialogLook::Refresh(Object());
+}
+
+void CardDialog::OnStart() {
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton", true),
+                                 [this] { CloseAction(); });
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "ConfirmButton", true),
+                                 [this] { CloseAction(); });
+}
+
+void CardDialog::CloseAction() { Object().SetActive(false); }
+
+float CardDialog::Ratio(int objective) {
+  return static_cast<float>(Main::Instance().Core->ToTileIndex(objective)) /
+         static_cast<float>(Globals::CARDS_BY_LEVEL);
+}
+
+void CardDialog::BuildDialogCards(const CardView& card) {
+  auto& on = SceneObjectExtensions::FindChild(Object(), "CardDetailsOnPrefab", true);
+  on.SetActive(false);
+  auto& off = SceneObjectExtensions::FindChild(Object(), "CardDetailsOffPrefab", true);
+  off.SetActive(false);
+
+  for (Platform::SceneObject* old : CardDialogCards) {
+    if (old != nullptr && !old->IsDestroyed()) old->Destroy();
+  }
+  CardDialogCards.clear();
+
+  const int best = Platform::PreferenceStore::Current().GetInt(PlayerPrefsHelper::LEVEL + std::to_string(card.id));
+  CardDialogCards = InstantiateCards(CardDataLoader::Load(card, best), on, off);
+}
+
+std::vector<Platform::SceneObject*> CardDialog::InstantiateCards(const std::vector<CardView>& cards,
+                                                                 Platform::SceneObject& on,
+                                                                 Platform::SceneObject& off) {
+  std::vector<Platform::SceneObject*> made;
+  made.reserve(cards.size());
+  for (const CardView& view : cards) {
+    Platform::SceneObject* copy = nullptr;
+    if (view.locked) {
+      if (off.Parent() == nullptr) throw Platform::ArgumentError(off.Name() + ": a card template needs a parent");
+      copy = &Platform::SceneObject::Instantiate(off, *off.Parent());
+      auto& label = SceneObjectExtensions::FindChild(*copy, "ObjectiveText", false);
+      Require<Platform::TextLabel>(label, "TextLabel").SetText(std::to_string(view.objective));
+    } else {
+      if (on.Parent() == nullptr) throw Platform::ArgumentError(on.Name() + ": a card template needs a parent");
+      copy = &Platform::SceneObject::Instantiate(on, *on.Parent());
+      auto& base = SceneObjectExtensions::FindChild(*copy, "BaseImage", false);
+      Require<Platform::Image>(base, "Image").sprite = Platform::Sprite::Load(view.basePath);
+      auto& tile = SceneObjectExtensions::FindChild(*copy, "TileImage", false);
+      Require<Platform::Image>(tile, "Image").sprite = Platform::Sprite::Load(view.tilePath);
+    }
+    copy->SetActive(true);
+    made.push_back(copy);
+  }
+  return made;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/CardView.h"
+#include "platform/core/Component.h"
+
+namespace Platform {
+class SceneObject;
+class Scrollbar;
+}  // namespace Platform
+
+// The card collection of one chapter: a horizontal strip of twelve cards, rebuilt from the saved
+// best tile each time the dialog is shown. The owner sets Card, then activates the object.
+class CardDialog : public Platform::ComponentOf<CardDialog> {
+ public:
+  static constexpr std::string_view kTypeName = "CardDialog";
+
+  // The chapter to show (id and path) and the tile the strip scrolls to; nullptr shows nothing.
+  std::shared_ptr<CardView> Card;
+  // Looked up again at each showing.
+  Platform::Scrollbar* CardDialogScrollbar = nullptr;
+  // The card objects shown, in tile order.
+  std::vector<Platform::SceneObject*> CardDialogCards;
+
+  void OnActivate() override;
+  void OnStart() override;
+
+  // Hides the dialog.
+  void CloseAction();
+
+  // One active copy per view, in the order of cards: a copy of `off` (its "ObjectiveText" set to
+  // the tile value) for a locked view, else a copy of `on` with its "BaseImage" and "TileImage"
+  // pictures. Each copy goes last under its template's parent.
+  std::vector<Platform::SceneObject*> InstantiateCards(const std::vector<CardView>& cards, Platform::SceneObject& on,
+                                                       Platform::SceneObject& off);
+
+ private:
+  static float Ratio(int objective);
+  void BuildDialogCards(const CardView& card);
+};

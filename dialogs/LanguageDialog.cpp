@@ -1,0 +1,73 @@
+#include "dialogs/LanguageDialog.h"
+
+#include "app/PlayerPrefsHelper.h"
+#include "commons/SceneObjectExtensions.h"
+#include "commons/ui/NameTags.h"
+#include "commons/ui/ToggleHelper.h"
+#include "commons/ui/TranslateUIProvider.h"
+#include "dialogs/DialogLook.h"
+#include "platform/core/Errors.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TextLabel.h"
+#include "platform/core/Toggle.h"
+
+using Commons::SceneObjectExtensions;
+using Commons::UI::NameTags;
+
+void LanguageDialog::OnActivate() { DialogLook::Refresh(Object()); }
+
+void LanguageDialog::OnStart() {
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"), [this] { CloseAction(); });
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "OkButton"), [this] { CloseAction(); });
+  LanguageToggleTemplate = &SceneObjectExtensions::FindChild(Object(), "LanguageTogglePrefab", true);
+  ValueText = &SceneObjectExtensions::FindChild(Object(), "LanguageValueText");
+  BuildLanguageList();
+}
+
+void LanguageDialog::CloseAction() { Object().SetActive(false); }
+
+// A code without an entry in the list (a device language we have no texts for) shows the code
+// itself, so the label is never left stale.
+void LanguageDialog::ShowValue(std::string_view code) {
+  auto* label = ValueText->GetComponent<Platform::TextLabel>();
+  if (label == nullptr) throw Platform::NotFoundError(ValueText->Name() + ": no TextLabel");
+  auto entry = Translate->Language(code);
+  label->SetText(entry ? entry->label : std::string(code));
+}
+
+void LanguageDialog::BuildLanguageList() {
+  if (Translate == nullptr) throw Platform::ArgumentError("LanguageDialog: Translate is not set");
+  const std::string current = Translate->PreferredLanguage;
+  ShowValue(current);
+
+  Platform::SceneObject& prefab = *LanguageToggleTemplate;
+  prefab.SetActive(false);
+  if (prefab.Parent() == nullptr) throw Platform::ArgumentError(prefab.Name() + ": the toggle template needs a parent");
+  Platform::SceneObject& container = *prefab.Parent();
+
+  LanguageToggles.clear();
+  const std::string lowerCurrent = NameTags::Lower(current);
+  for (const auto& language : Translate->Languages) {
+    Platform::SceneObject& copy = Platform::SceneObject::Instantiate(prefab, container);
+    copy.SetName(language.code);
+    if (auto* label = copy.GetComponentInChildren<Platform::TextLabel>(false)) label->SetText(language.label);
+    auto* toggle = copy.GetComponent<Platform::Toggle>();
+    if (toggle == nullptr) throw Platform::NotFoundError(prefab.Name() + ": no Toggle");
+    toggle->SetIsOn(lowerCurrent == NameTags::Lower(language.code));
+    toggle->AddListener([this](bool on) { SelectedAction(on); });
+    copy.SetActive(true);
+    LanguageToggles.push_back(&copy);
+  }
+}
+
+void LanguageDialog::SelectedAction(bool /*arg*/) {
+  Platform::SceneObject* selected = Commons::UI::ToggleHelper::GetSelection(LanguageToggles);
+  if (selected == nullptr) return;
+  const std::string code = selected->Name();
+  Translate->PreferredLanguage = code;
+  ShowValue(code);
+  Translate->Initialize();
+  if (Target != nullptr) Translate->Apply(*Target, true, 10);
+  Platform::PreferenceStore::Current().SetString(PlayerPrefsHelper::LANG, code);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace Platform {
+class SceneObject;
+}
+namespace Commons::UI {
+class TranslateUIProvider;
+}
+
+// The language chooser: one toggle per listed language; a choice retranslates Target at once and
+// is stored in "app.settings_lang".
+class LanguageDialog : public Platform::ComponentOf<LanguageDialog> {
+ public:
+  static constexpr std::string_view kTypeName = "LanguageDialog";
+
+  // The application root's provider; not owned.
+  Commons::UI::TranslateUIProvider* Translate = nullptr;
+  Platform::SceneObject* Target = nullptr;
+  Platform::SceneObject* ValueText = nullptr;
+  Platform::SceneObject* LanguageToggleTemplate = nullptr;
+  // Named by language code, in the order of the language list.
+  std::vector<Platform::SceneObject*> LanguageToggles;
+
+  void OnActivate() override;
+  void OnStart() override;
+
+  void CloseAction();
+  // Any toggle change; the reported state is ignored, the selection is read from the list.
+  void SelectedAction(bool arg);
+
+ private:
+  void BuildLanguageList();
+  void ShowValue(std::string_view code);
+};

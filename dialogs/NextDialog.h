@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/Component.h"
+
+namespace Platform {
+class SceneObject;
+}
+
+// First help page: close, or go on to Next.
+class NextDialog : public Platform::ComponentOf<NextDialog> {
+ public:
+  static constexpr std::string_view kTypeName = "NextDialog";
+
+  Platform::SceneObject* Next = nullptr;
+
+  void OnActivate() override;
+  void OnStart() override;
+
+  void CloseAction();
+  // Hides this page, then shows Next.
+  void NextAction();
+};

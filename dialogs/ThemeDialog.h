@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace Platform {
+class SceneObject;
+}
+class Main;
+
+// The theme chooser: one toggle per theme whose name holds "theme", each painted in its theme's
+// colours; a choice restyles Target at once and is stored in "app.settings_theme2".
+class ThemeDialog : public Platform::ComponentOf<ThemeDialog> {
+ public:
+  static constexpr std::string_view kTypeName = "ThemeDialog";
+
+  Platform::SceneObject* Target = nullptr;
+  Platform::SceneObject* ValueText = nullptr;
+  Platform::SceneObject* ToggleTemplate = nullptr;
+  // Named by theme name, in the order of the theme registry.
+  std::vector<Platform::SceneObject*> Toggles;
+  // The application root, taken when the dialog first runs.
+  ::Main* Main = nullptr;
+
+  void OnActivate() override;
+  void OnStart() override;
+
+  void CloseAction();
+  void SelectedAction(bool arg);
+
+  // name with every "Theme" taken out ("TesselleTheme" -> "Tesselle").
+  static std::string Label(std::string name);
+
+ private:
+  void BuildToggleList();
+  void ShowValue(const std::string& name);
+};
