@@ -1,0 +1,34 @@
+#include "dialogs/LooseDialog.h"
+
+#include "commons/SceneObjectExtensions.h"
+#include "dialogs/DialogLook.h"
+#include "platform/core/SceneObject.h"
+
+using Commons::SceneObjectExtensions;
+
+void LooseDialog::OnActivate() {
+  DialogLook::Refresh(Object());
+  // Bound here rather than in OnStart so that a click in the very next frame already finds them.
+  if (!bound_) BindButtons();
+}
+
+void LooseDialog::BindButtons() {
+  // Set first: a missing button must not make the next showing bind the earlier ones again.
+  bound_ = true;
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "ConfirmButton"),
+                                 [this] { ConfirmAction_internal(); });
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CancelButton"),
+                                 [this] { CancelAction_internal(); });
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"),
+                                 [this] { CancelAction_internal(); });
+}
+
+void LooseDialog::ConfirmAction_internal() {
+  Object().SetActive(false);
+  if (ConfirmAction) ConfirmAction();
+}
+
+void LooseDialog::CancelAction_internal() {
+  Object().SetActive(false);
+  if (CancelAction) CancelAction();
+}

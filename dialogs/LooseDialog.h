@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/core/Component.h"
+
+// The loss dialog of the game screen: give up (ConfirmAction) or take the last move back
+// (CancelAction, also behind the close button). Styled and translated on every showing.
+class LooseDialog : public Platform::ComponentOf<LooseDialog> {
+ public:
+  static constexpr std::string_view kTypeName = "LooseDialog";
+
+  LooseDialog() = default;
+  // The callbacks belong to the owner of the original: a copy starts without them and unbound.
+  LooseDialog(const LooseDialog& other) : Platform::ComponentOf<LooseDialog>(other) {}
+
+  std::function<void()> ConfirmAction;
+  std::function<void()> CancelAction;
+
+  void OnActivate() override;
+  void ConfirmAction_internal();
+  void CancelAction_internal();
+
+ private:
+  void BindButtons();
+  bool bound_ = false;
+};

@@ -1,0 +1,218 @@
+#include "screens/game/GameScene.h"
+
+#include <string>
+
+#include "app/CardView.h"
+#include "app/Globals.h"
+#include "app/Main.h"
+#include "app/PlayerPrefsHelper.h"
+#include "commons/SceneObjectExtensions.h"
+#include "commons/animations/FadeAway.h"
+#include "commons/ui/AppQuit.h"
+#include "commons/ui/ColorHelper.h"
+#include "dialogs/CardDialog.h"
+#include "dialogs/SettingsButton.h"
+#include "engine/GameStartInput.h"
+#include "platform/core/Errors.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/RecordMapper.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SpriteDisplay.h"
+#include "services/ScreenAudio.h"
+#include "services/SoundAudio.h"
+
+using Commons::SceneObjectExtensions;
+using Platform::SceneObject;
+using ProjectTesselle::Movement;
+
+namespace {
+
+constexpr Movement kDirections[] = {Movement::Left, Movement::Right, Movement::Up, Movement::Down};
+
+// Active objects of the whole scene by name or "parent/child" path; nullptr when there is none.
+SceneObject* FindInScene(const std::string& nameOrPath) {
+  return Platform::Runtime::Current().ActiveScene().Find(nameOrPath);
+}
+
+// The format with "{0}" and "{1}" filled in.
+std::string Format(std::string format, const std::string& first, const std::string& second = "") {
+  if (auto at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, first);
+  if (auto at = format.find("{1}"); at != std::string::npos) format.replace(at, 3, second);
+  return format;
+}
+
+}  // namespace
+
+void GameScene::OnStart() {
+  Platform::Device& device = Platform::Runtime::Current().GetDevice();
+  device.SetTargetFrameRate(Globals::QUALITY_FRAMERATE);
+  device.SetVSync(Globals::QUALITY_VSYNC);
+  props = GameSceneProps();
+  state = GameSceneState();
+  state.levelId = PlayerPrefsHelper::LEVEL + std::to_string(Globals::LEVEL->id);
+  Main = &::Main::Instance();
+  Core = Main->Core.get();
+  // Written to storage with the next save.
+  Platform::PreferenceStore::Current().SetInt(PlayerPrefsHelper::LAST_PLAYED, Globals::LEVEL->id);
+
+  LoadData();
+  InitBindView();
+  InitComponents();
+  InitListeners();
+  InitStyle();
+  InitAnimations();
+  InitActions();
+  InitAds();
+  InitAudio();
+  Main->Ads->RequestBanner("BannerView Bottom");
+}
+
+void GameScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
+
+void GameScene::LoadData() {
+  state.levelData = Platform::RecordMapper::LoadResource<LevelData>(Globals::LEVEL->path + "/data");
+}
+
+void GameScene::InitBindView() {
+  GameSceneView v;
+  v.UICanvas = FindInScene("UICanvas");
+  v.Camera = FindInScene("Main Camera");
+  SceneObject& own = Object();
+  v.UndoButton = &SceneObjectExtensions::FindChild(own, "UndoButton", false);
+  v.Badge0 = &SceneObjectExtensions::FindChild(own, "Badge0", false);
+  v.Badge1 = &SceneObjectExtensions::FindChild(own, "Badge1", false);
+  v.BackgroundSprite = &SceneObjectExtensions::FindChild(own, "BackgroundSprite", false);
+  v.WallpaperSprite = &SceneObjectExtensions::FindChild(own, "WallpaperSprite", false);
+  v.BonusAnimation = &SceneObjectExtensions::FindChild(own, "MergeAnimation", true);
+  v.CompletionValue = &SceneObjectExtensions::FindChild(own, "CompletionText", false);
+  v.CompletionPreviewImage = &SceneObjectExtensions::FindChild(own, "CompletionPreviewImage", false);
+  v.QuitDialog = &SceneObjectExtensions::FindChild(own, "QuitDialog", true);
+  v.LooseDialog = &SceneObjectExtensions::FindChild(own, "LooseDialog", true);
+  v.WinDialog1 = &SceneObjectExtensions::FindChild(own, "WinDialog1", true);
+  view = v;
+
+  for (Movement move : kDirections)
+    for (const char* text : {"True", "False"}) {
+      const std::string name = MoveMarkerName(move, text);
+      view.GameMoves[name] = FindInScene(name);
+    }
+  for (Movement move : kDirections) {
+    const std::string name = WrongMarkerName(move);
+    SceneObject& marker = Need(FindInScene(name), name);
+    marker.SetActive(false);
+    auto& fade = marker.AddComponent<Commons::Animations::FadeAway>();
+    SceneObject* hide = &marker;
+    fade.callback = [hide] { hide->SetActive(false); };
+    view.GameWrong[move] = &marker;
+  }
+  for (std::int32_t y = 0; y < Globals::HEIGHT; ++y)
+    for (std::int32_t x = 0; x < Globals::WIDTH; ++x) view.TileObjects[TileName(y, x)] = FindInScene(TileName(y, x));
+
+  WinAnimation = &SceneObjectExtensions::FindChild(own, "WinAnimation", true);
+  WinAnimation->SetActive(false);
+
+  // The card collection of this chapter, shown by the cards button.
+  const SceneObject& cardTemplate = Platform::SceneFile::LoadTemplate("Prefabs/CardDialog");
+  CardDialog = &SceneObject::Instantiate(cardTemplate, UICanvasObject());
+  CardDialog->SetActive(false);
+  CardDialog->AddComponent<::CardDialog>();
+}
+
+void GameScene::InitStyle() {
+  Main->Lang->Apply(Need(FindInScene("UICanvas"), "UICanvas"), true, 10);
+  const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(state.levelData.color);
+  auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->path + "/wallpaper");
+  if (auto* display = view.BackgroundSprite->GetComponent<Platform::SpriteDisplay>()) display->color = color;
+  if (auto* display = view.WallpaperSprite->GetComponent<Platform::SpriteDisplay>()) display->sprite = wallpaper;
+}
+
+void GameScene::InitActions() {
+  LoadSprites();
+  StartGame();
+  InitSprites();
+  StartRoutine(UpdateScreenRoutine());
+}
+
+void GameScene::InitAudio() {
+  SoundAudio = &ScreenAudio::InitAudio(Object());
+  // The settings button copies the settings under the canvas and mutes this screen's source.
+  SceneObject& button = SceneObjectExtensions::FindChild(Object(), "SettingsButton", false);
+  auto& settings = button.AddComponent<SettingsButton>();
+  settings.TranslateTarget = FindInScene("UICanvas");
+  settings.SoundAudioSource = SoundAudio->Source;
+}
+
+void GameScene::LoadSprites() {
+  state.TileSprites.clear();
+  for (const auto& [value, name] : Globals::VALUES_TO_SPRITES)
+    state.TileSprites[std::stoi(name)] = Platform::Sprite::Load(Globals::LEVEL->path + "/" + name);
+  state.PreviewSprites.clear();
+  for (const auto& [value, name] : Globals::VALUES_TO_SPRITES)
+    state.PreviewSprites[std::stoi(name)] = Platform::Sprite::Load(Globals::LEVEL->path + "/" + name + "-preview");
+}
+
+void GameScene::StartGame() {
+  ProjectTesselle::GameStartInput input;
+  input.Width = Globals::WIDTH;
+  input.Height = Globals::HEIGHT;
+  Model = Core->Start(input);
+}
+
+void GameScene::InitSprites() {
+  for (std::int32_t y = 0; y < Globals::HEIGHT; ++y)
+    for (std::int32_t x = 0; x < Globals::WIDTH; ++x)
+      if (auto* display = GetTile(y, x).GetComponent<Platform::SpriteDisplay>()) display->sprite = nullptr;
+}
+
+void GameScene::OpenDialogAction(std::shared_ptr<CardView> card) {
+  SceneObject& dialog = Need(CardDialog, "CardDialog");
+  if (auto* component = dialog.GetComponent<::CardDialog>()) component->Card = std::move(card);
+  dialog.SetActive(true);
+}
+
+void GameScene::HelpOpenAction() { SceneObjectExtensions::FindChild(Object(), "HelpDialog", true).SetActive(true); }
+
+std::string GameScene::TileName(std::int32_t y, std::int32_t x) { return std::to_string(y) + "x" + std::to_string(x); }
+
+SceneObject& GameScene::GetTile(std::int32_t y, std::int32_t x) const {
+  const std::string name = TileName(y, x);
+  auto it = view.TileObjects.find(name);
+  return Need(it == view.TileObjects.end() ? nullptr : it->second, name);
+}
+
+std::string GameScene::MovementName(Movement move) {
+  switch (move) {
+    case Movement::Left: return "Left";
+    case Movement::Right: return "Right";
+    case Movement::Up: return "Up";
+    case Movement::Down: return "Down";
+  }
+  throw Platform::ArgumentError("not a direction: " + std::to_string(static_cast<int>(move)));
+}
+
+std::string GameScene::MoveMarkerName(Movement move, const std::string& text) {
+  return Format(Globals::MARKER_MOVE, MovementName(move), text);
+}
+
+std::string GameScene::WrongMarkerName(Movement move) { return Format(Globals::MARKER_MOVE_WRONG, MovementName(move)); }
+
+ProjectTesselle::Board& GameScene::ModelBoard() const {
+  if (!Model.Board) throw Platform::ArgumentError("the game screen has no board yet");
+  return *Model.Board;
+}
+
+std::shared_ptr<Platform::Sprite> GameScene::SpriteOf(
+    const std::map<std::int32_t, std::shared_ptr<Platform::Sprite>>& sprites, std::int32_t value) {
+  auto it = sprites.find(value);
+  return it == sprites.end() ? nullptr : it->second;
+}
+
+SceneObject& GameScene::Need(SceneObject* object, const std::string& name) {
+  if (!object) throw Platform::NotFoundError(name);
+  return *object;
+}
+
+SceneObject& GameScene::UICanvasObject() const { return Need(view.UICanvas, "UICanvas"); }

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/Globals.h"
+#include "engine/Board.h"
+#include "engine/Game.h"
+#include "engine/GameManager.h"
+#include "engine/Item.h"
+#include "engine/Movement.h"
+#include "platform/core/Component.h"
+#include "platform/core/Errors.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Sprite.h"
+#include "screens/game/GameSceneProps.h"
+#include "screens/game/GameSceneState.h"
+#include "screens/game/GameSceneView.h"
+
+namespace Platform {
+class AdInterstitial;
+}  // namespace Platform
+class CardView;
+class Main;
+class SoundAudio;
+
+// The game screen: plays the chapter in Globals::LEVEL. Opens when it first runs (binds the scene,
+// attaches the dialogs, detectors and animations, starts a game), then turns directions into
+// turns, redraws the board one frame later and decides the chapter's outcome.
+//
+// The source is split by concern: GameScene.cpp (opening and view), GameSceneDrawing.cpp,
+// GameSceneTurns.cpp (turns, outcome, dialogs, ads) and GameSceneAnimations.cpp.
+class GameScene : public Platform::ComponentOf<GameScene> {
+ public:
+  static constexpr std::string_view kTypeName = "GameScene";
+
+  GameScene() = default;
+  // Everything a screen holds is built when it opens: a copy starts empty and opens on its own.
+  GameScene(const GameScene& other) : Platform::ComponentOf<GameScene>(other) {}
+
+  GameSceneProps props;
+  GameSceneState state;
+  GameSceneView view;
+  ::Main* Main = nullptr;
+  ProjectTesselle::GameManager* Core = nullptr;
+  ProjectTesselle::Game Model;
+  ::SoundAudio* SoundAudio = nullptr;
+  Platform::SceneObject* TileMoveTemplate = nullptr;
+  Platform::SceneObject* WinAnimation = nullptr;
+  Platform::SceneObject* CardDialog = nullptr;
+  std::shared_ptr<Platform::AdInterstitial> Ads;
+  std::int32_t tileMaxReached = 0;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  // --- opening ---
+  void LoadData();
+  void InitBindView();
+  void InitComponents();
+  void InitListeners();
+  void InitStyle();
+  void InitAnimations();
+  void InitActions();
+  void InitAds();
+  void InitAudio();
+  void LoadSprites();
+  void StartGame();
+  void InitSprites();
+
+  // --- drawing ---
+  void UpdateSprites();
+  void UpdateScore();
+  void UpdateMoves();
+  void UpdateButtons();
+  Platform::Routine UpdateScreenRoutine();
+  void UpdateScreenAfterAction();
+
+  // --- turns and outcome ---
+  void MoveAction(ProjectTesselle::Movement move);
+  void UndoAction();
+  void CheckBonusWinOrLoss();
+  bool HasWon() const;
+  bool HasLost() const;
+  bool HasProgressed() const;
+  bool HasMoved() const;
+  bool HasMerged() const;
+  void SaveProgress();
+  void DisableGameInputs();
+  void WinAction();
+  void QuitAction();
+  void QuitConfirmAction();
+  void QuitCancelAction();
+  void HandleOnAdClosed();
+  Platform::Routine WinRoutine();
+  Platform::Routine HandleOnAdClosedWaitRoutine();
+
+  // --- dialogs of the settings and cards ---
+  void OpenDialogAction(std::shared_ptr<CardView> card);
+  void HelpOpenAction();
+
+  // --- animations ---
+  void CreateMoveAnimations();
+  Platform::SceneObject& InitMoveAnimations(std::shared_ptr<Platform::Sprite> sprite, Platform::SceneObject& originGO,
+                                            Platform::SceneObject& destinGO);
+  void CreateBonusAnimations();
+  void CreateCoinAnimations(const ProjectTesselle::Item& item, std::int32_t y, std::int32_t x);
+  void CreateNewMaxTileAnimations();
+  void CreateWinAnimations();
+  void StartMoveWrongAnimation(ProjectTesselle::Movement move);
+
+  // --- board helpers ---
+  // "{y}x{x}": row, then column.
+  static std::string TileName(std::int32_t y, std::int32_t x);
+  // The cell object; NotFoundError naming it when the scene has no such active cell.
+  Platform::SceneObject& GetTile(std::int32_t y, std::int32_t x) const;
+  static std::string MovementName(ProjectTesselle::Movement move);
+  // "Move Left/True" and the like: Globals::MARKER_MOVE filled in.
+  static std::string MoveMarkerName(ProjectTesselle::Movement move, const std::string& text);
+  // "Move Left/Wrong": Globals::MARKER_MOVE_WRONG filled in.
+  static std::string WrongMarkerName(ProjectTesselle::Movement move);
+
+  // Calls action(cell, y, x) for the 4 by 4 cells, row by row, whatever the matrix's own size.
+  template <class Matrix, class Action>
+  static void ForEachIn2DArray(Matrix& matrix, Action action);
+
+ private:
+  // The board of the latest snapshot; ArgumentError before a game has started.
+  ProjectTesselle::Board& ModelBoard() const;
+  // The sprite stored for a tile value, or nullptr.
+  static std::shared_ptr<Platform::Sprite> SpriteOf(const std::map<std::int32_t, std::shared_ptr<Platform::Sprite>>& sprites,
+                                                    std::int32_t value);
+  // `object`, or NotFoundError naming it when a look-up of the opening found nothing.
+  static Platform::SceneObject& Need(Platform::SceneObject* object, const std::string& name);
+  Platform::SceneObject& UICanvasObject() const;
+  // The component T on `object`; NotFoundError naming both when it has none.
+  template <class T>
+  static T& ComponentOn(Platform::SceneObject& object);
+  // Screen pixels of a cell's centre, through the scene camera.
+  Platform::Vec3 CellScreenPoint(std::int32_t y, std::int32_t x) const;
+  std::int32_t StoredBest() const;
+
+  // Alive as long as this component: the ad's closed handler checks it, since the interstitial may
+  // outlive the scene.
+  std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
+};
+
+template <class T>
+T& GameScene::ComponentOn(Platform::SceneObject& object) {
+  T* found = object.GetComponent<T>();
+  if (!found) throw Platform::NotFoundError(object.Name() + ": " + std::string(T::kTypeName));
+  return *found;
+}
+
+template <class Matrix, class Action>
+void GameScene::ForEachIn2DArray(Matrix& matrix, Action action) {
+  for (std::int32_t y = 0; y < Globals::HEIGHT; ++y)
+    for (std::int32_t x = 0; x < Globals::WIDTH; ++x) action(matrix.At(y, x), y, x);
+}

@@ -1,0 +1,204 @@
+#include <algorithm>
+#include <string>
+
+#include "app/CardView.h"
+#include "app/Globals.h"
+#include "app/Main.h"
+#include "commons/SceneObjectExtensions.h"
+#include "commons/inputs/InputDetector.h"
+#include "commons/inputs/KeysArrowDetector.h"
+#include "commons/inputs/MouseSwipeDetectorDiagonal.h"
+#include "commons/ui/BringToFront.h"
+#include "dialogs/LooseDialog.h"
+#include "dialogs/QuitDialog.h"
+#include "dialogs/WinDialog1.h"
+#include "engine/GameTurnInput.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/media/AdInterstitial.h"
+#include "screens/game/GameScene.h"
+#include "services/SoundAudio.h"
+
+using Commons::SceneObjectExtensions;
+using Platform::SceneObject;
+using ProjectTesselle::Item;
+using ProjectTesselle::Movement;
+
+namespace {
+
+template <class Detector>
+void BindDirections(Detector& detector, GameScene* screen) {
+  detector.Left = [screen] { screen->MoveAction(Movement::Left); };
+  detector.Right = [screen] { screen->MoveAction(Movement::Right); };
+  detector.Up = [screen] { screen->MoveAction(Movement::Up); };
+  detector.Down = [screen] { screen->MoveAction(Movement::Down); };
+}
+
+}  // namespace
+
+void GameScene::InitComponents() {
+  SceneObject& quit = Need(view.QuitDialog, "QuitDialog");
+  quit.SetActive(false);
+  quit.AddComponent<Commons::UI::BringToFront>();
+  quit.AddComponent<::QuitDialog>().QuitAction = [this] { QuitConfirmAction(); };
+
+  SceneObject& loose = Need(view.LooseDialog, "LooseDialog");
+  loose.SetActive(false);
+  auto& looseDialog = loose.AddComponent<::LooseDialog>();
+  looseDialog.ConfirmAction = [this] { QuitConfirmAction(); };
+  looseDialog.CancelAction = [this] { UndoAction(); };
+
+  SceneObject& win = Need(view.WinDialog1, "WinDialog1");
+  win.SetActive(false);
+  win.AddComponent<::WinDialog1>().Action = [this] { WinAction(); };
+
+  TileMoveTemplate = &SceneObjectExtensions::FindChild(Object(), "TileMovePrefab", true);
+  TileMoveTemplate->SetActive(false);
+
+  // The card collection of the chapter being played.
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CardsButton", false), [this] {
+    auto card = std::make_shared<CardView>();
+    card->locked = true;
+    card->id = Globals::LEVEL->id;
+    card->path = Globals::LEVEL->path;
+    card->objective = 0;
+    OpenDialogAction(card);
+  });
+}
+
+void GameScene::InitListeners() {
+  SceneObject& own = Object();
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(own, "QuitButton", false), [this] { QuitAction(); });
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(own, "UndoButton", false), [this] { UndoAction(); });
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(own, "GameHelpButton", false),
+                                 [this] { HelpOpenAction(); });
+
+  SceneObject& board = SceneObjectExtensions::FindChild(view.UICanvas, "UIBoard", false);
+  BindDirections(board.AddComponent<Commons::Inputs::KeysArrowDetector>(), this);
+  BindDirections(board.AddComponent<Commons::Inputs::MouseSwipeDetectorDiagonal>(), this);
+}
+
+void GameScene::InitAds() {
+  Ads = Main->Ads->RequestInterstitial("InterstitialAd Undo");
+  std::weak_ptr<int> alive = lifeToken_;
+  Ads->AddAdClosedHandler([this, alive] {
+    if (!alive.expired()) HandleOnAdClosed();
+  });
+}
+
+void GameScene::MoveAction(Movement move) {
+  const auto& moves = Model.AvailableMoves;
+  if (std::find(moves.begin(), moves.end(), move) == moves.end()) {
+    StartMoveWrongAnimation(move);
+    if (SoundAudio) SoundAudio->PlayWrong();
+    return;
+  }
+  ProjectTesselle::GameTurnInput input;
+  input.Move = move;
+  Model = Core->Turn(input);
+  StartRoutine(UpdateScreenRoutine());
+  CheckBonusWinOrLoss();
+}
+
+void GameScene::UndoAction() {
+  if (Ads && Ads->IsLoaded()) Ads->Show();
+  Model = Core->Undo();
+  StartRoutine(UpdateScreenRoutine());
+}
+
+void GameScene::CheckBonusWinOrLoss() {
+  if (HasWon()) {
+    SaveProgress();
+    if (SoundAudio) SoundAudio->PlayWin();
+    CreateWinAnimations();
+    DisableGameInputs();
+    StartRoutine(WinRoutine());
+  } else if (HasProgressed()) {
+    SaveProgress();
+    if (StoredBest() > Globals::ACHIV_NEWTILE_ANIM_THRESHOLD) CreateNewMaxTileAnimations();
+  }
+  // Independent of the win: a winning board with no move left opens the loss dialog as well.
+  if (HasLost()) {
+    if (SoundAudio) SoundAudio->PlayLoss();
+    Need(view.LooseDialog, "LooseDialog").SetActive(true);
+  }
+}
+
+bool GameScene::HasWon() const {
+  if (Globals::LEVEL->unlimited) return false;
+  bool won = false;
+  ForEachIn2DArray(ModelBoard(), [&won](const Item& cell, std::int32_t, std::int32_t) {
+    if (cell.Value >= Globals::LEVEL->objective) won = true;
+  });
+  return won;
+}
+
+bool GameScene::HasLost() const { return Model.AvailableMoves.empty(); }
+
+bool GameScene::HasProgressed() const {
+  const std::int32_t best = StoredBest();
+  bool progressed = false;
+  ForEachIn2DArray(ModelBoard(), [&](const Item& cell, std::int32_t, std::int32_t) {
+    if (cell.Value > best) progressed = true;
+  });
+  return progressed;
+}
+
+bool GameScene::HasMoved() const {
+  bool moved = false;
+  ForEachIn2DArray(ModelBoard(), [&moved](const Item& cell, std::int32_t, std::int32_t) { moved = moved || cell.Moved; });
+  return moved;
+}
+
+bool GameScene::HasMerged() const {
+  bool merged = false;
+  ForEachIn2DArray(ModelBoard(), [&merged](const Item& cell, std::int32_t, std::int32_t) {
+    merged = merged || cell.Merged;
+  });
+  return merged;
+}
+
+void GameScene::SaveProgress() {
+  Platform::PreferenceStore& prefs = Platform::PreferenceStore::Current();
+  const std::int32_t best = StoredBest();
+  std::int32_t top = 0;
+  ForEachIn2DArray(ModelBoard(), [&top](const Item& cell, std::int32_t, std::int32_t) { top = std::max(top, cell.Value); });
+  if (top > best) prefs.SetInt(state.levelId, top);
+  // Also writes what is pending from elsewhere, such as the chapter last played.
+  prefs.Save();
+}
+
+std::int32_t GameScene::StoredBest() const { return Platform::PreferenceStore::Current().GetInt(state.levelId); }
+
+void GameScene::DisableGameInputs() {
+  for (auto* detector : Object().GetComponentsInChildren<Commons::Inputs::InputDetector>(false))
+    SceneObject::Destroy(*detector);
+}
+
+void GameScene::WinAction() {
+  Platform::PreferenceStore::Current().Save();
+  Globals::LEVEL = Main->NextLevel(*Globals::LEVEL);
+  Platform::Runtime::Current().LoadScene(Globals::SCENE_GAME);
+}
+
+void GameScene::QuitAction() { Need(view.QuitDialog, "QuitDialog").SetActive(true); }
+
+void GameScene::QuitConfirmAction() {
+  Core->State = ProjectTesselle::GameState::Loss;
+  Platform::Runtime::Current().LoadScene(Globals::SCENE_MAP);
+}
+
+void GameScene::QuitCancelAction() { Need(view.QuitDialog, "QuitDialog").SetActive(false); }
+
+void GameScene::HandleOnAdClosed() { StartRoutine(HandleOnAdClosedWaitRoutine()); }
+
+Platform::Routine GameScene::WinRoutine() {
+  co_await Platform::WaitSeconds(props.WinAnimationTime);
+  Need(view.WinDialog1, "WinDialog1").SetActive(true);
+}
+
+Platform::Routine GameScene::HandleOnAdClosedWaitRoutine() {
+  co_await Platform::WaitSeconds(Globals::TIME_BETWEEN_ADS);
+  if (Ads) Ads->LoadAd(Main->Ads->BuildRequest());
+}

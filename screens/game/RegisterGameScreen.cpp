@@ -1,0 +1,19 @@
+#include "screens/game/RegisterGameScreen.h"
+
+#include "commons/animations/RegisterCommonsComponents.h"
+#include "dialogs/LooseDialog.h"
+#include "dialogs/QuitDialog.h"
+#include "dialogs/WinDialog1.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/media/MediaComponents.h"
+#include "screens/game/GameScene.h"
+
+void RegisterGameScreen() {
+  Platform::RegisterMediaComponents();
+  Commons::RegisterCommonsComponents();
+  auto& registry = Platform::ComponentRegistry::Instance();
+  registry.Register<GameScene>();
+  registry.Register<WinDialog1>();
+  registry.Register<LooseDialog>();
+  registry.Register<QuitDialog>();
+}
