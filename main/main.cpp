@@ -8,6 +8,8 @@
 #include "platform/core/Errors.h"
 #include "platform/media/App.h"
 #include "platform/media/AppOptions.h"
+#include "screens/game/RegisterGameScreen.h"
+#include "screens/menu/RegisterMenuScreen.h"
 
 int main(int argc, char** argv) {
   try {
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
       auto source = std::make_shared<ProjectTesselle::SplitMix64>(*options.seed);
       ProjectTesselle::GameManager::SetSeedSource([source] { return static_cast<std::uint32_t>((*source)()); });
     }
+    RegisterGameScreen();
+    RegisterMenuScreen();
     return Platform::App(options).Run();
   } catch (const Platform::ArgumentError& e) {
     std::fprintf(stderr, "tesselle: %s (--help lists the options)\n", e.what());

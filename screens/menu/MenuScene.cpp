@@ -1,0 +1,202 @@
+#include "screens/menu/MenuScene.h"
+
+#include <iterator>
+
+#include "app/Globals.h"
+#include "app/LevelData.h"
+#include "app/Main.h"
+#include "app/PlayerPrefsHelper.h"
+#include "commons/SceneObjectExtensions.h"
+#include "commons/animations/ScreenOpenAnimator.h"
+#include "commons/animations/ScreenTransitionAnimator.h"
+#include "commons/animations/TiltAnimator.h"
+#include "commons/ui/AppQuit.h"
+#include "commons/ui/ColorHelper.h"
+#include "dialogs/SettingsButton.h"
+#include "platform/core/Button.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Image.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/RecordMapper.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Sprite.h"
+#include "platform/core/TextLabel.h"
+#include "services/ScreenAudio.h"
+#include "services/SoundAudio.h"
+
+using Commons::SceneObjectExtensions;
+using Platform::SceneObject;
+
+namespace {
+
+template <class T>
+T& Require(SceneObject& go, const char* what) {
+  if (T* found = go.GetComponent<T>()) return *found;
+  throw Platform::NotFoundError(go.Name() + " has no " + what);
+}
+
+Platform::TextLabel& LabelOf(SceneObject& go) { return Require<Platform::TextLabel>(go, "text label"); }
+Platform::Image& ImageOf(SceneObject& go) { return Require<Platform::Image>(go, "image"); }
+Platform::Button& ButtonOf(SceneObject& go) { return Require<Platform::Button>(go, "button"); }
+
+// The first active object of `page` whose name begins with `prefix`, or nullptr: for the parts of
+// a page that the scene may leave out.
+SceneObject* FindOptional(SceneObject& page, std::string_view prefix) {
+  SceneObject* found = nullptr;
+  page.Walk(false, [&](const SceneObject& o) {
+    if (o.Name().starts_with(prefix)) found = const_cast<SceneObject*>(&o);
+    return found == nullptr;
+  });
+  return found;
+}
+
+// The page's name labels are translated by key: the chapter's and the act's.
+void TagForTranslation(SceneObject& page, std::string_view prefix, const std::string& key) {
+  if (SceneObject* label = FindOptional(page, prefix)) label->SetName(label->Name() + " i18n=" + key);
+}
+
+}  // namespace
+
+void MenuScene::OnStart() {
+  Platform::Device& device = Platform::Runtime::Current().GetDevice();
+  device.SetTargetFrameRate(Globals::QUALITY_FRAMERATE);
+  device.SetVSync(Globals::QUALITY_VSYNC);
+  Main = &::Main::Instance();
+  state = MenuSceneState();
+  state.coinsCount = Main->CountCoins();
+  LabelOf(SceneObjectExtensions::FindChild(Object(), "AchiementCountText")).SetText(std::to_string(state.coinsCount));
+
+  buildMap();
+
+  SceneObject& canvas = FindInScene("UICanvas");
+  Main->Lang->Apply(canvas, true, 10);
+  Main->Theme->Apply(canvas, true, 10, "default", "default");
+
+  SceneObject& shade = canvas.AddChild("shade");
+  Commons::Animations::ScreenTransitionAnimator::InitShade(shade);
+  shade.AddComponent<Commons::Animations::ScreenOpenAnimator>();
+
+  InitAudio();
+}
+
+void MenuScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
+
+void MenuScene::buildMap() {
+  NextButton = &FindInScene("NextButton");
+  PrevButton = &FindInScene("PrevButton");
+  SceneObject& unlockedPrefab = FindInScene("UnlockedPrefab");
+  SceneObject& lockedPrefab = FindInScene("LockedPrefab");
+  SceneObject* pages = unlockedPrefab.Parent();
+  if (!pages) throw Platform::NotFoundError("UnlockedPrefab has no parent to hold the pages");
+  unlockedPrefab.SetActive(false);
+  lockedPrefab.SetActive(false);
+
+  int n = 0;
+  for (const ActData& act : Main->Levels.acts) {
+    for (const std::shared_ptr<ChapterData>& level : act.chapters) {
+      if (!level) continue;
+      SceneObject* page = nullptr;
+      if (state.coinsCount < level->require) {
+        page = &SceneObject::Instantiate(lockedPrefab, *pages);
+        FillLocked(*page, *level);
+      } else {
+        page = &SceneObject::Instantiate(unlockedPrefab, *pages);
+        FillUnlocked(*page, level, act);
+        if (n == 0) page->SetActive(true);
+      }
+      page->SetName("Level" + std::to_string(n));
+      levels.Set(page, level);
+      ++n;
+    }
+  }
+
+  SceneObjectExtensions::OnClick(NextButton, [this] { NextAction(); });
+  SceneObjectExtensions::OnClick(PrevButton, [this] { PrevAction(); });
+  ButtonOf(*PrevButton).interactable = false;
+
+  const int count = static_cast<int>(levels.size());
+  for (int p = 0; p < count; ++p)
+    LabelOf(SceneObjectExtensions::FindChild(PageAt(p), "LevelPositionText")).SetText(PositionIndicator(p, count));
+}
+
+void MenuScene::FillLocked(SceneObject& page, const ChapterData& level) {
+  LabelOf(SceneObjectExtensions::FindChild(page, "LockedValueText")).SetText(std::to_string(level.require));
+}
+
+void MenuScene::FillUnlocked(SceneObject& page, const std::shared_ptr<ChapterData>& level, const ActData& act) {
+  int best = Platform::PreferenceStore::Current().GetInt(PlayerPrefsHelper::LEVEL + std::to_string(level->id));
+  // A saved value that is no tile (a damaged save) counts as nothing reached, as the coins count it.
+  const std::string* sprite = Globals::VALUES_TO_SPRITES.Find(best);
+  if (!sprite) {
+    best = 0;
+    sprite = &Globals::VALUES_TO_SPRITES.At(0);
+  }
+  LabelOf(SceneObjectExtensions::FindChild(page, "ObjectiveValueText")).SetText(std::to_string(best) + " /2048");
+  ImageOf(SceneObjectExtensions::FindChild(page, "TileImage")).sprite = Platform::Sprite::Load(level->path + "/" + *sprite);
+
+  SceneObject& start = SceneObjectExtensions::FindChild(page, "StartButton");
+  SceneObjectExtensions::OnClick(start, [this, level] { StartAction(level); });
+  start.AddComponent<Commons::Animations::TiltAnimator>().ScaleMax = 1.5f;
+
+  const auto data = Platform::RecordMapper::LoadResource<LevelData>(level->path + "/data");
+  const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(data.color);
+  ImageOf(SceneObjectExtensions::FindChild(page, "WallpaperImage")).sprite = Platform::Sprite::Load(level->path + "/wallpaper");
+  ImageOf(SceneObjectExtensions::FindChild(page, "Map0")).color = color;
+  ImageOf(SceneObjectExtensions::FindChild(page, "Map1")).color = color;
+
+  TagForTranslation(page, "ChapterNameText", "CHAPTER_" + std::to_string(level->id));
+  TagForTranslation(page, "ActNameText", "ACT_" + std::to_string(act.id));
+}
+
+void MenuScene::InitAudio() {
+  SoundAudio& audio = ScreenAudio::InitAudio(Object());
+  SceneObject& button = SceneObjectExtensions::FindChild(Object(), "SettingsButton");
+  auto& settings = button.AddComponent<SettingsButton>();
+  settings.TranslateTarget = &FindInScene("UICanvas");
+  settings.SoundAudioSource = audio.Source;
+}
+
+void MenuScene::StartAction(std::shared_ptr<ChapterData> level) {
+  Globals::LEVEL = std::move(level);
+  Platform::Runtime::Current().LoadScene(Globals::SCENE_GAME);
+}
+
+void MenuScene::NextAction() {
+  const int count = static_cast<int>(levels.size());
+  if (index >= count - 1) return;
+  ShowPage(index, index + 1);
+  ButtonOf(*PrevButton).interactable = true;
+  if (index >= count - 1) ButtonOf(*NextButton).interactable = false;
+}
+
+void MenuScene::PrevAction() {
+  if (index <= 0) return;
+  ShowPage(index, index - 1);
+  ButtonOf(*NextButton).interactable = true;
+  if (index <= 0) ButtonOf(*PrevButton).interactable = false;
+}
+
+void MenuScene::ShowPage(int from, int to) {
+  PageAt(from).SetActive(false);
+  index = to;
+  PageAt(index).SetActive(true);
+}
+
+std::string MenuScene::PositionIndicator(int position, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += i == position ? " o" : " -";
+  return text;
+}
+
+SceneObject& MenuScene::PageAt(int position) const {
+  return *std::next(levels.begin(), position)->first;
+}
+
+SceneObject& MenuScene::FindInScene(std::string_view name) const {
+  Platform::Scene* scene = Object().GetScene();
+  SceneObject* found = scene ? scene->Find(name) : nullptr;
+  if (!found) throw Platform::NotFoundError(std::string(name));
+  return *found;
+}

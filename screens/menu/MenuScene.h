@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/ActData.h"
+#include "app/ChapterData.h"
+#include "commons/lang/InsertionOrderedMap.h"
+#include "platform/core/Component.h"
+#include "screens/menu/MenuSceneState.h"
+
+class Main;
+namespace Platform {
+class SceneObject;
+class TextLabel;
+}  // namespace Platform
+
+// The chapter map: one page per chapter of the story, one shown at a time, with the player's coins
+// and buttons to step between the pages. Built once when the scene opens, from the progress saved
+// at that moment; starting a chapter loads the game screen.
+class MenuScene : public Platform::ComponentOf<MenuScene> {
+ public:
+  static constexpr std::string_view kTypeName = "MenuScene";
+
+  MenuScene() = default;
+  // A copy starts unbuilt: pages and buttons belong to the original's scene.
+  MenuScene(const MenuScene& other) : Platform::ComponentOf<MenuScene>(other) {}
+
+  MenuSceneState state;
+  ::Main* Main = nullptr;
+  // Every page with its chapter (the story's own record), in story order.
+  Commons::Lang::InsertionOrderedMap<Platform::SceneObject*, std::shared_ptr<ChapterData>> levels;
+  int index = 0;
+  Platform::SceneObject* NextButton = nullptr;
+  Platform::SceneObject* PrevButton = nullptr;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  // Makes `level` the chapter to play and loads the game screen.
+  void StartAction(std::shared_ptr<ChapterData> level);
+  void NextAction();
+  void PrevAction();
+
+  // " o" for the page at `position`, " -" for every other one of `count` pages.
+  static std::string PositionIndicator(int position, int count);
+
+ private:
+  void buildMap();
+  void FillLocked(Platform::SceneObject& page, const ChapterData& level);
+  void FillUnlocked(Platform::SceneObject& page, const std::shared_ptr<ChapterData>& level, const ActData& act);
+  void InitAudio();
+  // Shows page `to` instead of page `from`.
+  void ShowPage(int from, int to);
+  Platform::SceneObject& PageAt(int position) const;
+  // An active object of this scene named exactly `name`; NotFoundError naming it otherwise.
+  Platform::SceneObject& FindInScene(std::string_view name) const;
+};

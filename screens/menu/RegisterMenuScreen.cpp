@@ -1,0 +1,6 @@
+#include "screens/menu/RegisterMenuScreen.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "screens/menu/MenuScene.h"
+
+void RegisterMenuScreen() { Platform::ComponentRegistry::Instance().Register<MenuScene>(); }

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/Main.h"
+#include "app/StoryData.h"
+#include "commons/SceneObjectExtensions.h"
+#include "platform/core/Button.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/ResourceStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TextLabel.h"
+#include "platform/media/MediaComponents.h"
+#include "screens/menu/MenuScene.h"
+#include "screens/menu/RegisterMenuScreen.h"
+#include "support/TempFolder.h"
+
+// The real "Menu" scene on the shipped resources, with preferences in a fresh folder and, when a
+// test gives one, its own story in place of the shipped one. Error lines of the log are kept.
+class MenuScreenFixture {
+ public:
+  MenuScreenFixture()
+      : store(Platform::ResourceStore::DefaultRoot()),
+        prefs(prefsFolder.Path()),
+        savedTheme_(Globals::THEME),
+        savedLevel_(Globals::LEVEL) {
+    Platform::ResourceStore::SetCurrent(&store);
+    Platform::PreferenceStore::SetCurrent(&prefs);
+    Platform::RegisterMediaComponents();
+    RegisterMenuScreen();
+    Main::ResetForTests();
+    previousSink_ = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
+      if (level == Platform::Log::Level::Error) errors.emplace_back(line);
+    });
+  }
+  ~MenuScreenFixture() {
+    Platform::Log::SetSink(previousSink_);
+    Main::ResetForTests();
+    Platform::ResourceStore::SetCurrent(nullptr);
+    Platform::PreferenceStore::SetCurrent(nullptr);
+    Globals::THEME = savedTheme_;
+    Globals::LEVEL = savedLevel_;
+  }
+  MenuScreenFixture(const MenuScreenFixture&) = delete;
+  MenuScreenFixture& operator=(const MenuScreenFixture&) = delete;
+
+  // A story of one act holding these chapters, in this order.
+  static StoryData Story(std::vector<std::shared_ptr<ChapterData>> chapters) {
+    ActData act;
+    act.id = 1;
+    act.chapters = std::move(chapters);
+    StoryData story;
+    story.acts.push_back(act);
+    return story;
+  }
+  static std::shared_ptr<ChapterData> Chapter(int id, int require, std::string path = "Levels/f40") {
+    auto c = std::make_shared<ChapterData>();
+    c->id = id;
+    c->require = require;
+    c->objective = 2048;
+    c->path = std::move(path);
+    return c;
+  }
+
+  // Opens the map and runs its first frame.
+  void Open(std::optional<StoryData> story = std::nullopt) {
+    if (story) Main::Instance().Levels = std::move(*story);
+    runtime.LoadScene("Menu");
+    driver.StepFrame();
+  }
+
+  MenuScene& Menu() {
+    auto* menu = driver.Find("MenuScreen").GetComponent<MenuScene>();
+    if (!menu) throw std::runtime_error("MenuScreen has no MenuScene");
+    return *menu;
+  }
+  Platform::SceneObject& Page(int position) { return *std::next(Menu().levels.begin(), position)->first; }
+  int PageCount() { return static_cast<int>(Menu().levels.size()); }
+  // The pages active in the hierarchy, by position.
+  std::vector<int> ActivePages() {
+    std::vector<int> active;
+    for (int p = 0; p < PageCount(); ++p)
+      if (Page(p).ActiveInHierarchy()) active.push_back(p);
+    return active;
+  }
+  Platform::SceneObject& InPage(int position, const char* prefix) {
+    return Commons::SceneObjectExtensions::FindChild(Page(position), prefix);
+  }
+  std::string TextIn(int position, const char* prefix) { return InPage(position, prefix).GetComponent<Platform::TextLabel>()->Text(); }
+  bool Interactable(const char* button) { return driver.Find(button).GetComponent<Platform::Button>()->interactable; }
+
+  Platform::Runtime runtime;
+  Platform::HeadlessDriver driver{runtime};
+  TestSupport::TempFolder prefsFolder;
+  std::vector<std::string> errors;
+  Platform::ResourceStore store;
+  Platform::PreferenceStore prefs;
+
+ private:
+  std::string savedTheme_;
+  std::shared_ptr<ChapterData> savedLevel_;
+  Platform::Log::Sink previousSink_;
+};

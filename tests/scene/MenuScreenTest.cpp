@@ -1,0 +1,288 @@
+// The chapter map driven headless: pages built from the story and the saved progress, paging,
+// starting a chapter, the Escape key and a scene that lacks one of the objects the map needs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "MenuScreenFixture.h"
+#include "app/LevelData.h"
+#include "commons/animations/TiltAnimator.h"
+#include "commons/ui/ColorHelper.h"
+#include "dialogs/SettingsButton.h"
+#include "platform/core/Image.h"
+#include "platform/core/RecordMapper.h"
+#include "platform/core/SceneFile.h"
+#include "platform/media/SoundSource.h"
+#include "services/SoundAudio.h"
+
+using Platform::SceneObject;
+
+namespace {
+
+class MenuScreenTest : public ::testing::Test, public MenuScreenFixture {
+ protected:
+  bool IsLockedPage(int p) { return Page(p).GetComponentInChildren<Platform::Button>(true) == nullptr; }
+  std::string SpriteIn(int p, const char* prefix) {
+    const auto& sprite = InPage(p, prefix).GetComponent<Platform::Image>()->sprite;
+    return sprite ? sprite->Path() : "(none)";
+  }
+  // Error lines of the map's own notifications.
+  std::vector<std::string> MenuErrors() {
+    std::vector<std::string> own;
+    for (const std::string& line : errors)
+      if (line.starts_with("MenuScene")) own.push_back(line);
+    return own;
+  }
+};
+
+TEST_F(MenuScreenTest, OpensOnTheFirstPageWithOnePagePerChapterOfTheShippedStory) {
+  Open();
+
+  // Fresh progress: the tutorial's 2 and chapter 101's 8 give 1 + 3 coins.
+  EXPECT_EQ(driver.Find("AchiementCountText style=body2_large").GetComponent<Platform::TextLabel>()->Text(), "4");
+  const std::vector<std::shared_ptr<ChapterData>> chapters = Main::Instance().GetAllChapters();
+  ASSERT_EQ(PageCount(), static_cast<int>(chapters.size()));
+  SceneObject* pages = Page(0).Parent();
+  for (int p = 0; p < PageCount(); ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(Page(p).Name(), "Level" + std::to_string(p));
+    EXPECT_EQ(Page(p).Parent(), pages);
+    EXPECT_EQ(std::next(Menu().levels.begin(), p)->second, chapters[p]) << "the story's own record";
+    EXPECT_EQ(IsLockedPage(p), chapters[p]->require > 4);
+  }
+  EXPECT_EQ(ActivePages(), std::vector<int>{0});
+  EXPECT_EQ(Menu().index, 0);
+  EXPECT_FALSE(Interactable("PrevButton"));
+  EXPECT_TRUE(Interactable("NextButton"));
+  EXPECT_EQ(runtime.ActiveScene().Find("UnlockedPrefab"), nullptr) << "templates are hidden";
+  EXPECT_EQ(runtime.ActiveScene().Find("LockedPrefab"), nullptr);
+  EXPECT_EQ(runtime.GetDevice().TargetFrameRate(), 30);
+  EXPECT_EQ(runtime.GetDevice().VSync(), 1);
+
+  // Chapter 102 asks for 10 coins.
+  EXPECT_EQ(TextIn(2, "LockedValueText"), "10");
+  EXPECT_EQ(TextIn(0, "LevelPositionText"), " o - - - - -");
+}
+
+TEST_F(MenuScreenTest, AnUnlockedPageShowsTheBestTileItsPicturesAndTheChapterColour) {
+  Open();
+
+  EXPECT_EQ(TextIn(1, "ObjectiveValueText"), "8 /2048");
+  EXPECT_EQ(SpriteIn(1, "TileImage"), "Levels/f40/0008");
+  EXPECT_EQ(SpriteIn(1, "WallpaperImage"), "Levels/f40/wallpaper");
+  const Platform::Color colour = Commons::UI::ColorHelper::HEXToRGB(
+      Platform::RecordMapper::LoadResource<LevelData>("Levels/f40/data").color);
+  for (const char* map : {"Map0", "Map1"}) {
+    const Platform::Color c = InPage(1, map).GetComponent<Platform::Image>()->color;
+    EXPECT_EQ(c.r, colour.r);
+    EXPECT_EQ(c.g, colour.g);
+    EXPECT_EQ(c.b, colour.b);
+  }
+  auto* tilt = InPage(1, "StartButton").GetComponent<Commons::Animations::TiltAnimator>();
+  ASSERT_NE(tilt, nullptr);
+  EXPECT_FLOAT_EQ(tilt->ScaleMax, 1.5f);
+  // The name labels carry the chapter's and the act's translation keys (English here).
+  EXPECT_EQ(TextIn(1, "ChapterNameText"), "Sunrise Meadow");
+  EXPECT_EQ(TextIn(1, "ActNameText"), "The Tile Road");
+}
+
+TEST_F(MenuScreenTest, ABestTileThatIsNoTileReadsAsNothingReached) {
+  prefs.SetInt("save.level_1", 0);    // never played
+  prefs.SetInt("save.level_2", 100);  // damaged: no tile has that value
+  prefs.SetInt("save.level_3", -8);
+  Open(Story({Chapter(1, 0), Chapter(2, 0, "Levels/f41"), Chapter(3, 0, "Levels/f42")}));
+
+  for (int p = 0; p < 3; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(TextIn(p, "ObjectiveValueText"), "0 /2048");
+    EXPECT_EQ(SpriteIn(p, "TileImage"), Menu().levels.begin()[p].second->path + "/0000");
+  }
+  EXPECT_EQ(MenuErrors(), std::vector<std::string>{});
+}
+
+TEST_F(MenuScreenTest, AChapterOpensWhenTheCoinsReachItsRequirement) {
+  prefs.SetInt("save.level_1", 8);  // 3 coins
+  Open(Story({Chapter(1, 0), Chapter(2, 3), Chapter(3, 4), Chapter(4, 2)}));
+
+  EXPECT_EQ(Menu().state.coinsCount, 3);
+  EXPECT_FALSE(IsLockedPage(1)) << "require 3 with 3 coins";
+  EXPECT_TRUE(IsLockedPage(2)) << "require 4 with 3 coins";
+  EXPECT_EQ(TextIn(2, "LockedValueText"), "4");
+  EXPECT_FALSE(IsLockedPage(3)) << "require 2 with 3 coins";
+}
+
+TEST_F(MenuScreenTest, WithTheFirstChapterLockedNoPageShowsUntilNext) {
+  Open(Story({Chapter(1, 5), Chapter(2, 0)}));
+
+  EXPECT_TRUE(IsLockedPage(0));
+  EXPECT_TRUE(ActivePages().empty());
+  driver.Click("NextButton");
+  EXPECT_EQ(ActivePages(), std::vector<int>{1});
+  EXPECT_FALSE(Interactable("NextButton"));
+  driver.Click("PrevButton");
+  EXPECT_EQ(ActivePages(), std::vector<int>{0}) << "stepping back shows the locked page";
+}
+
+TEST_F(MenuScreenTest, WithASingleChapterTheButtonsDoNotMove) {
+  Open(Story({Chapter(1, 0)}));
+
+  EXPECT_FALSE(Interactable("PrevButton"));
+  driver.Click("NextButton");
+  EXPECT_EQ(Menu().index, 0);
+  EXPECT_EQ(ActivePages(), std::vector<int>{0});
+  EXPECT_EQ(TextIn(0, "LevelPositionText"), " o");
+}
+
+TEST_F(MenuScreenTest, SteppingThroughThePagesUpdatesTheButtons) {
+  Open(Story({Chapter(1, 0), Chapter(2, 0), Chapter(3, 0)}));
+
+  struct Step {
+    const char* click;
+    int page;
+    bool prev, next;
+  };
+  const Step steps[] = {
+      {"NextButton", 1, true, true},  {"NextButton", 2, true, false}, {"PrevButton", 1, true, true},
+      {"PrevButton", 0, false, true}, {"NextButton", 1, true, true},
+  };
+  for (const Step& step : steps) {
+    driver.Click(step.click);
+    SCOPED_TRACE(std::string(step.click) + " to page " + std::to_string(step.page));
+    EXPECT_EQ(Menu().index, step.page);
+    EXPECT_EQ(ActivePages(), std::vector<int>{step.page});
+    EXPECT_EQ(Interactable("PrevButton"), step.prev);
+    EXPECT_EQ(Interactable("NextButton"), step.next);
+  }
+  // Called past the ends (the buttons refuse the pointer there) nothing moves.
+  Menu().NextAction();
+  Menu().NextAction();
+  EXPECT_EQ(Menu().index, 2);
+  EXPECT_EQ(ActivePages(), std::vector<int>{2});
+  for (int i = 0; i < 4; ++i) Menu().PrevAction();
+  EXPECT_EQ(Menu().index, 0);
+  EXPECT_EQ(ActivePages(), std::vector<int>{0});
+}
+
+TEST_F(MenuScreenTest, EveryPageMarksItsOwnPositionAmongFive) {
+  Open(Story({Chapter(1, 0), Chapter(2, 99), Chapter(3, 0), Chapter(4, 99), Chapter(5, 0)}));
+
+  const char* expected[] = {" o - - - -", " - o - - -", " - - o - -", " - - - o -", " - - - - o"};
+  for (int p = 0; p < 5; ++p) EXPECT_EQ(TextIn(p, "LevelPositionText"), expected[p]) << "page " << p;
+}
+
+TEST_F(MenuScreenTest, StartingAChapterSetsItAsTheCurrentOneAndLoadsTheGame) {
+  Open();
+  driver.Click("NextButton");
+  const std::shared_ptr<ChapterData> second = Main::Instance().GetAllChapters()[1];
+
+  driver.Click(InPage(1, "StartButton").Path());
+
+  EXPECT_EQ(Globals::LEVEL, second) << "the story's own record, not a copy";
+  EXPECT_EQ(runtime.ActiveScene().Name(), "Game");
+  EXPECT_TRUE(std::filesystem::is_empty(prefsFolder.Path())) << "the map saves nothing";
+}
+
+TEST_F(MenuScreenTest, TheMapIsBuiltFromTheProgressAtOpening) {
+  Open(Story({Chapter(1, 0), Chapter(2, 5)}));
+  ASSERT_TRUE(IsLockedPage(1));
+
+  prefs.SetInt("save.level_1", 32);  // 5 coins, as if won on the game screen
+  driver.StepFrames(3);
+  EXPECT_TRUE(IsLockedPage(1)) << "nothing changes while the map is open";
+  EXPECT_EQ(TextIn(0, "ObjectiveValueText"), "0 /2048");
+
+  driver.Click("NextButton");
+  runtime.LoadScene("Menu");
+  driver.StepFrame();
+  EXPECT_FALSE(IsLockedPage(1));
+  EXPECT_EQ(TextIn(0, "ObjectiveValueText"), "32 /2048");
+  EXPECT_EQ(ActivePages(), std::vector<int>{0}) << "a new opening starts on the first page";
+  EXPECT_EQ(driver.Find("AchiementCountText style=body2_large").GetComponent<Platform::TextLabel>()->Text(), "5");
+}
+
+TEST_F(MenuScreenTest, TheScreenGetsItsSoundsTheSettingsButtonAndAFadingShade) {
+  prefs.SetString("app.settings_sound", "False");
+  Open();
+
+  SceneObject& screen = driver.Find("MenuScreen");
+  auto* source = screen.GetComponent<Platform::SoundSource>();
+  auto* audio = screen.GetComponent<SoundAudio>();
+  ASSERT_NE(source, nullptr);
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->Source, source);
+  EXPECT_TRUE(audio->PlayIntroAtStartup);
+  EXPECT_TRUE(source->Mute()) << "sound switched off";
+
+  auto* settings = Commons::SceneObjectExtensions::FindChild(screen, "SettingsButton").GetComponent<SettingsButton>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->TranslateTarget, &driver.Find("UICanvas"));
+  EXPECT_EQ(settings->SoundAudioSource, source);
+
+  ASSERT_NE(runtime.ActiveScene().Find("UICanvas/shade"), nullptr);
+  EXPECT_GT(driver.Find("UICanvas/shade").SiblingIndex(), screen.SiblingIndex()) << "drawn over the screen";
+  driver.StepSeconds(0.6f);
+  EXPECT_EQ(runtime.ActiveScene().Find("UICanvas/shade"), nullptr) << "the shade fades out and goes";
+}
+
+TEST_F(MenuScreenTest, EscapeQuitsOnTheDesktopAndGoesToTheBackgroundOnAndroid) {
+  Open();
+  driver.StepFrame();
+  EXPECT_FALSE(runtime.GetDevice().QuitRequested());
+  driver.ReleaseKey(Platform::Key::Escape);
+  driver.StepFrame();
+  EXPECT_TRUE(runtime.GetDevice().QuitRequested());
+
+  runtime.GetDevice().SetPlatform(Platform::RuntimePlatform::Android);
+  driver.ReleaseKey(Platform::Key::Escape);
+  driver.StepFrame();
+  EXPECT_EQ(runtime.GetDevice().MovedToBackCount(), 1);
+}
+
+// The shipped scene with one object taken out.
+nlohmann::json MenuSceneWithout(const std::string& name) {
+  std::ifstream in(Platform::ResourceStore::DefaultRoot() / "Scenes" / "Menu.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json scene = nlohmann::json::parse(text.str());
+  bool removed = false;
+  const std::function<void(nlohmann::json&)> prune = [&](nlohmann::json& node) {
+    if (!node.contains("children")) return;
+    auto& children = node["children"];
+    for (auto it = children.begin(); it != children.end();) {
+      if (it->value("name", "") == name) {
+        it = children.erase(it);
+        removed = true;
+      } else {
+        prune(*it++);
+      }
+    }
+  };
+  for (auto& root : scene["objects"]) prune(root);
+  if (!removed) throw std::runtime_error("no " + name + " in the Menu scene");
+  return scene;
+}
+
+TEST_F(MenuScreenTest, AMissingTemplateStopsTheStartUpAndNamesIt) {
+  const nlohmann::json file = MenuSceneWithout("LockedPrefab");
+  auto scene = std::make_unique<Platform::Scene>("Menu");
+  for (const auto& root : file["objects"])
+    scene->AddRoot(Platform::SceneFile::BuildObject(root, "Menu without LockedPrefab"));
+  runtime.SetScene(std::move(scene));
+  driver.StepFrame();
+
+  const std::vector<std::string> failures = MenuErrors();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("LockedPrefab"), std::string::npos) << failures[0];
+  EXPECT_EQ(PageCount(), 0);
+  EXPECT_EQ(runtime.ActiveScene().Find("UICanvas/shade"), nullptr);
+  EXPECT_EQ(driver.Find("MenuScreen").GetComponent<Platform::SoundSource>(), nullptr);
+  EXPECT_EQ(driver.Find("AchiementCountText style=body2_large").GetComponent<Platform::TextLabel>()->Text(), "4")
+      << "the steps before the failing one ran";
+}
+
+}  // namespace
