@@ -7,12 +7,14 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/media/MediaComponents.h"
 #include "screens/game/GameScene.h"
+#include "screens/game/GameViewFit.h"
 
 void RegisterGameScreen() {
   Platform::RegisterMediaComponents();
   Commons::RegisterCommonsComponents();
   auto& registry = Platform::ComponentRegistry::Instance();
   registry.Register<GameScene>();
+  registry.Register<GameViewFit>();
   registry.Register<WinDialog1>();
   registry.Register<LooseDialog>();
   registry.Register<QuitDialog>();
