@@ -1,0 +1,157 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/ChapterData.h"
+#include "app/Globals.h"
+#include "app/Main.h"
+#include "dialogs/RegisterDialogs.h"
+#include "engine/Board.h"
+#include "engine/Game.h"
+#include "engine/GameManager.h"
+#include "engine/SplitMix64.h"
+#include "platform/core/Button.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/ResourceStore.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SpriteDisplay.h"
+#include "platform/core/TextLabel.h"
+#include "platform/media/AdClient.h"
+#include "platform/media/AdLocalClient.h"
+#include "screens/game/GameScene.h"
+#include "screens/game/RegisterGameScreen.h"
+#include "support/TempFolder.h"
+
+// The real "Game" scene on the shipped resources: preferences in a fresh folder (help pages off
+// unless a test asks for them), tiles spawned from a fixed seed, house ads that load in a tenth of
+// a second, and the error lines of the log kept.
+class GameScreenFixture {
+ public:
+  using Rows = std::array<std::array<std::int32_t, 4>, 4>;
+
+  GameScreenFixture()
+      : store(Platform::ResourceStore::DefaultRoot()),
+        prefs(prefsFolder.Path()),
+        savedTheme_(Globals::THEME),
+        savedLevel_(Globals::LEVEL) {
+    Platform::ResourceStore::SetCurrent(&store);
+    Platform::PreferenceStore::SetCurrent(&prefs);
+    RegisterGameScreen();
+    RegisterDialogs();
+    Main::ResetForTests();
+    ads = std::make_shared<Platform::AdLocalClient>(0.1f);
+    Platform::AdClient::SetCurrent(ads);
+    auto seeds = std::make_shared<ProjectTesselle::SplitMix64>(2026);
+    ProjectTesselle::GameManager::SetSeedSource([seeds] { return static_cast<std::uint32_t>((*seeds)()); });
+    prefs.SetString("pref.help_at_startup", "False");
+    previousSink_ = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
+      (level == Platform::Log::Level::Error ? errors : lines).emplace_back(line);
+    });
+  }
+  ~GameScreenFixture() {
+    Platform::Log::SetSink(previousSink_);
+    Main::ResetForTests();
+    ProjectTesselle::GameManager::SetSeedSource({});
+    Platform::AdClient::SetCurrent(nullptr);
+    Platform::ResourceStore::SetCurrent(nullptr);
+    Platform::PreferenceStore::SetCurrent(nullptr);
+    Globals::THEME = savedTheme_;
+    Globals::LEVEL = savedLevel_;
+  }
+  GameScreenFixture(const GameScreenFixture&) = delete;
+  GameScreenFixture& operator=(const GameScreenFixture&) = delete;
+
+  // The story's own record of a chapter ("Levels/f41" is chapter 102, objective 256).
+  std::shared_ptr<ChapterData> StoryChapter(int id) {
+    for (const auto& chapter : Main::Instance().GetAllChapters())
+      if (chapter->id == id) return chapter;
+    throw std::runtime_error("no chapter " + std::to_string(id));
+  }
+
+  // Loads "Game" for the chapter and runs the opening frame and the first drawing.
+  void Open(std::shared_ptr<ChapterData> chapter = nullptr) {
+    Globals::LEVEL = chapter ? chapter : StoryChapter(101);
+    runtime.LoadScene("Game");
+    driver.StepFrames(2);
+  }
+
+  GameScene& Screen() {
+    auto* screen = driver.Find("GameScene").GetComponent<GameScene>();
+    if (!screen) throw std::runtime_error("GameScene has no GameScene component");
+    return *screen;
+  }
+
+  // Puts these rows on the engine as a fresh game (no undo step) and draws them. Started between
+  // frames, the redraw's first step runs in the next frame and draws in the one after.
+  void SetBoard(const Rows& rows) {
+    ProjectTesselle::Game game;
+    game.Width = 4;
+    game.Height = 4;
+    game.Board = std::make_shared<ProjectTesselle::Board>(4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) game.Board->At(y, x).Value = rows[y][x];
+    GameScene& screen = Screen();
+    screen.Model = screen.Core->Reload(game);
+    screen.UpdateScreenAfterAction();
+    driver.StepFrames(2);
+  }
+  Rows Values() {
+    Rows rows{};
+    const ProjectTesselle::Board& board = *Screen().Model.Board;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) rows[y][x] = board.At(y, x).Value;
+    return rows;
+  }
+  // A push of the arrow key, played in the next frame.
+  void Push(Platform::Key key) {
+    driver.ReleaseKey(key);
+    driver.StepFrame();
+  }
+
+  Platform::SceneObject& Find(const std::string& path) { return driver.Find(path); }
+  // Active objects of the scene named exactly `name`, under `parent`'s subtree.
+  std::vector<Platform::SceneObject*> Copies(Platform::SceneObject& parent, const std::string& name) {
+    std::vector<Platform::SceneObject*> out;
+    parent.Walk(false, [&](const Platform::SceneObject& o) {
+      if (o.Name() == name && !o.IsDestroyed()) out.push_back(const_cast<Platform::SceneObject*>(&o));
+      return true;
+    });
+    return out;
+  }
+  std::vector<Platform::SceneObject*> Coins() { return Copies(Find("UICanvas"), "WinAnimation"); }
+  std::vector<Platform::SceneObject*> BonusLabels() { return Copies(Find("UICanvas"), "MergeAnimation"); }
+  std::vector<Platform::SceneObject*> SlidingTiles() { return Copies(Find("Board"), "TileMovePrefab"); }
+
+  Platform::SpriteDisplay& DisplayOf(const std::string& path) { return *Find(path).GetComponent<Platform::SpriteDisplay>(); }
+  std::string SpritePath(const std::string& path) {
+    const auto& sprite = DisplayOf(path).sprite;
+    return sprite ? sprite->Path() : "";
+  }
+  std::string Text(const std::string& path) { return Find(path).GetComponent<Platform::TextLabel>()->Text(); }
+  bool Interactable(const std::string& path) { return Find(path).GetComponent<Platform::Button>()->interactable; }
+  // Whether the scene holds an active object at that path.
+  bool Shown(const std::string& path) { return runtime.ActiveScene().Find(path) != nullptr; }
+  std::int32_t StoredBest(int chapterId) { return prefs.GetInt("save.level_" + std::to_string(chapterId)); }
+
+  Platform::Runtime runtime;
+  Platform::HeadlessDriver driver{runtime};
+  TestSupport::TempFolder prefsFolder;
+  std::vector<std::string> errors;
+  std::vector<std::string> lines;
+  Platform::ResourceStore store;
+  Platform::PreferenceStore prefs;
+  std::shared_ptr<Platform::AdLocalClient> ads;
+
+ private:
+  std::string savedTheme_;
+  std::shared_ptr<ChapterData> savedLevel_;
+  Platform::Log::Sink previousSink_;
+};

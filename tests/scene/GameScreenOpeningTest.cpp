@@ -1,0 +1,239 @@
+// The game screen's opening and its four drawing operations, on the real "Game" scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "commons/ui/ColorHelper.h"
+#include "dialogs/CardDialog.h"
+#include "dialogs/LooseDialog.h"
+#include "dialogs/QuitDialog.h"
+#include "dialogs/WinDialog1.h"
+#include "GameScreenFixture.h"
+#include "commons/inputs/InputDetector.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Image.h"
+#include "platform/core/LayoutRect.h"
+#include "commons/ui/BringToFront.h"
+
+using Platform::Key;
+using ProjectTesselle::Movement;
+
+namespace {
+
+class GameScreenOpening : public ::testing::Test, public GameScreenFixture {};
+
+TEST_F(GameScreenOpening, CellsStayEmptyUntilTheFirstDrawingOneFrameLater) {
+  Globals::LEVEL = StoryChapter(101);
+  runtime.LoadScene("Game");
+  driver.StepFrame();
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(SpritePath(GameScene::TileName(y, x)), "") << GameScene::TileName(y, x);
+
+  driver.StepFrame();
+  int drawn = 0;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const int value = Values()[y][x];
+      const std::string name = GameScene::TileName(y, x);
+      if (value == 0) {
+        EXPECT_EQ(SpritePath(name), "") << name;
+      } else {
+        ++drawn;
+        EXPECT_EQ(SpritePath(name), "Levels/f40/" + Globals::VALUES_TO_SPRITES.At(value)) << name;
+      }
+    }
+  EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(GameScreenOpening, FirstDrawingShowsNoUndoAndTheStartingBestTile) {
+  Open();
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(Interactable("UndoButton style=button_fab_primary"));
+  EXPECT_TRUE(Shown("Badge0"));
+  EXPECT_FALSE(Shown("Badge1"));
+  int top = 0;
+  for (const auto& row : Values()) top = std::max({top, row[0], row[1], row[2], row[3]});
+  EXPECT_EQ(Text("CompletionText"), std::to_string(top) + " /2048");
+  EXPECT_EQ(SpritePath("CompletionPreviewImage"), "Levels/f40/" + Globals::VALUES_TO_SPRITES.At(top) + "-preview");
+}
+
+TEST_F(GameScreenOpening, LoadsTheChapterFolderStoresTheChapterAndAsksForTheBanner) {
+  Open(StoryChapter(102));
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  GameScene& screen = Screen();
+
+  EXPECT_EQ(screen.state.levelId, "save.level_102");
+  EXPECT_EQ(prefs.GetInt("save.last_played"), 102);
+  EXPECT_EQ(runtime.GetDevice().TargetFrameRate(), 30);
+  EXPECT_EQ(runtime.GetDevice().VSync(), 1);
+  EXPECT_EQ(screen.state.levelData.color, "D8F1F2");
+  const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB("D8F1F2");
+  const Platform::Color shown = DisplayOf("BackgroundSprite").color;
+  EXPECT_FLOAT_EQ(shown.r, color.r);
+  EXPECT_FLOAT_EQ(shown.g, color.g);
+  EXPECT_FLOAT_EQ(shown.b, color.b);
+  EXPECT_EQ(SpritePath("WallpaperSprite"), "Levels/f41/wallpaper");
+
+  ASSERT_EQ(screen.state.TileSprites.size(), 12u);
+  ASSERT_EQ(screen.state.PreviewSprites.size(), 12u);
+  for (const auto& [value, name] : Globals::VALUES_TO_SPRITES) {
+    ASSERT_TRUE(screen.state.TileSprites.at(value)) << value;
+    EXPECT_EQ(screen.state.TileSprites.at(value)->Path(), "Levels/f41/" + name);
+    ASSERT_TRUE(screen.state.PreviewSprites.at(value)) << value;
+    EXPECT_EQ(screen.state.PreviewSprites.at(value)->Path(), "Levels/f41/" + name + "-preview");
+  }
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("RequestBanner BannerView Bottom ", 0) == 0; }));
+}
+
+TEST_F(GameScreenOpening, AttachesDialogsDetectorsAndHidesWhatWaitsForItsTurn) {
+  Open();
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  GameScene& screen = Screen();
+
+  EXPECT_NE(screen.view.QuitDialog->GetComponent<QuitDialog>(), nullptr);
+  EXPECT_NE(screen.view.QuitDialog->GetComponent<Commons::UI::BringToFront>(), nullptr);
+  EXPECT_NE(screen.view.LooseDialog->GetComponent<LooseDialog>(), nullptr);
+  EXPECT_EQ(screen.view.LooseDialog->GetComponent<Commons::UI::BringToFront>(), nullptr);
+  EXPECT_NE(screen.view.WinDialog1->GetComponent<WinDialog1>(), nullptr);
+  for (Platform::SceneObject* hidden : {screen.view.QuitDialog, screen.view.LooseDialog, screen.view.WinDialog1,
+                                        screen.WinAnimation, screen.TileMoveTemplate, screen.view.BonusAnimation})
+    EXPECT_FALSE(hidden->ActiveSelf()) << hidden->Name();
+  for (Movement move : {Movement::Left, Movement::Right, Movement::Up, Movement::Down})
+    EXPECT_FALSE(screen.view.GameWrong.at(move)->ActiveSelf()) << GameScene::MovementName(move);
+
+  ASSERT_NE(screen.CardDialog, nullptr);
+  EXPECT_EQ(screen.CardDialog->Parent(), &Find("UICanvas"));
+  EXPECT_FALSE(screen.CardDialog->ActiveSelf());
+  EXPECT_NE(screen.CardDialog->GetComponent<CardDialog>(), nullptr);
+
+  Platform::SceneObject& board = Find("UIBoard");
+  EXPECT_EQ(board.GetComponents<Commons::Inputs::InputDetector>().size(), 2u);
+  EXPECT_NE(screen.SoundAudio, nullptr);
+  EXPECT_NE(screen.Ads, nullptr);
+}
+
+TEST_F(GameScreenOpening, MarkersShowWhichDirectionsArePlayable) {
+  Open();
+  // Packed into the lower right corner: only Up and Left can move anything.
+  SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 4}, {0, 0, 0, 8}, {2, 4, 8, 16}}});
+  ASSERT_EQ(Screen().Model.AvailableMoves.size(), 2u);
+  for (auto [direction, available] : {std::pair{"Left", true}, {"Right", false}, {"Up", true}, {"Down", false}}) {
+    SCOPED_TRACE(direction);
+    EXPECT_EQ(DisplayOf(std::string("Move ") + direction + "/True").enabled, available);
+    EXPECT_EQ(DisplayOf(std::string("Move ") + direction + "/False").enabled, !available);
+  }
+}
+
+TEST_F(GameScreenOpening, EmptyCellsShowNothingAndTheTopTileItsOwnPicture) {
+  Open();
+  SetBoard({{{2048, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 2}, {0, 0, 0, 0}}});
+  EXPECT_EQ(SpritePath("0x0"), "Levels/f40/2048");
+  EXPECT_EQ(SpritePath("2x3"), "Levels/f40/0002");
+  EXPECT_EQ(SpritePath("0x1"), "");
+  EXPECT_EQ(Text("CompletionText"), "2048 /2048");
+  EXPECT_EQ(SpritePath("CompletionPreviewImage"), "Levels/f40/2048-preview");
+}
+
+TEST_F(GameScreenOpening, BestTileLabelNeverGoesDownAfterAnUndo) {
+  Open();
+  SetBoard({{{32, 32, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  EXPECT_EQ(Text("CompletionText"), "32 /2048");
+  Push(Key::Left);
+  driver.StepFrame();
+  ASSERT_EQ(Values()[0][0], 64);
+  EXPECT_EQ(Text("CompletionText"), "64 /2048");
+  EXPECT_TRUE(Interactable("UndoButton style=button_fab_primary"));
+  EXPECT_TRUE(Shown("Badge1"));
+  EXPECT_FALSE(Shown("Badge0"));
+
+  driver.Click("UndoButton style=button_fab_primary");
+  driver.StepFrame();
+  ASSERT_EQ(Values()[0][0], 32);
+  EXPECT_EQ(Text("CompletionText"), "64 /2048");
+  EXPECT_EQ(SpritePath("CompletionPreviewImage"), "Levels/f40/0064-preview");
+  EXPECT_FALSE(Interactable("UndoButton style=button_fab_primary"));
+}
+
+TEST_F(GameScreenOpening, EscapeSendsTheGameToTheBackgroundOnAndroidAndQuitsElsewhere) {
+  Open();
+  runtime.GetDevice().SetPlatform(Platform::RuntimePlatform::Android);
+  driver.StepFrames(3);
+  Push(Key::Escape);
+  EXPECT_EQ(runtime.GetDevice().MovedToBackCount(), 1);
+  EXPECT_FALSE(runtime.GetDevice().QuitRequested());
+  EXPECT_EQ(runtime.ActiveScene().Name(), "Game");
+
+  runtime.GetDevice().SetPlatform(Platform::RuntimePlatform::Desktop);
+  Push(Key::Escape);
+  EXPECT_TRUE(runtime.GetDevice().QuitRequested());
+}
+
+TEST_F(GameScreenOpening, WorldAndCanvasKeepOneScaleSoTheSwipeAreaCoversTheBoard) {
+  for (auto [width, height] : {std::pair{540, 960}, {1080, 2400}, {1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    runtime.SetScreenSize(width, height);
+    Open();
+    const Platform::Rect area = Find("UIBoard").Rect()->ScreenRect();
+    auto* camera = Find("Main Camera").GetComponent<Platform::Camera>();
+    const auto corner = [&](const char* cell, float dx, float dy) {
+      Platform::Vec3 p = Find(cell).WorldPosition();
+      return camera->WorldToScreenPoint({p.x + dx, p.y + dy, 0}, width, height);
+    };
+    // The outer edges of the corner cells lie inside the swipe area.
+    const Platform::Vec3 topLeft = corner("0x0", -0.9f, 0.9f);
+    const Platform::Vec3 bottomRight = corner("3x3", 0.9f, -0.9f);
+    EXPECT_GT(topLeft.x, area.x);
+    EXPECT_LT(topLeft.y, area.y + area.height);
+    EXPECT_LT(bottomRight.x, area.x + area.width);
+    EXPECT_GT(bottomRight.y, area.y);
+    // And the board fits the screen's width.
+    EXPECT_GT(corner("0x0", -0.9f, 0).x, 0);
+    EXPECT_LT(corner("3x3", 0.9f, 0).x, static_cast<float>(width));
+    // The wallpaper covers the view.
+    auto& wallpaper = DisplayOf("WallpaperSprite");
+    const Platform::Vec3 scale = Find("WallpaperSprite").LocalScale();
+    const float view = 2 * camera->orthographicSize;
+    EXPECT_GE(wallpaper.SizeAtScale1().y * scale.y, view);
+    EXPECT_GE(wallpaper.SizeAtScale1().x * scale.x, view * static_cast<float>(width) / static_cast<float>(height));
+  }
+}
+
+TEST_F(GameScreenOpening, WithoutTheChapterDataTheOpeningStopsBeforeBindingAnything) {
+  auto broken = std::make_shared<ChapterData>(*StoryChapter(101));
+  broken->path = "Levels/none";
+  Open(broken);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.front().find("Levels/none/data"), std::string::npos) << errors.front();
+  EXPECT_EQ(Screen().view.UICanvas, nullptr);
+  EXPECT_TRUE(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().empty());
+}
+
+TEST_F(GameScreenOpening, HelpButtonOpensTheFirstHelpPageOfTheSettingsCopy) {
+  Open();
+  driver.StepFrame();
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(Shown("HelpDialog1"));
+  driver.Click("GameHelpButton style=button_fab_primary");
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  EXPECT_TRUE(Shown("HelpDialog1"));
+}
+
+TEST_F(GameScreenOpening, CardsButtonOpensTheCollectionOfTheChapterBeingPlayed) {
+  Open(StoryChapter(103));
+  driver.Click("CardsButton style=button_fab_primary");
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  GameScene& screen = Screen();
+  EXPECT_TRUE(screen.CardDialog->ActiveSelf());
+  const auto& card = screen.CardDialog->GetComponent<CardDialog>()->Card;
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->id, 103);
+  EXPECT_EQ(card->path, "Levels/f42");
+  EXPECT_EQ(card->objective, 0);
+  EXPECT_TRUE(card->locked);
+}
+
+}  // namespace
