@@ -8,6 +8,7 @@
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/ListLayout.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Image.h"
 #include "platform/core/PreferenceStore.h"
@@ -19,6 +20,9 @@
 using Commons::SceneObjectExtensions;
 
 namespace {
+
+// Between two cards and before the first, in the strip's units.
+constexpr float kCardSpacing = 14;
 
 template <class T>
 T& Require(Platform::SceneObject& go, std::string_view what) {
@@ -67,6 +71,7 @@ void CardDialog::BuildDialogCards(const CardView& card) {
 
   const int best = Platform::PreferenceStore::Current().GetInt(PlayerPrefsHelper::LEVEL + std::to_string(card.id));
   CardDialogCards = InstantiateCards(CardDataLoader::Load(card, best), on, off);
+  if (on.Parent() != nullptr) ListLayout::Row(*on.Parent(), kCardSpacing, kCardSpacing);
 }
 
 std::vector<Platform::SceneObject*> CardDialog::InstantiateCards(const std::vector<CardView>& cards,

@@ -1,11 +1,13 @@
 #include "dialogs/LanguageDialog.h"
 
+#include "app/Main.h"
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
 #include "commons/ui/NameTags.h"
 #include "commons/ui/ToggleHelper.h"
 #include "commons/ui/TranslateUIProvider.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/ListLayout.h"
 #include "platform/core/Errors.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/SceneObject.h"
@@ -59,6 +61,10 @@ void LanguageDialog::BuildLanguageList() {
     copy.SetActive(true);
     LanguageToggles.push_back(&copy);
   }
+  ListLayout::Grid(container, 2, {10, 10}, 0);
+  // The copies came after this showing's styling pass; without this they would wear the
+  // template's colours until the chooser is shown again.
+  for (Platform::SceneObject* toggle : LanguageToggles) Main::Instance().Theme->Apply(*toggle, false, 10, "default", "default");
 }
 
 void LanguageDialog::SelectedAction(bool /*arg*/) {

@@ -7,6 +7,7 @@
 #include "commons/ui/NameTags.h"
 #include "commons/ui/ToggleHelper.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/ListLayout.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Image.h"
 #include "platform/core/PreferenceStore.h"
@@ -70,8 +71,13 @@ void ThemeDialog::BuildToggleList() {
     const auto theme = Main->Theme->GetTheme(name);
     if (text != nullptr) text->color = theme->Text;
     for (Platform::Image* image : copy.GetComponentsInChildren<Platform::Image>(false)) image->color = theme->Background;
+    // The check mark is a text drawn in the theme's primary colour: one more hint of the theme.
+    if (toggle->graphic != nullptr) {
+      if (auto* mark = toggle->graphic->GetComponent<Platform::TextLabel>()) mark->color = theme->Primary;
+    }
   }
   Toggles = std::move(list);
+  ListLayout::Grid(container, 1, {0, 10}, 0);
   ShowValue(current);
 }
 

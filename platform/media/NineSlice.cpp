@@ -1,6 +1,7 @@
 #include "platform/media/NineSlice.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 
@@ -26,10 +27,12 @@ Axis Split(int spriteSize, int lowBorder, int highBorder, float start, float len
   a.src[1] = lowBorder;
   a.src[2] = spriteSize - highBorder;
   a.src[3] = spriteSize;
-  a.dst[0] = start;
-  a.dst[1] = start + low;
-  a.dst[2] = start + length - high;
-  a.dst[3] = start + length;
+  // Edges on whole pixels: neighbouring patches then share an edge, where fractional edges are
+  // rounded apart by the fill and leave one-pixel seams (the shadow behind shows through them).
+  a.dst[0] = std::round(start);
+  a.dst[1] = std::round(start + low);
+  a.dst[2] = std::round(start + length - high);
+  a.dst[3] = std::round(start + length);
   return a;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/media/NineSlice.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using Platform::NineSlice;
@@ -37,6 +39,24 @@ TEST(NineSliceTest, UnevenBordersMapTopToTheUpperRowOfTheDestination) {
   EXPECT_EQ(patches[0].dest, (NineSlice::DestRect{0, 0, 4, 12}));
   EXPECT_EQ(patches[8].source, (NineSlice::SourceRect{32, 38, 8, 2}));
   EXPECT_EQ(patches[8].dest, (NineSlice::DestRect{92, 98, 8, 2}));
+}
+
+TEST(NineSliceTest, FractionalRectanglesGiveWholePixelPatchesThatMeetWithoutSeams) {
+  const auto patches = NineSlice::Layout(32, 32, SliceBorder{10, 10, 10, 10}, {10.3f, 20.6f, 100.5f, 50.2f}, 1.4f);
+  ASSERT_EQ(patches.size(), 9u);
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    const auto& d = patches[i].dest;
+    EXPECT_EQ(d.x, std::round(d.x)) << i;
+    EXPECT_EQ(d.y, std::round(d.y)) << i;
+    if (i % 3 != 2) {
+      EXPECT_EQ(d.x + d.w, patches[i + 1].dest.x) << "columns meet, patch " << i;
+    }
+    if (i < 6) {
+      EXPECT_EQ(d.y + d.h, patches[i + 3].dest.y) << "rows meet, patch " << i;
+    }
+  }
+  EXPECT_EQ(patches[0].dest, (NineSlice::DestRect{10, 21, 14, 14}));
+  EXPECT_EQ(patches[8].dest.x + patches[8].dest.w, 111) << "10.3 + 100.5 rounds to 111";
 }
 
 TEST(NineSliceTest, EdgeCases) {

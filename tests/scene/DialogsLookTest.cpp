@@ -1,0 +1,145 @@
+// The dialog templates drawn headless in a light and a dark theme, in English and in German (long
+// words): every panel stays on screen above the banner strip, every button is tall enough for a
+// thumb, and every text fits the box it is drawn in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DialogsHost.h"
+#include "commons/ui/TranslateUIProvider.h"
+#include "platform/core/LayoutRect.h"
+#include "platform/media/FontCache.h"
+#include "platform/media/LabelTextures.h"
+#include "platform/media/SceneRenderer.h"
+#include "platform/media/Screenshot.h"
+#include "platform/media/Window.h"
+
+using Platform::SceneObject;
+
+namespace {
+
+Platform::WindowOptions Headless(int width, int height) {
+  Platform::WindowOptions o;
+  o.headless = true;
+  o.width = width;
+  o.height = height;
+  return o;
+}
+
+struct Screen {
+  int width, height;
+};
+
+class DialogsLook : public ::testing::TestWithParam<Screen> {
+ protected:
+  DialogsLook() : window(Headless(GetParam().width, GetParam().height)), renderer(window.Renderer()),
+                  labels(window.Renderer(), fonts) {
+    host.runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
+    host.driver.SetAfterFrame([this](Platform::Runtime& r) {
+      renderer.Draw(r.ActiveScene());
+      if (!shotFile.empty()) Platform::Screenshot::Capture(window.Renderer()).SavePng(shotFile);
+      shotFile.clear();
+    });
+  }
+
+  // Canvas units per screen pixel.
+  float Units() const {
+    return 1.0f / host.canvas->WorldScale().y;
+  }
+
+  // Draws one frame with `dialog` on show and checks its layout; writes a picture when
+  // TESSELLE_DIALOG_SHOTS names a folder (for looking at the dialogs by eye).
+  void Check(SceneObject& dialog, const std::string& tag) {
+    SCOPED_TRACE(tag);
+    if (const char* folder = std::getenv("TESSELLE_DIALOG_SHOTS"))
+      shotFile = std::string(folder) + "/" + tag + "-" + std::to_string(GetParam().height) + ".png";
+    host.driver.StepFrame();
+    ASSERT_TRUE(dialog.ActiveInHierarchy());
+
+    const float units = Units();
+    const auto& panel = Commons::SceneObjectExtensions::FindChild(dialog, "Panel");
+    const Platform::Rect p = panel.Rect()->ScreenRect();
+    const float w = static_cast<float>(window.PixelWidth()), h = static_cast<float>(window.PixelHeight());
+    EXPECT_GE(p.x * units, 20) << "left margin";
+    EXPECT_LE((p.x + p.width) * units, w * units - 20) << "right margin";
+    EXPECT_GE(p.y * units, 150) << "the banner strip at the bottom stays free";
+    EXPECT_LE((p.y + p.height) * units, h * units - 40) << "top margin";
+
+    dialog.Walk(false, [&](const SceneObject& o) {
+      if (o.GetComponent<Platform::Button>() != nullptr) {
+        const Platform::Rect r = o.Rect()->ScreenRect();
+        EXPECT_GE(r.height * units, 119.5f) << o.Name() << " is too small to tap";
+        EXPECT_GE(r.x, p.x - 0.5f) << o.Name();
+        EXPECT_LE(r.x + r.width, p.x + p.width + 0.5f) << o.Name();
+      }
+      const auto* label = o.GetComponent<Platform::TextLabel>();
+      if (label != nullptr && !label->Text().empty() && o.Rect() != nullptr) {
+        const Platform::Rect box = o.Rect()->ScreenRect();
+        const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label->FontSize()) * o.WorldScale().y));
+        const int wrap = label->Wrap() ? static_cast<int>(std::floor(box.width)) : 0;
+        const auto texture = labels.Get(*label, pixelSize, wrap, Platform::LabelTextures::LineAlign::Left);
+        EXPECT_LE(texture.width, box.width + 1) << "\"" << label->Text() << "\" is wider than " << o.Name();
+        EXPECT_LE(texture.height, box.height + 1) << "\"" << label->Text() << "\" is taller than " << o.Name();
+        EXPECT_GE(pixelSize * units, 30) << "\"" << label->Text() << "\" is too small to read";
+        // Wrapping may only break between words: a word wider than the box is cut in two.
+        std::istringstream words(label->Text());
+        for (std::string word; words >> word;) {
+          auto& alone = wordLabels.emplace_back(std::make_unique<Platform::TextLabel>());
+          alone->SetText(word);
+          alone->SetFont(label->Font());
+          alone->SetStyle(label->Style());
+          alone->SetWrap(false);
+          const auto single = labels.Get(*alone, pixelSize, 0, Platform::LabelTextures::LineAlign::Left);
+          EXPECT_LE(single.width, box.width + 1) << "\"" << word << "\" does not fit " << o.Name();
+        }
+      }
+      return true;
+    });
+    labels.EndFrame();
+    wordLabels.clear();
+  }
+
+  DialogsHost host;
+  Platform::Window window;
+  Platform::SceneRenderer renderer;
+  Platform::FontCache fonts;
+  Platform::LabelTextures labels;
+  std::vector<std::unique_ptr<Platform::TextLabel>> wordLabels;
+  std::string shotFile;
+};
+
+TEST_P(DialogsLook, EveryDialogFitsInLightAndDarkThemesInEnglishAndGerman) {
+  host.Prefs().SetString("pref.help_at_startup", "False");
+  host.Prefs().SetInt("save.level_101", 64);
+  host.OpenScreen();
+  Main& main = Main::Instance();
+  const std::vector<std::string> names = {"SettingsDialog", "HelpDialog1", "HelpDialog2", "HelpDialog3",
+                                          "HelpDialog4",    "LanguageDialog", "ThemeDialog"};
+  for (const std::string theme : {"TesselleTheme", "NightTheme"}) {
+    main.Theme->ConfigTheme("default", main.Theme->GetTheme(theme));
+    for (const std::string language : {"en", "de"}) {
+      main.Lang->PreferredLanguage = language;
+      main.Lang->Initialize();
+      for (const std::string& name : names) {
+        SceneObject& dialog = host.Settings(name);
+        dialog.SetActive(true);
+        Check(dialog, name + "-" + theme + "-" + language);
+        dialog.SetActive(false);
+      }
+      host.Click(*host.screen, "CardsButton");
+      Check(*host.cardCopy, "CardDialog-" + theme + "-" + language);
+      host.cardCopy->SetActive(false);
+    }
+  }
+}
+
+// The default window, and a tall phone whose canvas is narrower than the reference.
+INSTANTIATE_TEST_SUITE_P(Screens, DialogsLook, ::testing::Values(Screen{540, 960}, Screen{540, 1200}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+}  // namespace
