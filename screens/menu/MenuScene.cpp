@@ -181,7 +181,11 @@ void MenuScene::PrevAction() {
 void MenuScene::ShowPage(int from, int to) {
   PageAt(from).SetActive(false);
   index = to;
-  PageAt(index).SetActive(true);
+  SceneObject& page = PageAt(index);
+  page.SetActive(true);
+  // Styling colours the texts of active objects only, so a page hidden when the canvas was styled
+  // (or restyled by the theme chooser) gets its colours now.
+  Main->Theme->Apply(page, true, 10, "default", "default");
 }
 
 std::string MenuScene::PositionIndicator(int position, int count) {

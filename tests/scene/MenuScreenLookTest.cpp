@@ -1,0 +1,147 @@
+// The chapter map as the player sees it on a portrait phone: in every shipped language each text
+// fits its box and stays on the screen, and the buttons are large enough to hit with a thumb.
+// With TESSELLE_SHOTS set to a folder, the pages are also saved there as PNG, to be looked at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "MenuScreenFixture.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/LayoutRect.h"
+#include "platform/core/Image.h"
+#include "platform/media/FontCache.h"
+#include "platform/media/LabelTextures.h"
+#include "platform/media/SceneRenderer.h"
+#include "platform/media/Screenshot.h"
+#include "platform/media/Window.h"
+
+using Platform::SceneObject;
+
+namespace {
+
+Platform::WindowOptions Headless() {
+  Platform::WindowOptions o;
+  o.headless = true;
+  return o;
+}
+
+class MenuScreenLook : public ::testing::Test, public MenuScreenFixture {
+ protected:
+  MenuScreenLook() : window(Headless()), renderer(window.Renderer()), labels(window.Renderer(), fonts) {
+    runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
+  }
+
+  // Opens the map in `language`, with the first three chapters open.
+  void OpenIn(const std::string& language, const std::string& theme = "TesselleTheme") {
+    prefs.SetString("app.settings_lang", language);
+    prefs.SetString("app.settings_theme2", theme);
+    prefs.SetString("pref.help_at_startup", "False");
+    prefs.SetInt("save.level_102", 64);
+    prefs.SetInt("save.level_101", 512);
+    Main::ResetForTests();
+    Open();
+    driver.StepSeconds(1);  // past the opening shade
+  }
+
+  // Where the text of `label` would not fit its box, or its box not the screen; empty when all is well.
+  std::string Misfit(const SceneObject& go) {
+    const auto* label = go.GetComponent<Platform::TextLabel>();
+    if (!label || label->Text().empty() || !go.Rect()) return "";
+    const Platform::Rect box = go.Rect()->ScreenRect();
+    const int pixelSize = static_cast<int>(std::lround(label->FontSize() * std::fabs(go.WorldScale().y)));
+    const int wrap = label->Wrap() ? static_cast<int>(box.width) : 0;
+    const auto rendered = labels.Get(*label, pixelSize, wrap, Platform::LabelTextures::LineAlign::Center);
+    std::string why;
+    if (rendered.width > box.width + 0.5f) why += " wider than its box";
+    if (rendered.height > box.height + 0.5f) why += " taller than its box";
+    if (box.x < 0 || box.y < 0 || box.x + box.width > window.PixelWidth() + 0.5f ||
+        box.y + box.height > window.PixelHeight() + 0.5f)
+      why += " off the screen";
+    if (why.empty()) return "";
+    return go.Path() + " \"" + label->Text() + "\"" + why + " (" + std::to_string(rendered.width) + "x" +
+           std::to_string(rendered.height) + " in " + std::to_string(static_cast<int>(box.width)) + "x" +
+           std::to_string(static_cast<int>(box.height)) + ")";
+  }
+
+  void Shoot(const std::string& name) {
+    const char* folder = std::getenv("TESSELLE_SHOTS");
+    if (!folder || !*folder) return;
+    renderer.Draw(runtime.ActiveScene());
+    Platform::Screenshot::Capture(window.Renderer()).SavePng(std::filesystem::path(folder) / (name + ".png"));
+  }
+
+  Platform::Window window;
+  Platform::SceneRenderer renderer;
+  Platform::FontCache fonts;
+  Platform::LabelTextures labels;
+};
+
+TEST_F(MenuScreenLook, EveryTextFitsItsBoxOnTheScreenInEveryLanguage) {
+  std::vector<std::string> codes;
+  const auto provider = Main::InitTranslateProvider();
+  for (const auto& language : provider->Languages) codes.push_back(language.code);
+  ASSERT_GE(codes.size(), 8u);
+
+  for (const std::string& code : codes) {
+    SCOPED_TRACE(code);
+    OpenIn(code);
+    for (int p = 0; p < PageCount(); ++p) {
+      // Inactive pages are measured too: their boxes are laid out the same.
+      Page(p).Walk(true, [&](const SceneObject& go) {
+        const std::string misfit = Misfit(go);
+        EXPECT_EQ(misfit, "");
+        return true;
+      });
+    }
+    driver.Find("TopBar style=toolbar").Walk(false, [&](const SceneObject& go) {
+      EXPECT_EQ(Misfit(go), "");
+      return true;
+    });
+    Shoot("menu-" + code + "-page0");
+    driver.Click("NextButton");
+    driver.Click("NextButton");
+    driver.Click("NextButton");
+    Shoot("menu-" + code + "-page3-locked");
+  }
+}
+
+TEST_F(MenuScreenLook, TheButtonsAreLargeEnoughForAThumb) {
+  OpenIn("en");
+  const float scale = driver.Find("UICanvas").GetComponent<Platform::Canvas>()->ScaleFactor();
+  const std::string buttons[] = {"PrevButton", "NextButton", "TopBar style=toolbar/SettingsButton style=button_fab_toolbar",
+                                 InPage(0, "StartButton").Path()};
+  for (const std::string& name : buttons) {
+    const Platform::Rect box = driver.Find(name).Rect()->ScreenRect();
+    // In units of the 1080 x 1920 reference.
+    EXPECT_GE(box.height / scale, 120) << name;
+    EXPECT_GE(box.width / scale, 120) << name;
+  }
+}
+
+TEST_F(MenuScreenLook, EveryPageIsShownInTheThemeWhenItComesUp) {
+  for (const char* theme : {"NightTheme", "TesselleTheme"}) {
+    SCOPED_TRACE(theme);
+    OpenIn("en", theme);
+    const auto& colours = *Main::Instance().Theme->GetTheme(theme);
+    const auto same = [](Platform::Color a, Platform::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    EXPECT_TRUE(same(driver.Find("TopBar style=toolbar").GetComponent<Platform::Image>()->color, colours.Primary));
+    for (int p = 0; p < PageCount(); ++p) {
+      SCOPED_TRACE("page " + std::to_string(p));
+      if (p > 0) driver.Click("NextButton");
+      EXPECT_TRUE(same(InPage(p, "Card").GetComponent<Platform::Image>()->color, colours.Background));
+      // Hidden when the canvas was styled, coloured when shown: dark text on a dark card otherwise.
+      const char* text = Page(p).GetComponentInChildren<Platform::Button>() ? "ObjectiveValueText" : "LockedValueText";
+      EXPECT_TRUE(same(InPage(p, text).GetComponent<Platform::TextLabel>()->color, colours.Text));
+      if (p == 1) {
+        driver.StepSeconds(1.2f);  // the start button at rest
+        Shoot(std::string("menu-") + theme + "-page1");
+      }
+    }
+    Shoot(std::string("menu-") + theme + "-last");
+  }
+}
+
+}  // namespace
