@@ -1,0 +1,195 @@
+// The language and theme choosers of the settings copy: their toggle lists, and a choice taking
+// effect at once on the whole canvas, for the rest of the run and at the next screen opening.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialogsHost.h"
+#include "commons/ui/Language.h"
+#include "commons/ui/Theme.h"
+#include "dialogs/LanguageDialog.h"
+#include "dialogs/ThemeDialog.h"
+#include "platform/core/Image.h"
+#include "platform/core/RecordMapper.h"
+#include "platform/core/Toggle.h"
+
+using Commons::SceneObjectExtensions;
+using Platform::SceneObject;
+
+namespace {
+
+::testing::AssertionResult SameColor(const Platform::Color& expected, const Platform::Color& actual) {
+  if (expected.r == actual.r && expected.g == actual.g && expected.b == actual.b && expected.a == actual.a)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "expected (" << expected.r << ", " << expected.g << ", " << expected.b
+                                       << "), got (" << actual.r << ", " << actual.g << ", " << actual.b << ")";
+}
+
+class DialogsChoosers : public ::testing::Test {
+ protected:
+  DialogsChoosers() { host.Prefs().SetString("pref.help_at_startup", "False"); }
+
+  // Opens a chooser from the settings dialog, as the player does.
+  SceneObject& OpenChooser(const char* button, const char* dialog) {
+    host.Click(*host.screen, "SettingsButton");
+    host.Click(host.Settings("SettingsDialog"), button);
+    return host.Settings(dialog);
+  }
+  std::vector<SceneObject*> LanguageToggles() {
+    return host.Settings("LanguageDialog").GetComponent<LanguageDialog>()->LanguageToggles;
+  }
+  std::vector<SceneObject*> ThemeToggles() { return host.Settings("ThemeDialog").GetComponent<ThemeDialog>()->Toggles; }
+  static std::vector<std::string> Names(const std::vector<SceneObject*>& toggles) {
+    std::vector<std::string> names;
+    for (const SceneObject* t : toggles) names.push_back(t->Name());
+    return names;
+  }
+  static std::vector<std::string> On(const std::vector<SceneObject*>& toggles) {
+    std::vector<std::string> on;
+    for (const SceneObject* t : toggles)
+      if (t->GetComponent<Platform::Toggle>()->IsOn()) on.push_back(t->Name());
+    return on;
+  }
+  static SceneObject& ByName(const std::vector<SceneObject*>& toggles, const std::string& name) {
+    for (SceneObject* t : toggles)
+      if (t->Name() == name) return *t;
+    throw std::runtime_error("no toggle " + name);
+  }
+  static std::string FirstLabel(const SceneObject& go) { return go.GetComponentInChildren<Platform::TextLabel>()->Text(); }
+
+  DialogsHost host;
+};
+
+TEST_F(DialogsChoosers, LanguageListHasOneToggleANamePerLanguageAndTheCurrentOneOnIgnoringCase) {
+  struct Case {
+    const char* preferred;
+    std::vector<std::string> on;
+    const char* value;  // what the value label names
+  };
+  const Case cases[] = {
+      {"EN", {"en"}, "English"},
+      {"fr", {"fr"}, "Français"},
+      // A device language we have no texts for: nothing is on and the label shows the code.
+      {"sv", {}, "sv"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.preferred);
+    host.OpenScreen();
+    Main& main = Main::Instance();
+    Commons::UI::Language en, fr;
+    en.code = "en";
+    en.label = "English";
+    fr.code = "fr";
+    fr.label = "Français";
+    main.Lang->Languages = {en, fr};
+    main.Lang->PreferredLanguage = c.preferred;
+
+    const std::string stored = host.Prefs().GetString("app.settings_lang");
+    SceneObject& dialog = OpenChooser("LanguageButton", "LanguageDialog");
+    const auto toggles = LanguageToggles();
+    EXPECT_EQ(Names(toggles), (std::vector<std::string>{"en", "fr"}));
+    EXPECT_EQ(FirstLabel(*toggles[1]), "Français");
+    EXPECT_EQ(On(toggles), c.on);
+    EXPECT_EQ(DialogsHost::Text(dialog, "LanguageValueText"), c.value);
+    EXPECT_EQ(host.Prefs().GetString("app.settings_lang"), stored) << "building the list chooses nothing";
+    for (const SceneObject* t : toggles) EXPECT_EQ(t->Parent(), SceneObjectExtensions::FindChild(dialog, "LanguageTogglePrefab", true).Parent());
+  }
+}
+
+TEST_F(DialogsChoosers, ChoosingALanguageRetranslatesTheWholeCanvasAndHoldsForTheNextScreen) {
+  host.OpenScreen();
+  SceneObject& dialog = OpenChooser("LanguageButton", "LanguageDialog");
+  ASSERT_EQ(On(LanguageToggles()), std::vector<std::string>{"en"});
+  ByName(LanguageToggles(), "fr").GetComponent<Platform::Toggle>()->Click();
+
+  const auto french = Platform::RecordMapper::LoadTree("i18n/locale-fr");
+  const auto fr = [&](const char* key) { return french.at(key).get<std::string>(); };
+  EXPECT_EQ(On(LanguageToggles()), std::vector<std::string>{"fr"});
+  EXPECT_EQ(DialogsHost::Text(dialog, "LanguageValueText"), "Français");
+  EXPECT_EQ(host.Prefs().GetString("app.settings_lang"), "fr");
+  // Hidden parts too: a help page never shown, the hidden settings dialog and the screen itself.
+  EXPECT_EQ(DialogsHost::Text(host.Settings("HelpDialog3"), "Title"), fr("HELP_3_TITLE"));
+  EXPECT_EQ(DialogsHost::Text(host.Settings("SettingsDialog"), "Title"), fr("SETTINGS_TITLE"));
+  EXPECT_EQ(DialogsHost::Text(*host.canvas, "Caption"), fr("GAME_TITLE"));
+  EXPECT_EQ(DialogsHost::Text(*host.cardCopy, "Title"), fr("CARDS_TITLE"));
+
+  host.Click(dialog, "OkButton");
+  EXPECT_FALSE(dialog.ActiveSelf());
+  EXPECT_FALSE(host.Settings("SettingsDialog").ActiveSelf()) << "the chooser does not reopen the settings";
+
+  host.OpenScreen();
+  OpenChooser("LanguageButton", "LanguageDialog");
+  EXPECT_EQ(On(LanguageToggles()), std::vector<std::string>{"fr"});
+  EXPECT_EQ(DialogsHost::Text(host.Settings("SettingsDialog"), "Title"), fr("SETTINGS_TITLE"))
+      << "the next screen's dialogs come up in French";
+}
+
+TEST_F(DialogsChoosers, ThemeListShowsOnlyThemesNamedSoEachPaintedInItsOwnColours) {
+  host.OpenScreen();
+  Main& main = Main::Instance();
+  auto night = std::make_shared<Commons::UI::Theme>(*main.Theme->GetTheme("NightTheme"));
+  main.Theme->ConfigTheme("night", night);  // lacks the word: not listed
+
+  SceneObject& dialog = OpenChooser("ThemeButton", "ThemeDialog");
+  const auto toggles = ThemeToggles();
+  EXPECT_EQ(Names(toggles),
+            (std::vector<std::string>{"TesselleTheme", "NightTheme", "OceanTheme", "ForestTheme", "BlossomTheme"}));
+  EXPECT_EQ(On(toggles), std::vector<std::string>{"TesselleTheme"});
+  EXPECT_EQ(DialogsHost::Text(dialog, "ThemeValueText"), "Tesselle");
+  for (SceneObject* toggle : toggles) {
+    SCOPED_TRACE(toggle->Name());
+    const auto theme = main.Theme->GetTheme(toggle->Name());
+    const auto* label = toggle->GetComponentInChildren<Platform::TextLabel>();
+    EXPECT_EQ(label->Text() + "Theme", toggle->Name());
+    EXPECT_TRUE(SameColor(theme->Text, label->color));
+    for (const auto* image : toggle->GetComponentsInChildren<Platform::Image>()) EXPECT_TRUE(SameColor(theme->Background, image->color));
+  }
+}
+
+TEST_F(DialogsChoosers, ChoosingAThemeRestylesTheCanvasAndHoldsForTheNextScreen) {
+  host.OpenScreen();
+  SceneObject& dialog = OpenChooser("ThemeButton", "ThemeDialog");
+  ByName(ThemeToggles(), "NightTheme").GetComponent<Platform::Toggle>()->Click();
+
+  Main& main = Main::Instance();
+  const auto night = main.Theme->GetTheme("NightTheme");
+  EXPECT_EQ(main.Theme->GetTheme("default"), night);
+  EXPECT_EQ(On(ThemeToggles()), std::vector<std::string>{"NightTheme"});
+  EXPECT_EQ(DialogsHost::Text(dialog, "ThemeValueText"), "Night");
+  EXPECT_EQ(host.Prefs().GetString("app.settings_theme2"), "NightTheme");
+  EXPECT_EQ(Globals::THEME, "NightTheme");
+  // The hidden settings dialog and the card dialog copy are in the new colours already.
+  for (SceneObject* hidden : {&host.Settings("SettingsDialog"), host.cardCopy}) {
+    const auto* panel = SceneObjectExtensions::FindChild(*hidden, "Panel").GetComponent<Platform::Image>();
+    EXPECT_TRUE(SameColor(night->Background, panel->color)) << hidden->Name();
+  }
+
+  host.OpenScreen();
+  SceneObject& later = OpenChooser("ThemeButton", "ThemeDialog");
+  EXPECT_EQ(On(ThemeToggles()), std::vector<std::string>{"NightTheme"});
+  EXPECT_EQ(DialogsHost::Text(later, "ThemeValueText"), "Night");
+}
+
+TEST_F(DialogsChoosers, ChooserShownAgainKeepsItsListAndIsRestyled) {
+  host.OpenScreen();
+  for (const auto& [button, name] : {std::pair{"LanguageButton", "LanguageDialog"}, std::pair{"ThemeButton", "ThemeDialog"}}) {
+    SCOPED_TRACE(name);
+    SceneObject& dialog = OpenChooser(button, name);
+    SceneObject& list = *SceneObjectExtensions::FindChild(dialog, std::string(name) == "LanguageDialog" ? "LanguageTogglePrefab" : "ThemeTogglePrefab", true).Parent();
+    const std::size_t children = list.ChildCount();
+    host.Click(dialog, "CloseButton");
+
+    Main& main = Main::Instance();
+    main.Theme->ConfigTheme("default", main.Theme->GetTheme("ForestTheme"));
+    OpenChooser(button, name);
+    EXPECT_EQ(list.ChildCount(), children) << "not rebuilt";
+    const auto* panel = SceneObjectExtensions::FindChild(dialog, "Panel").GetComponent<Platform::Image>();
+    EXPECT_TRUE(SameColor(main.Theme->GetTheme("ForestTheme")->Background, panel->color));
+    host.Click(dialog, "CloseButton");
+    main.Theme->ConfigTheme("default", main.Theme->GetTheme("TesselleTheme"));
+  }
+}
+
+}  // namespace
