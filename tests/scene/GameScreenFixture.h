@@ -10,6 +10,7 @@
 #include "app/ChapterData.h"
 #include "app/Globals.h"
 #include "app/Main.h"
+#include "commons/SceneObjectExtensions.h"
 #include "dialogs/RegisterDialogs.h"
 #include "engine/Board.h"
 #include "engine/Game.h"
@@ -28,6 +29,7 @@
 #include "platform/media/AdLocalClient.h"
 #include "screens/game/GameScene.h"
 #include "screens/game/RegisterGameScreen.h"
+#include "screens/menu/RegisterMenuScreen.h"
 #include "support/TempFolder.h"
 
 // The real "Game" scene on the shipped resources: preferences in a fresh folder (help pages off
@@ -46,6 +48,7 @@ class GameScreenFixture {
     Platform::PreferenceStore::SetCurrent(&prefs);
     RegisterGameScreen();
     RegisterDialogs();
+    RegisterMenuScreen();
     Main::ResetForTests();
     ads = std::make_shared<Platform::AdLocalClient>(0.1f);
     Platform::AdClient::SetCurrent(ads);
@@ -117,6 +120,11 @@ class GameScreenFixture {
   }
 
   Platform::SceneObject& Find(const std::string& path) { return driver.Find(path); }
+  // Clicks the first active button below `root` whose name begins with `prefix`, as the player would.
+  void ClickIn(Platform::SceneObject& root, const std::string& prefix) {
+    Platform::SceneObject& button = Commons::SceneObjectExtensions::FindChild(root, prefix);
+    driver.Click(button.Parent()->Name() + "/" + button.Name());
+  }
   // Active objects of the scene named exactly `name`, under `parent`'s subtree.
   std::vector<Platform::SceneObject*> Copies(Platform::SceneObject& parent, const std::string& name) {
     std::vector<Platform::SceneObject*> out;

@@ -1,0 +1,376 @@
+// Turns, saving the best tile, winning, losing, quitting and undoing on the real "Game" scene.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GameScreenFixture.h"
+#include "commons/inputs/InputDetector.h"
+#include "commons/ui/IStyleProvider.h"
+#include "dialogs/LooseDialog.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Image.h"
+#include "platform/media/AdLocalInterstitial.h"
+
+using Platform::Key;
+using Platform::SceneObject;
+
+namespace {
+
+class GameScreenTurn : public ::testing::Test, public GameScreenFixture {
+ protected:
+  void TearDown() override { EXPECT_TRUE(errors.empty()) << errors.front(); }
+
+  SceneObject& Dialog(const char* name) {
+    SceneObject* dialog = nullptr;
+    GameScene& screen = Screen();
+    for (SceneObject* candidate : {screen.view.WinDialog1, screen.view.LooseDialog, screen.view.QuitDialog})
+      if (candidate->Name() == name) dialog = candidate;
+    if (!dialog) throw std::runtime_error(name);
+    return *dialog;
+  }
+  bool DialogShown(const char* name) { return Dialog(name).ActiveInHierarchy(); }
+  Platform::Vec3 ScreenPointOf(const std::string& cell) {
+    auto* camera = Find("Main Camera").GetComponent<Platform::Camera>();
+    return camera->WorldToScreenPoint(Find(cell).WorldPosition(), runtime.ScreenWidth(), runtime.ScreenHeight());
+  }
+};
+
+// Neither row nor column can move Right or Down; Left and Up both can.
+const GameScreenFixture::Rows kPackedLowerRight = {{{0, 0, 0, 2}, {0, 0, 0, 4}, {0, 0, 0, 8}, {2, 4, 8, 16}}};
+
+TEST_F(GameScreenTurn, AnUnavailableDirectionChangesNothingButShowsItsMarker) {
+  Open(StoryChapter(102));
+  prefs.SetInt("save.level_102", 8);
+  SetBoard(kPackedLowerRight);
+  const Rows before = Values();
+
+  Push(Key::Right);
+  EXPECT_EQ(Values(), before);
+  EXPECT_FALSE(Screen().Model.CanUndo);
+  EXPECT_EQ(StoredBest(102), 8);
+  EXPECT_TRUE(Shown("Move Right/Wrong"));
+  EXPECT_FALSE(Shown("Move Down/Wrong"));
+  driver.StepFrame();
+  EXPECT_FALSE(Interactable("UndoButton style=button_fab_primary"));
+}
+
+TEST_F(GameScreenTurn, ATurnIsPlayedAtOnceAndDrawnOnTheNextFrame) {
+  Open(StoryChapter(102));
+  SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  EXPECT_EQ(Values()[0][0], 2) << "the engine has played the turn in the frame of the key";
+  EXPECT_EQ(SpritePath("0x0"), "") << "the cells are redrawn one frame later";
+  EXPECT_EQ(SpritePath("0x3"), "Levels/f41/0002");
+  driver.StepFrame();
+  EXPECT_EQ(SpritePath("0x0"), "Levels/f41/0002");
+  EXPECT_TRUE(Interactable("UndoButton style=button_fab_primary"));
+}
+
+TEST_F(GameScreenTurn, ANewBestTileIsSavedAndCelebratedAboveTwo) {
+  struct Case {
+    const char* name;
+    int stored;  // -1: nothing stored yet
+    Rows board;
+    Key push;
+    int expectStored;
+    const char* coinOver;  // nullptr: no coin
+  };
+  const Case cases[] = {
+      {"first turn stores a 2 without a coin", -1, {{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, Key::Left, 2,
+       nullptr},
+      {"first turn merging into a 4 gets a coin", -1, {{{2, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, Key::Left,
+       4, "0x0"},
+      {"two new 64s: the coin goes to the first in row order", 32,
+       {{{0, 0, 0, 0}, {32, 32, 0, 0}, {32, 32, 0, 0}, {0, 0, 0, 0}}}, Key::Left, 64, "1x0"},
+      {"the highest tile stays at the stored best", 32, {{{32, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {2, 0, 0, 2}}},
+       Key::Left, 32, nullptr},
+      {"a 32 far from a 16 beats a stored 8", 8, {{{32, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 16}}}, Key::Right,
+       32, "0x3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(StoryChapter(102));
+    if (c.stored >= 0) prefs.SetInt("save.level_102", c.stored);
+    SetBoard(c.board);
+    driver.StepSeconds(2);  // no coin of the opening left
+    ASSERT_TRUE(Coins().empty());
+
+    Push(c.push);
+    int top = 0;
+    for (const auto& row : Values())
+      for (int v : row) top = std::max(top, v);
+    ASSERT_EQ(top, c.expectStored) << "the spawned tile must not be the highest";
+    EXPECT_EQ(StoredBest(102), c.expectStored);
+    const auto coins = Coins();
+    if (!c.coinOver) {
+      EXPECT_TRUE(coins.empty());
+      continue;
+    }
+    ASSERT_EQ(coins.size(), 1u);
+    const Platform::Vec3 at = coins[0]->WorldPosition();
+    const Platform::Vec3 cell = ScreenPointOf(c.coinOver);
+    EXPECT_NEAR(at.x, cell.x, 0.5f);
+    EXPECT_NEAR(at.y, cell.y, 0.5f);
+  }
+}
+
+TEST_F(GameScreenTurn, TheBestTileIsWrittenToStorageAndNeverLowered) {
+  Open(StoryChapter(102));
+  SetBoard({{{32, 32, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  driver.StepFrame();
+  driver.Click("UndoButton style=button_fab_primary");
+  EXPECT_EQ(StoredBest(102), 64);
+  // A new store on the same folder reads what the turn saved, the chapter last played included.
+  Platform::PreferenceStore reread(prefsFolder.Path());
+  EXPECT_EQ(reread.GetInt("save.level_102"), 64);
+  EXPECT_EQ(reread.GetInt("save.last_played"), 102);
+}
+
+TEST_F(GameScreenTurn, ReachingTheObjectiveWinsAndOpensTheWinDialogAfterTheCoins) {
+  for (const char* button : {"ConfirmButton", "CloseButton"}) {
+    SCOPED_TRACE(button);
+    Open(StoryChapter(102));  // objective 256
+    SetBoard({{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+    Push(Key::Left);
+    EXPECT_EQ(StoredBest(102), 256);
+    EXPECT_EQ(Coins().size(), 16u);
+    EXPECT_TRUE(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().empty());
+    EXPECT_FALSE(DialogShown("WinDialog1"));
+    driver.StepSeconds(1.4f);
+    EXPECT_FALSE(DialogShown("WinDialog1"));
+    driver.StepSeconds(0.2f);
+    ASSERT_TRUE(DialogShown("WinDialog1"));
+    EXPECT_TRUE(Coins().empty()) << "the coins have risen and gone";
+    EXPECT_FALSE(DialogShown("LooseDialog"));
+
+    ClickIn(Dialog("WinDialog1"), button);
+    driver.StepFrames(2);
+    EXPECT_EQ(Globals::LEVEL, StoryChapter(103));
+    EXPECT_EQ(runtime.ActiveScene().Name(), "Game");
+    EXPECT_EQ(Screen().state.levelId, "save.level_103");
+  }
+}
+
+TEST_F(GameScreenTurn, AfterTheWinNoMoveIsPlayedButUndoStillWorksAndTheDialogStillOpens) {
+  Open(StoryChapter(102));
+  SetBoard({{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  const Rows won = Values();
+  Push(Key::Right);
+  EXPECT_EQ(Values(), won);
+  driver.Click("UndoButton style=button_fab_primary");
+  EXPECT_EQ(Values()[0][0], 128);
+  driver.StepSeconds(1.5f);
+  EXPECT_TRUE(DialogShown("WinDialog1"));
+}
+
+TEST_F(GameScreenTurn, WinningTheLastChapterLeadsToTheFirstChapterOfTheStory) {
+  Open(StoryChapter(105));
+  Screen().WinAction();
+  driver.StepFrames(2);
+  EXPECT_EQ(Globals::LEVEL, Main::Instance().FirstLevel());
+  EXPECT_EQ(Screen().state.levelId, "save.level_101");
+}
+
+TEST_F(GameScreenTurn, AnEndlessChapterIsNeverWonAndEndsWithTheLossDialog) {
+  Open(StoryChapter(105));
+  SetBoard({{{1024, 1024, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  EXPECT_EQ(Values()[0][0], 2048);
+  EXPECT_EQ(StoredBest(105), 2048);
+  EXPECT_EQ(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().size(), 2u);
+  driver.StepSeconds(2);
+  EXPECT_FALSE(DialogShown("WinDialog1"));
+
+  SetBoard({{{2, 2, 16, 32}, {16, 32, 64, 128}, {64, 128, 256, 8}, {8, 2, 4, 2048}}});
+  Push(Key::Left);
+  ASSERT_TRUE(Screen().Model.AvailableMoves.empty());
+  EXPECT_TRUE(DialogShown("LooseDialog"));
+  EXPECT_FALSE(DialogShown("WinDialog1"));
+}
+
+TEST_F(GameScreenTurn, AWinningTurnThatLeavesNoMoveOpensTheLossDialogAtOnceAndTheWinDialogLater) {
+  Open(StoryChapter(104));  // objective 1024
+  SetBoard({{{512, 512, 16, 32}, {16, 32, 64, 128}, {64, 128, 256, 2}, {2, 8, 4, 16}}});
+  Push(Key::Left);
+  ASSERT_TRUE(Screen().Model.AvailableMoves.empty());
+  EXPECT_EQ(StoredBest(104), 1024);
+  EXPECT_TRUE(DialogShown("LooseDialog"));
+  driver.StepSeconds(1.6f);
+  EXPECT_TRUE(DialogShown("WinDialog1"));
+}
+
+// After Left the board is full and nothing can merge; no tile reaches chapter 102's 256.
+const GameScreenFixture::Rows kLastMove = {{{2, 2, 16, 32}, {16, 32, 64, 128}, {64, 128, 8, 2}, {8, 2, 4, 16}}};
+
+TEST_F(GameScreenTurn, TheLossDialogsCancelAndCloseTakeTheMoveBack) {
+  for (const char* button : {"CancelButton", "CloseButton"}) {
+    SCOPED_TRACE(button);
+    Open(StoryChapter(102));
+    SetBoard(kLastMove);
+    Push(Key::Left);
+    ASSERT_TRUE(DialogShown("LooseDialog")) << "opened in the frame of the turn";
+    driver.StepFrame();
+    ClickIn(Dialog("LooseDialog"), button);
+    EXPECT_FALSE(DialogShown("LooseDialog"));
+    EXPECT_EQ(Values(), kLastMove);
+    EXPECT_EQ(runtime.ActiveScene().Name(), "Game");
+  }
+}
+
+TEST_F(GameScreenTurn, GivingUpInTheLossDialogReturnsToTheMap) {
+  Open(StoryChapter(102));
+  SetBoard(kLastMove);
+  Push(Key::Left);
+  ClickIn(Dialog("LooseDialog"), "ConfirmButton");
+  EXPECT_EQ(Main::Instance().Core->State, ProjectTesselle::GameState::Loss);
+  driver.StepFrame();
+  EXPECT_EQ(runtime.ActiveScene().Name(), "Menu");
+}
+
+TEST_F(GameScreenTurn, TheLossDialogShownTwiceIsRestyledAndEachButtonFiresOncePerClick) {
+  Open(StoryChapter(102));
+  SetBoard(kLastMove);
+  Push(Key::Left);
+  ClickIn(Dialog("LooseDialog"), "CancelButton");
+  ASSERT_EQ(Values(), kLastMove);
+
+  Main& root = Main::Instance();
+  root.Theme->ConfigTheme("default", root.Theme->GetTheme("NightTheme"));
+  root.Lang->PreferredLanguage = "de";
+  root.Lang->Initialize();
+  Push(Key::Left);
+  ASSERT_TRUE(DialogShown("LooseDialog")) << ::testing::PrintToString(Values());
+  SceneObject& panel = Commons::SceneObjectExtensions::FindChild(Dialog("LooseDialog"), "Panel");
+  const Platform::Color night = root.Theme->GetTheme("NightTheme")->Background;
+  EXPECT_FLOAT_EQ(panel.GetComponent<Platform::Image>()->color.r, night.r);
+  EXPECT_EQ(Commons::SceneObjectExtensions::FindChild(panel, "Title").GetComponent<Platform::TextLabel>()->Text(),
+            "Kein Zug mehr möglich");
+  for (const char* button : {"ConfirmButton", "CancelButton", "CloseButton"})
+    EXPECT_EQ(Commons::SceneObjectExtensions::FindChild(panel, button).GetComponent<Platform::Button>()->ListenerCount(),
+              1u)
+        << button;
+
+  // One undo per click: the board goes back exactly one turn, to the board before the losing move.
+  ClickIn(Dialog("LooseDialog"), "CancelButton");
+  EXPECT_EQ(Values(), kLastMove);
+  EXPECT_FALSE(Screen().Model.CanUndo);
+}
+
+TEST_F(GameScreenTurn, TheDialogIsAlreadyHiddenWhenItsCallbackRuns) {
+  Open(StoryChapter(102));
+  SetBoard(kLastMove);
+  bool shownInCallback = true;
+  auto* loose = Dialog("LooseDialog").GetComponent<LooseDialog>();
+  loose->CancelAction = [&] { shownInCallback = Dialog("LooseDialog").ActiveSelf(); };
+  Push(Key::Left);
+  ClickIn(Dialog("LooseDialog"), "CancelButton");
+  EXPECT_FALSE(shownInCallback);
+}
+
+TEST_F(GameScreenTurn, QuitDialogComesToTheFrontEveryTimeWhileTheOthersKeepTheirPlace) {
+  Open(StoryChapter(102));
+  SceneObject& canvas = Find("UICanvas");
+  const int looseAt = Dialog("LooseDialog").SiblingIndex();
+  driver.Click("QuitButton style=button_fab_primary");
+  ASSERT_TRUE(DialogShown("QuitDialog"));
+  EXPECT_EQ(Dialog("QuitDialog").SiblingIndex(), static_cast<int>(canvas.ChildCount()) - 1);
+  ClickIn(Dialog("QuitDialog"), "CancelButton");
+
+  canvas.AddChild("Added later");
+  driver.Click("QuitButton style=button_fab_primary");
+  EXPECT_EQ(Dialog("QuitDialog").SiblingIndex(), static_cast<int>(canvas.ChildCount()) - 1);
+  ClickIn(Dialog("QuitDialog"), "CloseButton");
+
+  SetBoard(kLastMove);
+  Push(Key::Left);
+  ASSERT_TRUE(DialogShown("LooseDialog"));
+  EXPECT_EQ(Dialog("LooseDialog").SiblingIndex(), looseAt);
+}
+
+TEST_F(GameScreenTurn, ClosingOrCancellingTheQuitDialogLeavesTheGameAsItWas) {
+  for (const char* button : {"CancelButton", "CloseButton"}) {
+    SCOPED_TRACE(button);
+    Open(StoryChapter(102));
+    SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 4}, {0, 0, 0, 0}}});
+    driver.Click("QuitButton style=button_fab_primary");
+    // Moves are still played under the quit dialog.
+    Push(Key::Left);
+    const Rows played = Values();
+    EXPECT_EQ(played[0][0], 2);
+    ClickIn(Dialog("QuitDialog"), button);
+    EXPECT_FALSE(DialogShown("QuitDialog"));
+    driver.StepFrames(3);
+    EXPECT_EQ(Values(), played);
+    EXPECT_EQ(runtime.ActiveScene().Name(), "Game");
+  }
+}
+
+TEST_F(GameScreenTurn, ConfirmingTheQuitDialogEndsTheGameAndKeepsTheSavedBest) {
+  Open(StoryChapter(102));
+  SetBoard({{{32, 32, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  driver.StepFrame();
+  driver.Click("UndoButton style=button_fab_primary");
+  driver.Click("QuitButton style=button_fab_primary");
+  ClickIn(Dialog("QuitDialog"), "ConfirmButton");
+  EXPECT_EQ(Main::Instance().Core->State, ProjectTesselle::GameState::Loss);
+  driver.StepFrame();
+  EXPECT_EQ(runtime.ActiveScene().Name(), "Menu");
+  EXPECT_EQ(StoredBest(102), 64);
+}
+
+TEST_F(GameScreenTurn, UndoShowsALoadedAdOnceAndTheNextOneLoadsFifteenSecondsAfterItCloses) {
+  Open(StoryChapter(102));
+  auto ad = std::dynamic_pointer_cast<Platform::AdLocalInterstitial>(Screen().Ads);
+  ASSERT_NE(ad, nullptr);
+  driver.StepSeconds(0.2f);
+  ASSERT_TRUE(ad->IsLoaded());
+  SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  driver.StepFrame();
+
+  driver.Click("UndoButton style=button_fab_primary");
+  EXPECT_EQ(ad->ShowCount(), 1);
+  EXPECT_TRUE(Shown("AdInterstitial"));
+  EXPECT_EQ(Values()[0][3], 2) << "undone in the same frame as the ad";
+
+  driver.Click("AdInterstitial/Close");
+  driver.StepFrame();
+  ASSERT_FALSE(Shown("AdInterstitial"));
+  Push(Key::Left);
+  driver.StepFrame();
+  driver.Click("UndoButton style=button_fab_primary");
+  EXPECT_EQ(ad->ShowCount(), 1) << "the shown ad is not loaded any more";
+  EXPECT_EQ(Values()[0][3], 2);
+
+  EXPECT_EQ(ad->LoadCount(), 1);
+  driver.StepSeconds(14.8f);
+  EXPECT_EQ(ad->LoadCount(), 1);
+  driver.StepSeconds(0.4f);
+  EXPECT_EQ(ad->LoadCount(), 2);
+  driver.StepSeconds(0.2f);
+  EXPECT_TRUE(ad->IsLoaded());
+}
+
+TEST_F(GameScreenTurn, AnAdClosedAfterTheScreenIsGoneReachesNoScreen) {
+  Open(StoryChapter(102));
+  auto ad = std::dynamic_pointer_cast<Platform::AdLocalInterstitial>(Screen().Ads);
+  ASSERT_NE(ad, nullptr);
+  driver.StepSeconds(0.2f);
+  SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  driver.StepFrame();
+  driver.Click("UndoButton style=button_fab_primary");
+  ASSERT_TRUE(ad->IsShowing());
+  // The screen is replaced while the ad is still up, as when a real ad reports its closing late.
+  runtime.LoadScene("Game");
+  driver.StepFrames(2);
+  ad->NotifyClosed();
+  driver.StepSeconds(0.1f);
+  EXPECT_FALSE(ad->IsShowing());
+}
+
+}  // namespace
