@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "dialogs/RegisterDialogs.h"
 #include "engine/GameManager.h"
 #include "engine/SplitMix64.h"
 #include "platform/core/Errors.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     }
     RegisterGameScreen();
     RegisterMenuScreen();
+    RegisterDialogs();
     return Platform::App(options).Run();
   } catch (const Platform::ArgumentError& e) {
     std::fprintf(stderr, "tesselle: %s (--help lists the options)\n", e.what());
