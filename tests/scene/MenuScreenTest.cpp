@@ -222,6 +222,9 @@ TEST_F(MenuScreenTest, TheScreenGetsItsSoundsTheSettingsButtonAndAFadingShade) {
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(settings->TranslateTarget, &driver.Find("UICanvas"));
   EXPECT_EQ(settings->SoundAudioSource, source);
+  EXPECT_EQ(runtime.ActiveScene().Find("SettingsDialog"), nullptr);
+  driver.Click(Commons::SceneObjectExtensions::FindChild(screen, "SettingsButton").Path());
+  EXPECT_NE(runtime.ActiveScene().Find("UICanvas/SettingsPrefab/SettingsDialog"), nullptr) << "opens over the map";
 
   ASSERT_NE(runtime.ActiveScene().Find("UICanvas/shade"), nullptr);
   EXPECT_GT(driver.Find("UICanvas/shade").SiblingIndex(), screen.SiblingIndex()) << "drawn over the screen";
