@@ -22,15 +22,18 @@ using Platform::SceneObject;
 
 namespace {
 
-Platform::WindowOptions Headless() {
+Platform::WindowOptions Headless(int height) {
   Platform::WindowOptions o;
   o.headless = true;
+  o.height = height;
   return o;
 }
 
-class MenuScreenLook : public ::testing::Test, public MenuScreenFixture {
+// Window heights: the 9:16 reference and a tall 9:20 phone.
+class MenuScreenLook : public ::testing::TestWithParam<int>, public MenuScreenFixture {
  protected:
-  MenuScreenLook() : window(Headless()), renderer(window.Renderer()), labels(window.Renderer(), fonts) {
+  MenuScreenLook()
+      : window(Headless(GetParam())), renderer(window.Renderer()), labels(window.Renderer(), fonts) {
     runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
   }
 
@@ -79,7 +82,7 @@ class MenuScreenLook : public ::testing::Test, public MenuScreenFixture {
   Platform::LabelTextures labels;
 };
 
-TEST_F(MenuScreenLook, EveryTextFitsItsBoxOnTheScreenInEveryLanguage) {
+TEST_P(MenuScreenLook, EveryTextFitsItsBoxOnTheScreenInEveryLanguage) {
   std::vector<std::string> codes;
   const auto provider = Main::InitTranslateProvider();
   for (const auto& language : provider->Languages) codes.push_back(language.code);
@@ -100,15 +103,15 @@ TEST_F(MenuScreenLook, EveryTextFitsItsBoxOnTheScreenInEveryLanguage) {
       EXPECT_EQ(Misfit(go), "");
       return true;
     });
-    Shoot("menu-" + code + "-page0");
+    Shoot("menu-" + code + "-page0-" + std::to_string(GetParam()));
     driver.Click("NextButton");
     driver.Click("NextButton");
     driver.Click("NextButton");
-    Shoot("menu-" + code + "-page3-locked");
+    Shoot("menu-" + code + "-page3-locked-" + std::to_string(GetParam()));
   }
 }
 
-TEST_F(MenuScreenLook, TheButtonsAreLargeEnoughForAThumb) {
+TEST_P(MenuScreenLook, TheButtonsAreLargeEnoughForAThumb) {
   OpenIn("en");
   const float scale = driver.Find("UICanvas").GetComponent<Platform::Canvas>()->ScaleFactor();
   const std::string buttons[] = {"PrevButton", "NextButton", "TopBar style=toolbar/SettingsButton style=button_fab_toolbar",
@@ -121,7 +124,7 @@ TEST_F(MenuScreenLook, TheButtonsAreLargeEnoughForAThumb) {
   }
 }
 
-TEST_F(MenuScreenLook, EveryPageIsShownInTheThemeWhenItComesUp) {
+TEST_P(MenuScreenLook, EveryPageIsShownInTheThemeWhenItComesUp) {
   for (const char* theme : {"NightTheme", "TesselleTheme"}) {
     SCOPED_TRACE(theme);
     OpenIn("en", theme);
@@ -137,11 +140,13 @@ TEST_F(MenuScreenLook, EveryPageIsShownInTheThemeWhenItComesUp) {
       EXPECT_TRUE(same(InPage(p, text).GetComponent<Platform::TextLabel>()->color, colours.Text));
       if (p == 1) {
         driver.StepSeconds(1.2f);  // the start button at rest
-        Shoot(std::string("menu-") + theme + "-page1");
+        Shoot(std::string("menu-") + theme + "-page1-" + std::to_string(GetParam()));
       }
     }
-    Shoot(std::string("menu-") + theme + "-last");
+    Shoot(std::string("menu-") + theme + "-last-" + std::to_string(GetParam()));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, MenuScreenLook, ::testing::Values(960, 1200));
 
 }  // namespace
