@@ -1,0 +1,189 @@
+// The game screen drawn headless on three phone shapes, in a light and a dark theme, in English and
+// German: the board, the objective row and the top bar stay apart and on screen above the banner
+// strip, every button is tall enough for a thumb, and every text of the screen and its three
+// dialogs fits its box. TESSELLE_GAME_SHOTS names a folder to write the pictures to.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameScreenFixture.h"
+#include "commons/ui/IStyleProvider.h"
+#include "platform/core/Camera.h"
+#include "platform/core/LayoutRect.h"
+#include "platform/media/FontCache.h"
+#include "platform/media/LabelTextures.h"
+#include "platform/media/SceneRenderer.h"
+#include "platform/media/Screenshot.h"
+#include "platform/media/Window.h"
+
+using Platform::Rect;
+using Platform::SceneObject;
+
+namespace {
+
+struct Shape {
+  int width, height;
+};
+
+Platform::WindowOptions Headless(Shape shape) {
+  Platform::WindowOptions o;
+  o.headless = true;
+  o.width = shape.width;
+  o.height = shape.height;
+  return o;
+}
+
+class GameScreenLook : public ::testing::TestWithParam<Shape>, public GameScreenFixture {
+ protected:
+  GameScreenLook()
+      : window(Headless(GetParam())), renderer(window.Renderer()), labels(window.Renderer(), fonts) {
+    runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
+    driver.SetAfterFrame([this](Platform::Runtime& r) {
+      renderer.Draw(r.ActiveScene());
+      if (!shotFile.empty()) Platform::Screenshot::Capture(window.Renderer()).SavePng(shotFile);
+      shotFile.clear();
+    });
+  }
+
+  // Canvas units per screen pixel.
+  float Units() { return 1.0f / Find("UICanvas").WorldScale().y; }
+  float Height() { return static_cast<float>(window.PixelHeight()); }
+  float Width() { return static_cast<float>(window.PixelWidth()); }
+
+  // Screen pixels of a world sprite's drawn rectangle.
+  Rect WorldBox(const std::string& name) {
+    SceneObject& o = Find(name);
+    auto* camera = Find("Main Camera").GetComponent<Platform::Camera>();
+    const Platform::Vec2 size = o.GetComponent<Platform::SpriteDisplay>()->SizeAtScale1();
+    const Platform::Vec3 scale = o.WorldScale(), at = o.WorldPosition();
+    const Platform::Vec3 low = camera->WorldToScreenPoint(
+        {at.x - size.x * std::fabs(scale.x) / 2, at.y - size.y * std::fabs(scale.y) / 2, 0}, window.PixelWidth(),
+        window.PixelHeight());
+    const Platform::Vec3 high = camera->WorldToScreenPoint(
+        {at.x + size.x * std::fabs(scale.x) / 2, at.y + size.y * std::fabs(scale.y) / 2, 0}, window.PixelWidth(),
+        window.PixelHeight());
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
+
+  void Shoot(const std::string& tag) {
+    if (const char* folder = std::getenv("TESSELLE_GAME_SHOTS"))
+      shotFile = std::string(folder) + "/game-" + tag + "-" + std::to_string(GetParam().width) + "x" +
+                 std::to_string(GetParam().height) + ".png";
+    driver.StepFrame();
+  }
+
+  // Buttons tall enough and inside `within`; texts that fit their boxes, readable, unbroken words.
+  void CheckControls(SceneObject& root, Rect within) {
+    const float units = Units();
+    root.Walk(false, [&](const SceneObject& o) {
+      if (o.GetComponent<Platform::Button>() != nullptr) {
+        const Rect r = o.Rect()->ScreenRect();
+        EXPECT_GE(r.height * units, 119.5f) << o.Name() << " is too small to tap";
+        EXPECT_GE(r.x, within.x - 0.5f) << o.Name();
+        EXPECT_LE(r.x + r.width, within.x + within.width + 0.5f) << o.Name();
+      }
+      const auto* label = o.GetComponent<Platform::TextLabel>();
+      if (label == nullptr || label->Text().empty() || o.Rect() == nullptr) return true;
+      const Rect box = o.Rect()->ScreenRect();
+      const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label->FontSize()) * o.WorldScale().y));
+      const int wrap = label->Wrap() ? static_cast<int>(std::floor(box.width)) : 0;
+      const auto texture = labels.Get(*label, pixelSize, wrap, Platform::LabelTextures::LineAlign::Left);
+      EXPECT_LE(texture.width, box.width + 1) << "\"" << label->Text() << "\" is wider than " << o.Name();
+      EXPECT_LE(texture.height, box.height + 1) << "\"" << label->Text() << "\" is taller than " << o.Name();
+      EXPECT_GE(pixelSize * units, 30) << "\"" << label->Text() << "\" is too small to read";
+      std::istringstream words(label->Text());
+      for (std::string word; words >> word;) {
+        auto& alone = wordLabels.emplace_back(std::make_unique<Platform::TextLabel>());
+        alone->SetText(word);
+        alone->SetFont(label->Font());
+        alone->SetStyle(label->Style());
+        alone->SetWrap(false);
+        const auto single = labels.Get(*alone, pixelSize, 0, Platform::LabelTextures::LineAlign::Left);
+        EXPECT_LE(single.width, box.width + 1) << "\"" << word << "\" does not fit " << o.Name();
+      }
+      return true;
+    });
+    labels.EndFrame();
+    wordLabels.clear();
+  }
+
+  void CheckDialog(SceneObject& dialog, const std::string& tag) {
+    SCOPED_TRACE(tag);
+    Shoot(tag);
+    ASSERT_TRUE(dialog.ActiveInHierarchy());
+    const float units = Units();
+    const Rect p = Commons::SceneObjectExtensions::FindChild(dialog, "Panel").Rect()->ScreenRect();
+    EXPECT_GE(p.x * units, 20) << "left margin";
+    EXPECT_LE((p.x + p.width) * units, (Width() - 20 / units) * units) << "right margin";
+    EXPECT_GE(p.y * units, 150) << "the banner strip at the bottom stays free";
+    EXPECT_LE((p.y + p.height) * units, Height() * units - 40) << "top margin";
+    CheckControls(dialog, p);
+  }
+
+  Platform::Window window;
+  Platform::SceneRenderer renderer;
+  Platform::FontCache fonts;
+  Platform::LabelTextures labels;
+  std::vector<std::unique_ptr<Platform::TextLabel>> wordLabels;
+  std::string shotFile;
+};
+
+TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEnglishAndGerman) {
+  const GameScreenFixture::Rows lastMove = {{{2, 2, 16, 32}, {16, 32, 64, 128}, {64, 128, 8, 2}, {8, 2, 4, 16}}};
+  for (const char* theme : {"TesselleTheme", "NightTheme"})
+    for (const char* language : {"en", "de"}) {
+      const std::string tag = std::string(theme) + "-" + language;
+      SCOPED_TRACE(tag);
+      prefs.SetString("app.settings_theme2", theme);
+      prefs.SetString("app.settings_lang", language);
+      Main::ResetForTests();
+      ads->SetLoadDelay(1000);  // no interstitial over the dialogs
+      Open(StoryChapter(102));
+      SetBoard({{{2, 4, 8, 16}, {32, 64, 128, 0}, {0, 0, 0, 0}, {1024, 0, 0, 2}}});
+      driver.StepSeconds(0.6f);  // the opening shade has gone
+      Shoot(tag + "-board");
+      ASSERT_TRUE(errors.empty()) << errors.front();
+
+      const float units = Units();
+      const Rect bar = Find("TopBar").Rect()->ScreenRect();
+      const Rect board = WorldBox("BoardFrame");
+      const Rect panel = WorldBox("ObjectivePanel");
+      const Rect swipe = Find("UIBoard").Rect()->ScreenRect();
+      EXPECT_LE((bar.y + bar.height) * units, Height() * units - 30) << "top bar under the top edge";
+      EXPECT_GE(panel.y + panel.height, 0);
+      EXPECT_LE(panel.y + panel.height, bar.y - 10 / units) << "objective row below the top bar";
+      EXPECT_LE(board.y + board.height, panel.y - 10 / units) << "board below the objective row";
+      EXPECT_GE(board.y * units, 150 + 20) << "board above the banner strip";
+      EXPECT_GE(board.x * units, 15);
+      EXPECT_LE((board.x + board.width) * units, (Width() * units) - 15);
+      EXPECT_NEAR(swipe.x, board.x, 1.5f);
+      EXPECT_NEAR(swipe.width, board.width, 1.5f);
+      CheckControls(Find("UICanvas"), {0, 0, Width(), Height()});
+
+      driver.Click("QuitButton style=button_fab_primary");
+      CheckDialog(*Screen().view.QuitDialog, tag + "-quit");
+      ClickIn(*Screen().view.QuitDialog, "CancelButton");
+
+      SetBoard(lastMove);
+      Push(Platform::Key::Left);
+      CheckDialog(*Screen().view.LooseDialog, tag + "-loss");
+      ClickIn(*Screen().view.LooseDialog, "CancelButton");
+
+      Screen().view.WinDialog1->SetActive(true);
+      CheckDialog(*Screen().view.WinDialog1, tag + "-win");
+      ASSERT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, GameScreenLook,
+                         ::testing::Values(Shape{540, 960}, Shape{540, 1200}, Shape{600, 800}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
