@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameScreenFixture.h"
+#include "commons/animations/TiltAnimator.h"
 #include "commons/inputs/InputDetector.h"
 #include "commons/ui/IStyleProvider.h"
 #include "dialogs/LooseDialog.h"
@@ -143,6 +144,9 @@ TEST_F(GameScreenTurn, ReachingTheObjectiveWinsAndOpensTheWinDialogAfterTheCoins
     driver.StepSeconds(0.2f);
     ASSERT_TRUE(DialogShown("WinDialog1"));
     EXPECT_TRUE(Coins().empty()) << "the coins have risen and gone";
+    EXPECT_NE(Commons::SceneObjectExtensions::FindChild(Dialog("WinDialog1"), "ConfirmButton")
+                  .GetComponent<Commons::Animations::TiltAnimator>(),
+              nullptr);
     EXPECT_FALSE(DialogShown("LooseDialog"));
 
     ClickIn(Dialog("WinDialog1"), button);
@@ -257,6 +261,28 @@ TEST_F(GameScreenTurn, TheLossDialogShownTwiceIsRestyledAndEachButtonFiresOncePe
   ClickIn(Dialog("LooseDialog"), "CancelButton");
   EXPECT_EQ(Values(), kLastMove);
   EXPECT_FALSE(Screen().Model.CanUndo);
+}
+
+TEST_F(GameScreenTurn, ADialogMissingAButtonBindsTheOnesBeforeItAndNeverTriesAgain) {
+  Open(StoryChapter(102));
+  SceneObject& loose = Dialog("LooseDialog");
+  Commons::SceneObjectExtensions::FindChild(loose, "CancelButton", true).SetName("Gone");
+  SetBoard(kLastMove);
+  Push(Key::Left);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("CancelButton"), std::string::npos) << errors[0];
+  errors.clear();
+  const auto listeners = [&](const char* name) {
+    return Commons::SceneObjectExtensions::FindChild(loose, name).GetComponent<Platform::Button>()->ListenerCount();
+  };
+  EXPECT_EQ(listeners("ConfirmButton"), 1u);
+  EXPECT_EQ(listeners("CloseButton"), 0u);
+
+  loose.SetActive(false);
+  loose.SetActive(true);
+  EXPECT_TRUE(errors.empty()) << "the buttons are looked up on the first showing only";
+  EXPECT_EQ(listeners("ConfirmButton"), 1u);
+  EXPECT_EQ(listeners("CloseButton"), 0u);
 }
 
 TEST_F(GameScreenTurn, TheDialogIsAlreadyHiddenWhenItsCallbackRuns) {
