@@ -14,6 +14,7 @@
 #include "GameScreenFixture.h"
 #include "commons/ui/IStyleProvider.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/media/FontCache.h"
 #include "platform/media/LabelTextures.h"
@@ -178,6 +179,40 @@ TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEngli
       CheckDialog(*Screen().view.WinDialog1, tag + "-win");
       ASSERT_TRUE(errors.empty()) << errors.front();
     }
+}
+
+// The scene is drawn as the default theme would style it, so that picking a theme in the settings
+// (which styles the whole canvas) only recolours the screen: no control jumps in size or place.
+TEST_P(GameScreenLook, StylingTheCanvasWithTheDefaultThemeChangesNoSizeOrColour) {
+  Open(StoryChapter(101));
+  struct Look {
+    Platform::Rect rect;
+    Platform::Color color;
+  };
+  std::vector<std::pair<const SceneObject*, Look>> before;
+  GameScene& screen = Screen();
+  for (SceneObject* part : {&Find("TopBar"), &Find("Objective"), screen.view.WinDialog1, screen.view.LooseDialog,
+                            screen.view.QuitDialog})
+    part->Walk(true, [&](const SceneObject& o) {
+      if (o.Rect() && o.GetComponent<Platform::Image>())
+        before.push_back({&o, {o.Rect()->ScreenRect(), o.GetComponent<Platform::Image>()->color}});
+      return true;
+    });
+  ASSERT_FALSE(before.empty());
+  Main::Instance().Theme->Apply(Find("UICanvas"), true, 10, "default", "default");
+  for (const auto& [object, look] : before) {
+    SCOPED_TRACE(object->Path());
+    const Platform::Rect now = object->Rect()->ScreenRect();
+    EXPECT_NEAR(now.width, look.rect.width, 0.5f);
+    EXPECT_NEAR(now.height, look.rect.height, 0.5f);
+    EXPECT_NEAR(now.x, look.rect.x, 0.5f);
+    EXPECT_NEAR(now.y, look.rect.y, 0.5f);
+    const Platform::Color c = object->GetComponent<Platform::Image>()->color;
+    EXPECT_NEAR(c.r, look.color.r, 0.01f);
+    EXPECT_NEAR(c.g, look.color.g, 0.01f);
+    EXPECT_NEAR(c.b, look.color.b, 0.01f);
+    EXPECT_NEAR(c.a, look.color.a, 0.01f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, GameScreenLook,
