@@ -25,6 +25,10 @@ class CardDialog : public Platform::ComponentOf<CardDialog> {
   // The card objects shown, in tile order.
   std::vector<Platform::SceneObject*> CardDialogCards;
 
+  CardDialog() = default;
+  // A copy shows the same chapter but owns no cards yet: it must not destroy the original's.
+  CardDialog(const CardDialog& other) : ComponentOf<CardDialog>(other), Card(other.Card) {}
+
   void OnActivate() override;
   void OnStart() override;
 

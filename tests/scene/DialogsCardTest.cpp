@@ -121,3 +121,26 @@ TEST_F(DialogsCard, WithoutACardNothingIsBuiltOrStyledButTheButtonsStillClose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogsCard, ACopyOfTheDialogOwnsNoneOfTheOriginalsCards) {
+  OpenFromScreen();
+  host.driver.StepFrame();
+  SceneObject& copy = SceneObject::Instantiate(*host.cardCopy, *host.canvas);
+  auto* cards = copy.GetComponent<CardDialog>();
+  ASSERT_NE(cards, nullptr);
+  EXPECT_EQ(cards->Card, host.cards->Card);
+  host.driver.StepFrame();
+  // The copy came up active and built its own strip, under its own content.
+  ASSERT_EQ(cards->CardDialogCards.size(), 12u);
+  const auto under = [](const SceneObject* go, const SceneObject& root) {
+    for (; go != nullptr; go = go->Parent())
+      if (go == &root) return true;
+    return false;
+  };
+  for (SceneObject* card : cards->CardDialogCards) EXPECT_TRUE(under(card, copy));
+  for (SceneObject* card : host.cards->CardDialogCards) EXPECT_FALSE(card->IsDestroyed());
+}
+
+}  // namespace
