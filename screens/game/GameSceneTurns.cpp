@@ -8,6 +8,7 @@
 #include "commons/inputs/InputDetector.h"
 #include "commons/inputs/KeysArrowDetector.h"
 #include "commons/inputs/MouseSwipeDetectorDiagonal.h"
+#include "commons/inputs/TouchSwipeDetector.h"
 #include "commons/ui/BringToFront.h"
 #include "dialogs/LooseDialog.h"
 #include "dialogs/QuitDialog.h"
@@ -77,6 +78,9 @@ void GameScene::InitListeners() {
   SceneObject& board = SceneObjectExtensions::FindChild(view.UICanvas, "UIBoard", false);
   BindDirections(board.AddComponent<Commons::Inputs::KeysArrowDetector>(), this);
   BindDirections(board.AddComponent<Commons::Inputs::MouseSwipeDetectorDiagonal>(), this);
+  // A phone's fingers arrive as touches, never as the pointer: read them over the board too.
+  SceneObject& touchBoard = SceneObjectExtensions::FindChild(own, "TouchBoard", false);
+  BindDirections(touchBoard.AddComponent<Commons::Inputs::TouchSwipeDetector>(), this);
 }
 
 void GameScene::InitAds() {

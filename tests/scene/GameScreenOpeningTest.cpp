@@ -110,8 +110,8 @@ TEST_F(GameScreenOpening, AttachesDialogsDetectorsAndHidesWhatWaitsForItsTurn) {
   EXPECT_FALSE(screen.CardDialog->ActiveSelf());
   EXPECT_NE(screen.CardDialog->GetComponent<CardDialog>(), nullptr);
 
-  Platform::SceneObject& board = Find("UIBoard");
-  EXPECT_EQ(board.GetComponents<Commons::Inputs::InputDetector>().size(), 2u);
+  EXPECT_EQ(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().size(), 2u);
+  EXPECT_EQ(Find("TouchBoard").GetComponents<Commons::Inputs::InputDetector>().size(), 1u);
   EXPECT_NE(screen.SoundAudio, nullptr);
   EXPECT_NE(screen.Ads, nullptr);
 }

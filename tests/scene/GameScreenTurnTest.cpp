@@ -68,6 +68,48 @@ TEST_F(GameScreenTurn, ATurnIsPlayedAtOnceAndDrawnOnTheNextFrame) {
   EXPECT_TRUE(Interactable("UndoButton style=button_fab_primary"));
 }
 
+TEST_F(GameScreenTurn, SwipesOverTheBoardPlayTheirQuadrantWithTheMouseOrAFinger) {
+  struct Case {
+    const char* name;
+    bool finger;
+    Platform::Vec2 from;  // screen pixels of the 540 x 960 screen; the board spans x 40..500, y 196..656
+    Platform::Vec2 by;
+    const char* lands;  // nullptr: nothing played
+  };
+  const Case cases[] = {
+      {"mouse to the upper left", false, {270, 426}, {-60, 60}, "1x0"},
+      {"mouse to the lower right", false, {270, 426}, {60, -60}, "1x3"},
+      {"mouse starting on the top bar", false, {270, 900}, {-60, -60}, nullptr},
+      {"finger to the upper right", true, {270, 426}, {60, 60}, "0x1"},
+      {"finger to the lower left", true, {270, 426}, {-60, -60}, "3x1"},
+      {"finger starting below the board", true, {270, 120}, {60, 60}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(StoryChapter(102));
+    SetBoard({{{0, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+    const Platform::Vec2 to{c.from.x + c.by.x, c.from.y + c.by.y};
+    if (c.finger) {
+      driver.Swipe(c.from, to, 3);
+    } else {
+      driver.PressPointer(c.from);
+      driver.StepFrame();
+      driver.MovePointer(to);
+      driver.ReleasePointer(to);
+      driver.StepFrame();
+    }
+    driver.StepFrames(2);
+    if (!c.lands) {
+      EXPECT_EQ(Values()[1][1], 2);
+      EXPECT_FALSE(Screen().Model.CanUndo);
+      continue;
+    }
+    const int y = c.lands[0] - '0', x = c.lands[2] - '0';
+    EXPECT_EQ(Values()[y][x], 2);
+    EXPECT_TRUE(Screen().Model.CanUndo);
+  }
+}
+
 TEST_F(GameScreenTurn, ANewBestTileIsSavedAndCelebratedAboveTwo) {
   struct Case {
     const char* name;
@@ -137,7 +179,7 @@ TEST_F(GameScreenTurn, ReachingTheObjectiveWinsAndOpensTheWinDialogAfterTheCoins
     Push(Key::Left);
     EXPECT_EQ(StoredBest(102), 256);
     EXPECT_EQ(Coins().size(), 16u);
-    EXPECT_TRUE(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().empty());
+    EXPECT_TRUE(Find("GameScene").GetComponentsInChildren<Commons::Inputs::InputDetector>().empty());
     EXPECT_FALSE(DialogShown("WinDialog1"));
     driver.StepSeconds(1.4f);
     EXPECT_FALSE(DialogShown("WinDialog1"));
@@ -184,7 +226,7 @@ TEST_F(GameScreenTurn, AnEndlessChapterIsNeverWonAndEndsWithTheLossDialog) {
   Push(Key::Left);
   EXPECT_EQ(Values()[0][0], 2048);
   EXPECT_EQ(StoredBest(105), 2048);
-  EXPECT_EQ(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().size(), 2u);
+  EXPECT_EQ(Find("GameScene").GetComponentsInChildren<Commons::Inputs::InputDetector>().size(), 3u);
   driver.StepSeconds(2);
   EXPECT_FALSE(DialogShown("WinDialog1"));
 
