@@ -1,6 +1,6 @@
-// The dialog templates drawn headless in a light and a dark theme, in English and in German (long
-// words): every panel stays on screen above the banner strip, every button is tall enough for a
-// thumb, and every text fits the box it is drawn in.
+// The dialog templates drawn headless in every shipped language, in a light and a dark theme: every
+// panel stays on screen above the banner strip, every button is tall enough for a thumb, and every
+// text fits the box it is drawn in without a word cut in two.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DialogsHost.h"
+#include "commons/ui/Language.h"
 #include "commons/ui/TranslateUIProvider.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/media/FontCache.h"
@@ -113,29 +114,33 @@ class DialogsLook : public ::testing::TestWithParam<Screen> {
   std::string shotFile;
 };
 
-TEST_P(DialogsLook, EveryDialogFitsInLightAndDarkThemesInEnglishAndGerman) {
+TEST_P(DialogsLook, EveryDialogFitsInEveryLanguageInLightAndDarkThemes) {
   host.Prefs().SetString("pref.help_at_startup", "False");
   host.Prefs().SetInt("save.level_101", 64);
   host.OpenScreen();
   Main& main = Main::Instance();
   const std::vector<std::string> names = {"SettingsDialog", "HelpDialog1", "HelpDialog2", "HelpDialog3",
                                           "HelpDialog4",    "LanguageDialog", "ThemeDialog"};
-  for (const std::string theme : {"TesselleTheme", "NightTheme"}) {
+  // Every language once, in the light and the dark theme by turns: colours do not move anything,
+  // so one theme per language is enough for the layout, and both get looked at.
+  const std::vector<std::string> themes = {"TesselleTheme", "NightTheme"};
+  std::size_t turn = 0;
+  for (const auto& entry : std::vector<Commons::UI::Language>(main.Lang->Languages)) {
+    const std::string& theme = themes[turn++ % themes.size()];
     main.Theme->ConfigTheme("default", main.Theme->GetTheme(theme));
-    for (const std::string language : {"en", "de"}) {
-      main.Lang->PreferredLanguage = language;
-      main.Lang->Initialize();
-      for (const std::string& name : names) {
-        SceneObject& dialog = host.Settings(name);
-        dialog.SetActive(true);
-        Check(dialog, name + "-" + theme + "-" + language);
-        dialog.SetActive(false);
-      }
-      host.Click(*host.screen, "CardsButton");
-      Check(*host.cardCopy, "CardDialog-" + theme + "-" + language);
-      host.cardCopy->SetActive(false);
+    main.Lang->PreferredLanguage = entry.code;
+    main.Lang->Initialize();
+    for (const std::string& name : names) {
+      SceneObject& dialog = host.Settings(name);
+      dialog.SetActive(true);
+      Check(dialog, name + "-" + theme + "-" + entry.code);
+      dialog.SetActive(false);
     }
+    host.Click(*host.screen, "CardsButton");
+    Check(*host.cardCopy, "CardDialog-" + theme + "-" + entry.code);
+    host.cardCopy->SetActive(false);
   }
+  EXPECT_EQ(turn, 8u) << "every shipped language";
 }
 
 // The default window, and a tall phone whose canvas is narrower than the reference.
