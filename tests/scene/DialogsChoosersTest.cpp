@@ -12,6 +12,7 @@
 #include "dialogs/LanguageDialog.h"
 #include "dialogs/ThemeDialog.h"
 #include "platform/core/Image.h"
+#include "platform/core/LayoutRect.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/Toggle.h"
 
@@ -138,6 +139,10 @@ TEST_F(DialogsChoosers, ThemeListShowsOnlyThemesNamedSoEachPaintedInItsOwnColour
             (std::vector<std::string>{"TesselleTheme", "NightTheme", "OceanTheme", "ForestTheme", "BlossomTheme"}));
   EXPECT_EQ(On(toggles), std::vector<std::string>{"TesselleTheme"});
   EXPECT_EQ(DialogsHost::Text(dialog, "ThemeValueText"), "Tesselle");
+  for (std::size_t i = 1; i < toggles.size(); ++i) {
+    const Platform::Rect above = toggles[i - 1]->Rect()->ScreenRect(), below = toggles[i]->Rect()->ScreenRect();
+    EXPECT_LE(below.y + below.height, above.y) << "a column, one under the other: " << toggles[i]->Name();
+  }
   for (SceneObject* toggle : toggles) {
     SCOPED_TRACE(toggle->Name());
     const auto theme = main.Theme->GetTheme(toggle->Name());
