@@ -79,7 +79,10 @@ void GameScene::CreateBonusAnimations() {
     if (!cell.Merged) return;
     const Platform::Vec3 point = CellScreenPoint(y, x);
     SceneObject& copy = SceneObject::Instantiate(bonus, canvas);
-    ComponentOn<Platform::TextLabel>(copy).SetText("+" + std::to_string(cell.Value));
+    // Appended rather than "+" + to_string: GCC 12 at -O2 warns falsely on the latter.
+    std::string text = "+";
+    text += std::to_string(cell.Value);
+    ComponentOn<Platform::TextLabel>(copy).SetText(std::move(text));
     copy.SetWorldPosition(point);
     copy.SetActive(true);
     cell.Merged = false;
