@@ -21,6 +21,7 @@
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SpriteDisplay.h"
+#include "platform/core/TextLabel.h"
 #include "services/ScreenAudio.h"
 #include "services/SoundAudio.h"
 
@@ -127,6 +128,10 @@ void GameScene::InitStyle() {
   auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->path + "/wallpaper");
   if (auto* display = view.BackgroundSprite->GetComponent<Platform::SpriteDisplay>()) display->color = color;
   if (auto* display = view.WallpaperSprite->GetComponent<Platform::SpriteDisplay>()) display->sprite = wallpaper;
+  // The chapter's goal beside the best tile, so the player knows what wins it; an endless chapter
+  // has none.
+  if (auto* goal = SceneObjectExtensions::FindChild(Object(), "ObjectiveGoalText", false).GetComponent<Platform::TextLabel>())
+    goal->SetText(Globals::LEVEL->unlimited ? "\u221E" : std::to_string(Globals::LEVEL->objective));
 }
 
 void GameScene::InitActions() {

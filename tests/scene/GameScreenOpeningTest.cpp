@@ -89,6 +89,14 @@ TEST_F(GameScreenOpening, LoadsTheChapterFolderStoresTheChapterAndAsksForTheBann
                           [](const std::string& l) { return l.rfind("RequestBanner BannerView Bottom ", 0) == 0; }));
 }
 
+TEST_F(GameScreenOpening, ShowsTheChaptersGoalOrInfinityForAnEndlessChapter) {
+  for (auto [chapter, goal] : {std::pair{102, "256"}, {104, "1024"}, {105, "\u221E"}}) {
+    SCOPED_TRACE(chapter);
+    Open(StoryChapter(chapter));
+    EXPECT_EQ(Text("ObjectiveGoalText"), goal);
+  }
+}
+
 TEST_F(GameScreenOpening, AttachesDialogsDetectorsAndHidesWhatWaitsForItsTurn) {
   Open();
   ASSERT_TRUE(errors.empty()) << errors.front();
