@@ -6,16 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ControlsFitCheck.h"
 #include "DialogsHost.h"
 #include "commons/ui/Language.h"
 #include "commons/ui/TranslateUIProvider.h"
 #include "platform/core/LayoutRect.h"
-#include "platform/media/FontCache.h"
-#include "platform/media/LabelTextures.h"
 #include "platform/media/SceneRenderer.h"
 #include "platform/media/Screenshot.h"
 #include "platform/media/Window.h"
@@ -39,7 +37,7 @@ struct Screen {
 class DialogsLook : public ::testing::TestWithParam<Screen> {
  protected:
   DialogsLook() : window(Headless(GetParam().width, GetParam().height)), renderer(window.Renderer()),
-                  labels(window.Renderer(), fonts) {
+                  controls(window) {
     host.runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
     host.driver.SetAfterFrame([this](Platform::Runtime& r) {
       renderer.Draw(r.ActiveScene());
@@ -71,46 +69,13 @@ class DialogsLook : public ::testing::TestWithParam<Screen> {
     EXPECT_GE(p.y * units, 150) << "the banner strip at the bottom stays free";
     EXPECT_LE((p.y + p.height) * units, h * units - 40) << "top margin";
 
-    dialog.Walk(false, [&](const SceneObject& o) {
-      if (o.GetComponent<Platform::Button>() != nullptr) {
-        const Platform::Rect r = o.Rect()->ScreenRect();
-        EXPECT_GE(r.height * units, 119.5f) << o.Name() << " is too small to tap";
-        EXPECT_GE(r.x, p.x - 0.5f) << o.Name();
-        EXPECT_LE(r.x + r.width, p.x + p.width + 0.5f) << o.Name();
-      }
-      const auto* label = o.GetComponent<Platform::TextLabel>();
-      if (label != nullptr && !label->Text().empty() && o.Rect() != nullptr) {
-        const Platform::Rect box = o.Rect()->ScreenRect();
-        const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label->FontSize()) * o.WorldScale().y));
-        const int wrap = label->Wrap() ? static_cast<int>(std::floor(box.width)) : 0;
-        const auto texture = labels.Get(*label, pixelSize, wrap, Platform::LabelTextures::LineAlign::Left);
-        EXPECT_LE(texture.width, box.width + 1) << "\"" << label->Text() << "\" is wider than " << o.Name();
-        EXPECT_LE(texture.height, box.height + 1) << "\"" << label->Text() << "\" is taller than " << o.Name();
-        EXPECT_GE(pixelSize * units, 30) << "\"" << label->Text() << "\" is too small to read";
-        // Wrapping may only break between words: a word wider than the box is cut in two.
-        std::istringstream words(label->Text());
-        for (std::string word; words >> word;) {
-          auto& alone = wordLabels.emplace_back(std::make_unique<Platform::TextLabel>());
-          alone->SetText(word);
-          alone->SetFont(label->Font());
-          alone->SetStyle(label->Style());
-          alone->SetWrap(false);
-          const auto single = labels.Get(*alone, pixelSize, 0, Platform::LabelTextures::LineAlign::Left);
-          EXPECT_LE(single.width, box.width + 1) << "\"" << word << "\" does not fit " << o.Name();
-        }
-      }
-      return true;
-    });
-    labels.EndFrame();
-    wordLabels.clear();
+    controls.Check(dialog, p, units);
   }
 
   DialogsHost host;
   Platform::Window window;
   Platform::SceneRenderer renderer;
-  Platform::FontCache fonts;
-  Platform::LabelTextures labels;
-  std::vector<std::unique_ptr<Platform::TextLabel>> wordLabels;
+  ControlsFitCheck controls;
   std::string shotFile;
 };
 

@@ -7,17 +7,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ControlsFitCheck.h"
 #include "GameScreenFixture.h"
 #include "commons/ui/IStyleProvider.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
-#include "platform/media/FontCache.h"
-#include "platform/media/LabelTextures.h"
 #include "platform/media/SceneRenderer.h"
 #include "platform/media/Screenshot.h"
 #include "platform/media/Window.h"
@@ -42,7 +40,7 @@ Platform::WindowOptions Headless(Shape shape) {
 class GameScreenLook : public ::testing::TestWithParam<Shape>, public GameScreenFixture {
  protected:
   GameScreenLook()
-      : window(Headless(GetParam())), renderer(window.Renderer()), labels(window.Renderer(), fonts) {
+      : window(Headless(GetParam())), renderer(window.Renderer()), controls(window) {
     runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
     driver.SetAfterFrame([this](Platform::Runtime& r) {
       renderer.Draw(r.ActiveScene());
@@ -80,37 +78,7 @@ class GameScreenLook : public ::testing::TestWithParam<Shape>, public GameScreen
 
   // Buttons tall enough and inside `within`; texts that fit their boxes, readable, unbroken words.
   void CheckControls(SceneObject& root, Rect within) {
-    const float units = Units();
-    root.Walk(false, [&](const SceneObject& o) {
-      if (o.GetComponent<Platform::Button>() != nullptr) {
-        const Rect r = o.Rect()->ScreenRect();
-        EXPECT_GE(r.height * units, 119.5f) << o.Name() << " is too small to tap";
-        EXPECT_GE(r.x, within.x - 0.5f) << o.Name();
-        EXPECT_LE(r.x + r.width, within.x + within.width + 0.5f) << o.Name();
-      }
-      const auto* label = o.GetComponent<Platform::TextLabel>();
-      if (label == nullptr || label->Text().empty() || o.Rect() == nullptr) return true;
-      const Rect box = o.Rect()->ScreenRect();
-      const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label->FontSize()) * o.WorldScale().y));
-      const int wrap = label->Wrap() ? static_cast<int>(std::floor(box.width)) : 0;
-      const auto texture = labels.Get(*label, pixelSize, wrap, Platform::LabelTextures::LineAlign::Left);
-      EXPECT_LE(texture.width, box.width + 1) << "\"" << label->Text() << "\" is wider than " << o.Name();
-      EXPECT_LE(texture.height, box.height + 1) << "\"" << label->Text() << "\" is taller than " << o.Name();
-      EXPECT_GE(pixelSize * units, 30) << "\"" << label->Text() << "\" is too small to read";
-      std::istringstream words(label->Text());
-      for (std::string word; words >> word;) {
-        auto& alone = wordLabels.emplace_back(std::make_unique<Platform::TextLabel>());
-        alone->SetText(word);
-        alone->SetFont(label->Font());
-        alone->SetStyle(label->Style());
-        alone->SetWrap(false);
-        const auto single = labels.Get(*alone, pixelSize, 0, Platform::LabelTextures::LineAlign::Left);
-        EXPECT_LE(single.width, box.width + 1) << "\"" << word << "\" does not fit " << o.Name();
-      }
-      return true;
-    });
-    labels.EndFrame();
-    wordLabels.clear();
+    controls.Check(root, within, Units());
   }
 
   void CheckDialog(SceneObject& dialog, const std::string& tag) {
@@ -128,9 +96,7 @@ class GameScreenLook : public ::testing::TestWithParam<Shape>, public GameScreen
 
   Platform::Window window;
   Platform::SceneRenderer renderer;
-  Platform::FontCache fonts;
-  Platform::LabelTextures labels;
-  std::vector<std::unique_ptr<Platform::TextLabel>> wordLabels;
+  ControlsFitCheck controls;
   std::string shotFile;
 };
 
