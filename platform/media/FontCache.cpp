@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <span>
+#include <string>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -23,7 +24,7 @@ FontCache::FontCache() {
 }
 
 FontCache::~FontCache() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, opened] : fonts_) TTF_CloseFont(opened.font);
   TTF_Quit();
 }
 
@@ -56,18 +57,42 @@ std::optional<FontCache::Face> FontCache::Resolve(const std::string& font, FontS
   return face;
 }
 
+const FontFile& FontCache::File(const std::string& file) {
+  auto& mapped = files_[file];
+  if (!mapped) mapped = std::make_unique<FontFile>(file);
+  return *mapped;
+}
+
 TTF_Font* FontCache::Get(const std::string& font, FontStyle style, int pixelSize) {
-  auto key = std::make_tuple(font, static_cast<int>(style), pixelSize);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   auto face = Resolve(font, style);
   if (!face) return nullptr;
-  TTF_Font* opened = TTF_OpenFont(face->file.c_str(), pixelSize);
+  const auto key = std::make_pair(face->file, face->synthesizedStyle);
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    Opened& opened = it->second;
+    if (opened.pixelSize != pixelSize) {
+      if (TTF_SetFontSize(opened.font, pixelSize) != 0) {
+        opened.pixelSize = 0;  // in no known size: set it again next time
+        Log::Error("font " + face->file + " cannot be set to " + std::to_string(pixelSize) + " pixels: " +
+                   TTF_GetError());
+        return nullptr;
+      }
+      opened.pixelSize = pixelSize;
+    }
+    return opened.font;
+  }
+  const FontFile& file = File(face->file);
+  TTF_Font* opened = nullptr;
+  if (file.Empty()) {
+    SDL_SetError("the file cannot be read");
+  } else {
+    opened = TTF_OpenFontRW(SDL_RWFromConstMem(file.Data(), static_cast<int>(file.Size())), 1, pixelSize);
+  }
   if (!opened) {
     if (reported_.insert(face->file).second) Log::Error("font " + face->file + " cannot be opened: " + TTF_GetError());
     return nullptr;
   }
   TTF_SetFontStyle(opened, face->synthesizedStyle);
-  fonts_[key] = opened;
+  fonts_[key] = {opened, pixelSize};
   return opened;
 }
 

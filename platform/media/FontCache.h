@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "platform/core/TextLabel.h"
+#include "platform/media/FontFile.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -16,6 +18,10 @@ namespace Platform {
 // file ("<font>-Bold", "-Oblique" or "-Italic", "-BoldOblique" or "-BoldItalic") when there is
 // one and let SDL_ttf slant or embolden the regular face otherwise. A font that is not in the
 // resources gives nullptr and one log line.
+//
+// Each face file is mapped once and opened once; sizes share the opened face, which is set to the
+// size asked for. Opening a face (its tables, its shaping data) costs far more than changing its
+// size, and a screen uses a handful of faces in many sizes.
 class FontCache {
  public:
   FontCache();
@@ -23,7 +29,10 @@ class FontCache {
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
+  // The font at pixelSize, valid until the next Get: a later call may set the same face to
+  // another size.
   TTF_Font* Get(const std::string& font, FontStyle style, int pixelSize);
+  // Faces opened so far.
   std::size_t OpenCount() const { return fonts_.size(); }
 
  private:
@@ -31,9 +40,16 @@ class FontCache {
     std::string file;
     int synthesizedStyle = 0;  // TTF_STYLE_* still to apply
   };
+  struct Opened {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+  };
   std::optional<Face> Resolve(const std::string& font, FontStyle style);
+  const FontFile& File(const std::string& file);
 
-  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  // Declared before the fonts, which read from them until they are closed.
+  std::map<std::string, std::unique_ptr<FontFile>> files_;
+  std::map<std::pair<std::string, int>, Opened> fonts_;  // by file and synthesized style
   std::map<std::pair<std::string, int>, std::optional<Face>> faces_;
   std::set<std::string> reported_;
 };

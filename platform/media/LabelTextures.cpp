@@ -8,6 +8,16 @@
 
 namespace Platform {
 
+namespace {
+// Whether the text shows as one line: no line feed, and no wider than the wrapping width, if any.
+bool OneLine(TTF_Font* font, const std::string& text, int wrapWidth) {
+  if (text.find('\n') != std::string::npos) return false;
+  if (wrapWidth <= 0) return true;
+  int width = 0, height = 0;
+  return TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0 && width <= wrapWidth;
+}
+}  // namespace
+
 LabelTextures::~LabelTextures() {
   for (auto& [key, entry] : entries_) Release(entry);
 }
@@ -77,13 +87,21 @@ void LabelTextures::Render(const TextLabel& label, Entry& entry) {
   TTF_Font* font = fonts_.Get(label.Font(), label.Style(), entry.pixelSize);
   if (!font) return;
   ++renders_;
-  int wrapped = TTF_WRAPPED_ALIGN_LEFT;
-  if (entry.align == LineAlign::Center) wrapped = TTF_WRAPPED_ALIGN_CENTER;
-  if (entry.align == LineAlign::Right) wrapped = TTF_WRAPPED_ALIGN_RIGHT;
-  TTF_SetFontWrappedAlign(font, wrapped);
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, label.Text().c_str(), white,
-                                                        static_cast<Uint32>(entry.wrapWidth > 0 ? entry.wrapWidth : 0));
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = nullptr;
+  if (OneLine(font, label.Text(), entry.wrapWidth)) {
+    // Only as wide as the text: the wrapping renderer would make a centred or right-aligned line as
+    // wide as the box, and every transparent pixel of it is tinted, copied and blended in each frame.
+    // The lines it makes are the same pixels; the caller aligns the texture in the box.
+    surface = TTF_RenderUTF8_Blended(font, label.Text().c_str(), white);
+  } else {
+    int wrapped = TTF_WRAPPED_ALIGN_LEFT;
+    if (entry.align == LineAlign::Center) wrapped = TTF_WRAPPED_ALIGN_CENTER;
+    if (entry.align == LineAlign::Right) wrapped = TTF_WRAPPED_ALIGN_RIGHT;
+    TTF_SetFontWrappedAlign(font, wrapped);
+    surface = TTF_RenderUTF8_Blended_Wrapped(font, label.Text().c_str(), white,
+                                             static_cast<Uint32>(entry.wrapWidth > 0 ? entry.wrapWidth : 0));
+  }
   if (!surface) {
     Log::Error("text \"" + label.Text() + "\" cannot be rendered: " + TTF_GetError());
     return;

@@ -34,7 +34,9 @@ class LabelTextures {
   LabelTextures(const LabelTextures&) = delete;
   LabelTextures& operator=(const LabelTextures&) = delete;
 
-  // wrapWidth 0: lines break only at line feeds. An empty text gives no texture.
+  // wrapWidth 0: lines break only at line feeds. An empty text gives no texture. A text that shows
+  // as one line gives a texture as wide as the text, whatever the alignment: the caller places it;
+  // the lines of a longer text are aligned inside a texture as wide as wrapWidth.
   Texture Get(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align);
   // The texture last returned by Get for the label, recoloured: drawn without colour modulation
   // it takes the software renderer's fast path. Recolouring copies the rendered pixels, it does

@@ -113,6 +113,28 @@ TEST_F(LabelTexturesTest, FacesComeFromTheFamilyAndAMissingFontDrawsNothing) {
   EXPECT_NE(errors[0].find("Fonts/NoSuchFont"), std::string::npos);
 }
 
+TEST_F(LabelTexturesTest, SizesShareOneOpenedFaceAndOneLineIsOnlyAsWideAsItsText) {
+  Platform::FontCache fonts;
+  LabelTextures labels(renderer, fonts);
+  TextLabel small, large, smallAgain, centred, right, twoLines;
+  for (TextLabel* l : {&small, &large, &smallAgain, &centred, &right}) l->SetText("Hello");
+  twoLines.SetText("Hello there, wide world");
+  const auto first = labels.Get(small, 20, 0, LabelTextures::LineAlign::Left);
+  const auto big = labels.Get(large, 40, 0, LabelTextures::LineAlign::Left);
+  const auto back = labels.Get(smallAgain, 20, 0, LabelTextures::LineAlign::Left);
+  EXPECT_EQ(fonts.OpenCount(), 1u);
+  EXPECT_GT(big.height, first.height);
+  EXPECT_EQ(back.width, first.width) << "the face is set back to the smaller size";
+  EXPECT_EQ(back.height, first.height);
+
+  // The renderer places a one-line texture in its box; lines of a wrapped text are aligned inside it.
+  EXPECT_EQ(labels.Get(centred, 20, 300, LabelTextures::LineAlign::Center).width, first.width);
+  EXPECT_EQ(labels.Get(right, 20, 300, LabelTextures::LineAlign::Right).width, first.width);
+  const auto wrapped = labels.Get(twoLines, 20, 150, LabelTextures::LineAlign::Center);
+  EXPECT_EQ(wrapped.width, 150);
+  EXPECT_GT(wrapped.height, first.height);
+}
+
 using ScreenshotTest = SurfaceRenderer;
 
 TEST_F(ScreenshotTest, PixelsAreReadAsRgbaAndSavedAsPng) {
