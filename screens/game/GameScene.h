@@ -82,6 +82,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
 
   // --- turns and outcome ---
   void MoveAction(ProjectTesselle::Movement move);
+  // A swipe over the board: MoveAction, unless the card collection is open over it.
+  void SwipeAction(ProjectTesselle::Movement move);
   void UndoAction();
   void CheckBonusWinOrLoss();
   bool HasWon() const;

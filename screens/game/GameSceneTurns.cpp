@@ -36,6 +36,14 @@ void BindDirections(Detector& detector, GameScene* screen) {
   detector.Down = [screen] { screen->MoveAction(Movement::Down); };
 }
 
+template <class Detector>
+void BindSwipes(Detector& detector, GameScene* screen) {
+  detector.Left = [screen] { screen->SwipeAction(Movement::Left); };
+  detector.Right = [screen] { screen->SwipeAction(Movement::Right); };
+  detector.Up = [screen] { screen->SwipeAction(Movement::Up); };
+  detector.Down = [screen] { screen->SwipeAction(Movement::Down); };
+}
+
 }  // namespace
 
 void GameScene::InitComponents() {
@@ -77,10 +85,10 @@ void GameScene::InitListeners() {
 
   SceneObject& board = SceneObjectExtensions::FindChild(view.UICanvas, "UIBoard", false);
   BindDirections(board.AddComponent<Commons::Inputs::KeysArrowDetector>(), this);
-  BindDirections(board.AddComponent<Commons::Inputs::MouseSwipeDetectorDiagonal>(), this);
+  BindSwipes(board.AddComponent<Commons::Inputs::MouseSwipeDetectorDiagonal>(), this);
   // A phone's fingers arrive as touches, never as the pointer: read them over the board too.
   SceneObject& touchBoard = SceneObjectExtensions::FindChild(own, "TouchBoard", false);
-  BindDirections(touchBoard.AddComponent<Commons::Inputs::TouchSwipeDetector>(), this);
+  BindSwipes(touchBoard.AddComponent<Commons::Inputs::TouchSwipeDetector>(), this);
 }
 
 void GameScene::InitAds() {
@@ -103,6 +111,12 @@ void GameScene::MoveAction(Movement move) {
   Model = Core->Turn(input);
   StartRoutine(UpdateScreenRoutine());
   CheckBonusWinOrLoss();
+}
+
+void GameScene::SwipeAction(Movement move) {
+  // The card strip lies over the board: a drag along it scrolls the cards and must not move tiles.
+  if (CardDialog && CardDialog->ActiveInHierarchy()) return;
+  MoveAction(move);
 }
 
 void GameScene::UndoAction() {

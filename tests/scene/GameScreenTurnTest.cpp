@@ -11,6 +11,7 @@
 #include "dialogs/LooseDialog.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
+#include "platform/core/LayoutRect.h"
 #include "platform/media/AdLocalInterstitial.h"
 
 using Platform::Key;
@@ -107,6 +108,42 @@ TEST_F(GameScreenTurn, SwipesOverTheBoardPlayTheirQuadrantWithTheMouseOrAFinger)
     const int y = c.lands[0] - '0', x = c.lands[2] - '0';
     EXPECT_EQ(Values()[y][x], 2);
     EXPECT_TRUE(Screen().Model.CanUndo);
+  }
+}
+
+// The card strip lies over the board: scrolling it is browsing the cards, not a move.
+TEST_F(GameScreenTurn, DraggingTheCardStripPlaysNoMoveUntilTheCollectionIsClosed) {
+  const Platform::Vec2 from{360, 440}, to{210, 480};  // left and a little up, inside the strip and the board
+  for (bool finger : {false, true}) {
+    SCOPED_TRACE(finger ? "finger" : "mouse");
+    Open(StoryChapter(102));
+    SetBoard({{{0, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+    auto drag = [&] {
+      if (finger) {
+        driver.Swipe(from, to, 5);
+      } else {
+        driver.PressPointer(from);
+        driver.StepFrame();
+        driver.MovePointer(to);
+        driver.ReleasePointer(to);
+        driver.StepFrame();
+      }
+      driver.StepFrames(2);
+    };
+    driver.Click("CardsButton style=button_fab_primary");
+    SceneObject& cards = *Screen().CardDialog;
+    ASSERT_TRUE(cards.ActiveInHierarchy());
+    const Platform::Rect strip =
+        Commons::SceneObjectExtensions::FindChild(cards, "Scroll View").Rect()->ScreenRect();
+    ASSERT_TRUE(strip.x < from.x && from.x < strip.x + strip.width && strip.y < from.y && from.y < strip.y + strip.height);
+
+    drag();
+    EXPECT_EQ(Values()[1][1], 2);
+    EXPECT_FALSE(Screen().Model.CanUndo);
+
+    ClickIn(cards, "CloseButton");
+    drag();
+    EXPECT_EQ(Values()[1][0], 2) << "with the collection closed the same swipe is a move";
   }
 }
 
