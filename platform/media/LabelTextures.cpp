@@ -38,31 +38,62 @@ SDL_Texture* LabelTextures::Tinted(const TextLabel& label, std::uint32_t rgba) {
   for (auto& [colour, texture] : entry.tinted)
     if (colour == rgba) return texture;
   if (entry.tinted.size() >= kTintsPerLabel) return nullptr;
-  SDL_Surface* copy = SDL_ConvertSurfaceFormat(entry.surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!copy) return nullptr;
-  const Uint32 r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF, a = rgba & 0xFF;
-  SDL_LockSurface(copy);
-  for (int y = 0; y < copy->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
-    for (int x = 0; x < copy->w; ++x) {
+  SDL_Surface* source = entry.surface;
+  if (source->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;  // the renderer makes ARGB8888
+  // Each channel scaled by the colour's, rounded: one table per channel, already in place.
+  const Uint32 channel[4] = {rgba & 0xFF, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF};  // a r g b
+  Uint32 table[4][256];
+  for (int c = 0; c < 4; ++c)
+    for (Uint32 v = 0; v < 256; ++v) table[c][v] = ((v * channel[c] + 127) / 255) << (24 - 8 * c);
+  const int w = source->w, h = source->h;
+  scratch_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  SDL_LockSurface(source);
+  Uint32 last = 0, lastTinted = table[0][0] | table[1][0] | table[2][0] | table[3][0];
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+    Uint32* out = scratch_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    for (int x = 0; x < w; ++x) {
       const Uint32 p = row[x];
-      const Uint32 pa = ((p >> 24) * a + 127) / 255;
-      const Uint32 pr = (((p >> 16) & 0xFF) * r + 127) / 255;
-      const Uint32 pg = (((p >> 8) & 0xFF) * g + 127) / 255;
-      const Uint32 pb = ((p & 0xFF) * b + 127) / 255;
-      row[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+      if (p != last) {  // text is mostly runs of the same transparent pixel
+        last = p;
+        lastTinted = table[0][p >> 24] | table[1][(p >> 16) & 0xFF] | table[2][(p >> 8) & 0xFF] | table[3][p & 0xFF];
+      }
+      out[x] = lastTinted;
     }
   }
-  SDL_UnlockSurface(copy);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
-  SDL_FreeSurface(copy);
+  SDL_UnlockSurface(source);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture) return nullptr;
+  if (SDL_UpdateTexture(texture, nullptr, scratch_.data(), w * 4) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   entry.tinted.emplace_back(rgba, texture);
   return texture;
 }
 
+SDL_Texture* LabelTextures::White(const TextLabel& label) {
+  auto it = entries_.find(&label);
+  return it == entries_.end() ? nullptr : MakeWhite(it->second);
+}
+
+SDL_Texture* LabelTextures::MakeWhite(Entry& entry) {
+  if (!entry.rendered.texture && entry.surface) {
+    entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, entry.surface);
+    if (entry.rendered.texture) SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
+  }
+  return entry.rendered.texture;
+}
+
 LabelTextures::Texture LabelTextures::Get(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align) {
+  Prepare(label, pixelSize, wrapWidth, align);
+  Entry& entry = entries_[&label];
+  MakeWhite(entry);
+  return entry.rendered;
+}
+
+LabelTextures::Texture LabelTextures::Prepare(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align) {
   Entry& entry = entries_[&label];
   entry.seen = true;
   bool same = entry.version != 0 && entry.version == label.Version() && entry.pixelSize == pixelSize &&
@@ -78,7 +109,7 @@ LabelTextures::Texture LabelTextures::Get(const TextLabel& label, int pixelSize,
     entry.style = label.Style();
     Render(label, entry);
   }
-  return entry.rendered;
+  return {nullptr, entry.rendered.width, entry.rendered.height};
 }
 
 void LabelTextures::Render(const TextLabel& label, Entry& entry) {
@@ -106,11 +137,9 @@ void LabelTextures::Render(const TextLabel& label, Entry& entry) {
     Log::Error("text \"" + label.Text() + "\" cannot be rendered: " + TTF_GetError());
     return;
   }
-  entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   entry.rendered.width = surface->w;
   entry.rendered.height = surface->h;
   entry.surface = surface;
-  if (entry.rendered.texture) SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
 }
 
 void LabelTextures::EndFrame() {

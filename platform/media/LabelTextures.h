@@ -34,15 +34,22 @@ class LabelTextures {
   LabelTextures(const LabelTextures&) = delete;
   LabelTextures& operator=(const LabelTextures&) = delete;
 
-  // wrapWidth 0: lines break only at line feeds. An empty text gives no texture. A text that shows
-  // as one line gives a texture as wide as the text, whatever the alignment: the caller places it;
-  // the lines of a longer text are aligned inside a texture as wide as wrapWidth.
+  // The label's rendered size in pixels, rendering it first when what it shows has changed;
+  // 0 by 0 when there is nothing to draw (an empty text, a missing font). The result holds no
+  // texture: see Tinted and White. wrapWidth 0: lines break only at line feeds. A text that shows as
+  // one line is as wide as the text, whatever the alignment: the caller places it; the lines of a
+  // longer text are aligned inside a texture as wide as wrapWidth.
+  Texture Prepare(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align);
+  // Prepare, with the white texture.
   Texture Get(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align);
-  // The texture last returned by Get for the label, recoloured: drawn without colour modulation
-  // it takes the software renderer's fast path. Recolouring copies the rendered pixels, it does
-  // not render the text again. A label keeps a few colours (its own, its shadow's); past those,
-  // nullptr, and the caller modulates the white texture (a label whose colour is animated).
+  // The label's last prepared pixels, recoloured: drawn without colour modulation they take the
+  // software renderer's fast path. Recolouring copies the rendered pixels, it does not render the
+  // text again. A label keeps a few colours (its own, its shadow's); past those, nullptr, and the
+  // caller modulates the white texture (a label whose colour is animated).
   SDL_Texture* Tinted(const TextLabel& label, std::uint32_t rgba);
+  // The label's last prepared pixels in white, made on first use: most labels only ever need
+  // their tinted copies.
+  SDL_Texture* White(const TextLabel& label);
   void EndFrame();
 
   // Renders done so far (tests use it to see that unchanged labels are not rendered again).
@@ -59,7 +66,7 @@ class LabelTextures {
     std::string text;
     std::string font;
     FontStyle style = FontStyle::Normal;
-    Texture rendered;
+    Texture rendered;                // its texture: the white one, once made
     SDL_Surface* surface = nullptr;  // the rendered pixels, white
     std::vector<std::pair<std::uint32_t, SDL_Texture*>> tinted;
     bool seen = false;
@@ -67,11 +74,13 @@ class LabelTextures {
   static void Release(Entry& entry);
   static constexpr std::size_t kTintsPerLabel = 3;
   void Render(const TextLabel& label, Entry& entry);
+  SDL_Texture* MakeWhite(Entry& entry);
 
   SDL_Renderer* renderer_;
   FontCache& fonts_;
   std::unordered_map<const TextLabel*, Entry> entries_;
   std::uint64_t renders_ = 0;
+  std::vector<std::uint32_t> scratch_;  // tinted pixels on their way to a texture
 };
 
 }  // namespace Platform

@@ -264,8 +264,8 @@ void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label,
                                          : IsRight(a) ? LabelTextures::LineAlign::Right
                                                       : LabelTextures::LineAlign::Center;
   const int wrapWidth = label.Wrap() ? std::max(1, static_cast<int>(std::floor(box.w))) : 0;
-  const LabelTextures::Texture text = labels_.Get(label, pixelSize, wrapWidth, align);
-  if (!text.texture) return;
+  const LabelTextures::Texture text = labels_.Prepare(label, pixelSize, wrapWidth, align);
+  if (text.width <= 0 || text.height <= 0) return;
   const float w = static_cast<float>(text.width);
   const float h = static_cast<float>(text.height);
   float x = box.x + (box.w - w) / 2;
@@ -280,8 +280,8 @@ void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label,
                              (std::uint32_t{Byte(color.b)} << 8) | Byte(color.a);
   if (SDL_Texture* tinted = labels_.Tinted(label, rgba)) {
     DrawTexture(tinted, nullptr, dest, Color::White());
-  } else {
-    DrawTexture(text.texture, nullptr, dest, color);
+  } else if (SDL_Texture* white = labels_.White(label)) {
+    DrawTexture(white, nullptr, dest, color);
   }
 }
 

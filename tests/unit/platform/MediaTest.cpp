@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,42 @@ TEST_F(LabelTexturesTest, SizesShareOneOpenedFaceAndOneLineIsOnlyAsWideAsItsText
   const auto wrapped = labels.Get(twoLines, 20, 150, LabelTextures::LineAlign::Center);
   EXPECT_EQ(wrapped.width, 150);
   EXPECT_GT(wrapped.height, first.height);
+}
+
+TEST_F(LabelTexturesTest, ATintedLabelLooksLikeTheWhiteOneDrawnInItsColour) {
+  Platform::FontCache fonts;
+  LabelTextures labels(renderer, fonts);
+  TextLabel label;
+  label.SetText("Tint me");
+  const auto size = labels.Prepare(label, 30, 0, LabelTextures::LineAlign::Left);
+  ASSERT_GT(size.width, 0);
+  const SDL_Rect dest{4, 4, size.width, size.height};
+  const auto draw = [&](SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    SDL_SetRenderDrawColor(renderer, 20, 40, 60, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_RenderCopy(renderer, texture, nullptr, &dest);
+    return Platform::Screenshot::Capture(renderer);
+  };
+  for (const std::uint32_t rgba : {0xE74C3CFFu, 0x00000080u, 0x2ECC7140u}) {
+    SDL_Texture* white = labels.White(label);
+    ASSERT_NE(white, nullptr);
+    const auto modulated = draw(white, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF);
+    SDL_Texture* tinted = labels.Tinted(label, rgba);
+    ASSERT_NE(tinted, nullptr);
+    const auto shot = draw(tinted, 255, 255, 255, 255);
+    int worst = 0, inked = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+      for (int x = 0; x < shot.Width(); ++x) {
+        const std::uint32_t p = shot.PixelRGBA(x, y), q = modulated.PixelRGBA(x, y);
+        if (p != 0x14283CFFu) ++inked;
+        for (int c = 8; c < 32; c += 8)
+          worst = std::max(worst, std::abs(static_cast<int>((p >> c) & 0xFF) - static_cast<int>((q >> c) & 0xFF)));
+      }
+    EXPECT_GT(inked, 100) << std::hex << rgba;
+    EXPECT_LE(worst, 2) << std::hex << rgba;
+  }
 }
 
 using ScreenshotTest = SurfaceRenderer;
