@@ -1,10 +1,12 @@
 #include "platform/core/ResourceStore.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -72,25 +74,45 @@ bool IsInside(const fs::path& canonicalRoot, const fs::path& candidate) {
   return rootEnd == canonicalRoot.end();
 }
 
+// An entry of a folder and whether it is a symbolic link.
+struct Entry {
+  fs::path path;
+  bool link = false;
+};
+
+// The names in a folder and whether each is a link, read once for all the names one lookup tries.
+struct Listing {
+  bool read = false;
+  std::vector<std::pair<std::string, bool>> names;
+};
+
 // The entry of `folder` named `name`: exactly if it exists, otherwise the first case-insensitive
 // match in name order (so the choice does not depend on the directory's listing order).
-std::optional<fs::path> MatchEntry(const fs::path& folder, std::string_view name) {
+std::optional<Entry> MatchEntry(const fs::path& folder, std::string_view name, Listing& listing) {
   std::error_code ec;
   fs::path exact = folder / fs::path(std::string(name));
-  if (fs::exists(fs::symlink_status(exact, ec))) return exact;
-  std::optional<std::string> best;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string entry = it->path().filename().string();
-    if (EqualsIgnoreCase(entry, name) && (!best || entry < *best)) best = entry;
+  const fs::file_status status = fs::symlink_status(exact, ec);
+  if (fs::exists(status)) return Entry{std::move(exact), fs::is_symlink(status)};
+  if (!listing.read) {
+    listing.read = true;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code typeError;
+      listing.names.emplace_back(it->path().filename().string(), it->is_symlink(typeError));
+    }
   }
+  const std::pair<std::string, bool>* best = nullptr;
+  for (const auto& entry : listing.names)
+    if (EqualsIgnoreCase(entry.first, name) && (!best || entry.first < best->first)) best = &entry;
   if (!best) return std::nullopt;
-  return folder / *best;
+  return Entry{folder / best->first, best->second};
 }
 
-// Resolves `entry` through any links and refuses it when it lands outside the root.
-fs::path Confine(const fs::path& canonicalRoot, const fs::path& entry, std::string_view path) {
+// The real location of an entry of a folder that is itself real and inside the root; refused when
+// a link takes it outside. An entry that is no link is where it is listed.
+fs::path Confine(const fs::path& canonicalRoot, const Entry& entry, std::string_view path) {
+  if (!entry.link) return entry.path;
   std::error_code ec;
-  fs::path real = fs::weakly_canonical(entry, ec);
+  fs::path real = fs::weakly_canonical(entry.path, ec);
   if (ec || !IsInside(canonicalRoot, real)) Refuse(path, "resolves outside the resource folder");
   return real;
 }
@@ -114,29 +136,41 @@ fs::path ResourceStore::DefaultRoot() {
   return fs::path(TESSELLE_DEFAULT_RESOURCES);
 }
 
+const fs::path* ResourceStore::CanonicalRoot() const {
+  if (!canonicalRoot_) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(root_, ec);
+    if (!ec && !real.has_filename()) real = real.parent_path();
+    if (ec || !fs::is_directory(real, ec)) return nullptr;  // perhaps made later: look again next time
+    canonicalRoot_ = std::move(real);
+  }
+  return &*canonicalRoot_;
+}
+
 std::optional<fs::path> ResourceStore::Find(std::string_view path,
                                             std::initializer_list<std::string_view> extensions) const {
   std::vector<std::string> segments = SplitChecked(path);
-  std::error_code ec;
-  fs::path canonicalRoot = fs::weakly_canonical(root_, ec);
-  if (!ec && !canonicalRoot.has_filename()) canonicalRoot = canonicalRoot.parent_path();
-  if (ec || !fs::is_directory(canonicalRoot, ec)) return std::nullopt;
+  const fs::path* canonicalRoot = CanonicalRoot();
+  if (!canonicalRoot) return std::nullopt;
 
-  fs::path folder = canonicalRoot;
+  std::error_code ec;
+  fs::path folder = *canonicalRoot;
   for (size_t i = 0; i + 1 < segments.size(); ++i) {
-    std::optional<fs::path> entry = MatchEntry(folder, segments[i]);
+    Listing listing;
+    std::optional<Entry> entry = MatchEntry(folder, segments[i], listing);
     if (!entry) return std::nullopt;
-    folder = Confine(canonicalRoot, *entry, path);
+    folder = Confine(*canonicalRoot, *entry, path);
     if (!fs::is_directory(folder, ec)) return std::nullopt;
   }
 
   std::vector<std::string> names;
   for (std::string_view extension : extensions) names.push_back(segments.back() + std::string(extension));
   names.push_back(segments.back());
+  Listing listing;
   for (const std::string& name : names) {
-    std::optional<fs::path> entry = MatchEntry(folder, name);
+    std::optional<Entry> entry = MatchEntry(folder, name, listing);
     if (!entry) continue;
-    fs::path real = Confine(canonicalRoot, *entry, path);
+    fs::path real = Confine(*canonicalRoot, *entry, path);
     if (fs::is_regular_file(real, ec)) return real;
   }
   return std::nullopt;
@@ -145,14 +179,21 @@ std::optional<fs::path> ResourceStore::Find(std::string_view path,
 std::optional<std::string> ResourceStore::LoadText(std::string_view path) const {
   std::optional<fs::path> file = Find(path, {".json", ".txt"});
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in.is_open()) {
-    throw ResourceError("resource \"" + std::string(path) + "\" cannot be opened: " + file->string());
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file->c_str(), "rb"), &std::fclose);
+  if (!in) throw ResourceError("resource \"" + std::string(path) + "\" cannot be opened: " + file->string());
+  // Read in one piece, as large as the file says it is, then whatever follows if it has grown.
+  std::error_code ec;
+  const std::uintmax_t expected = fs::file_size(*file, ec);
+  std::string text(ec ? 0 : static_cast<std::size_t>(expected), '\0');
+  std::size_t got = text.empty() ? 0 : std::fread(text.data(), 1, text.size(), in.get());
+  if (got == text.size()) {
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) text.append(chunk, n);
+    got = text.size();
   }
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
+  if (std::ferror(in.get()))
     throw ResourceError("resource \"" + std::string(path) + "\" cannot be read: " + file->string());
-  }
+  text.resize(got);
   return text;
 }
 

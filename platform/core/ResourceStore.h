@@ -37,7 +37,11 @@ class ResourceStore {
                                             std::initializer_list<std::string_view> extensions) const;
 
  private:
+  // The root's real location, resolved once it exists.
+  const std::filesystem::path* CanonicalRoot() const;
+
   std::filesystem::path root_;
+  mutable std::optional<std::filesystem::path> canonicalRoot_;
 };
 
 }  // namespace Platform

@@ -37,7 +37,8 @@ class CurrentScope {
 };
 
 std::string PickScene(const std::string& wanted) {
-  if (ResourceStore::Current().LoadText("Scenes/" + wanted)) return wanted;
+  // Where LoadText would look; the runtime reads the file when it opens the scene.
+  if (ResourceStore::Current().Find("Scenes/" + wanted, {".json", ".txt"})) return wanted;
   Log::Info("scene " + wanted + " is not in the resources; opening " + App::kFallbackScene);
   return App::kFallbackScene;
 }
