@@ -13,6 +13,11 @@ void TouchSwipeDetector::OnFrame() {
   if (!HasAllHandlers() || input.TouchCount() == 0) return;
 
   const Platform::Vec2 position = input.TouchPosition(0);
+  if (input.TouchId(0) != touchId_) {
+    touchId_ = input.TouchId(0);
+    swiping = false;
+    eventSent = false;
+  }
   if (input.TouchDelta(0).Length() == 0) {
     swiping = false;
     eventSent = false;

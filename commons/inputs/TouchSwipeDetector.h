@@ -6,7 +6,8 @@
 namespace Commons::Inputs {
 
 // A finger swipe that begins over its own object, read by quadrant with a dead zone around the
-// axes. One swipe gives at most one event; the swipe ends when the finger rests for a frame.
+// axes. One swipe gives at most one event; the swipe ends when the finger rests for a frame or
+// when a new finger touches the screen (quick swipes one after the other never rest).
 class TouchSwipeDetector : public Platform::ComponentOf<TouchSwipeDetector, InputDetector> {
  public:
   static constexpr std::string_view kTypeName = "TouchSwipeDetector";
@@ -21,6 +22,7 @@ class TouchSwipeDetector : public Platform::ComponentOf<TouchSwipeDetector, Inpu
 
  private:
   void Decide(Platform::Vec2 d);
+  long long touchId_ = -1;  // the finger of the current swipe
 };
 
 }  // namespace Commons::Inputs

@@ -25,6 +25,8 @@ class Input {
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   Vec2 TouchPosition(int index = 0) const { return touches_.at(index).position; }
   Vec2 TouchDelta(int index = 0) const { return touches_.at(index).delta; }
+  // The platform's id of a touch: a new finger on the screen has a new id.
+  long long TouchId(int index = 0) const { return touches_.at(index).id; }
 
   // --- fed by the platform ---
   // Clears the per-frame edges (released keys, pressed/released pointer, touch movement).

@@ -113,3 +113,21 @@ TEST_F(TouchFixture, SilentUntilAllHandlersAreSet) {
   EXPECT_EQ(fired, "");
   EXPECT_FALSE(detector->swiping);
 }
+
+TEST_F(TouchFixture, EachNewFingerStartsANewSwipeEvenWithoutARestingFrame) {
+  // Quick flicks: the finger moves in the frame it comes down and leaves without resting.
+  long long id = 100;
+  auto flick = [&](Vec2 from, Vec2 step) {
+    ++id;
+    driver.TouchDown(id, from);
+    driver.TouchMove(id, from + step);
+    driver.StepFrame();
+    driver.TouchMove(id, from + step * 2);
+    driver.StepFrame();
+    driver.TouchUp(id);
+    driver.StepFrame();
+  };
+  flick({270, 480}, {10, 10});
+  flick({270, 480}, {-10, 5});
+  EXPECT_EQ(fired, "UL");
+}
