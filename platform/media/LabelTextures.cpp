@@ -142,6 +142,10 @@ void LabelTextures::Render(const TextLabel& label, Entry& entry) {
   entry.surface = surface;
 }
 
+void LabelTextures::Keep(const TextLabel& label) {
+  if (auto it = entries_.find(&label); it != entries_.end()) it->second.seen = true;
+}
+
 void LabelTextures::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (!it->second.seen) {

@@ -18,8 +18,8 @@ class FontCache;
 
 // The rendered text of each label, white on transparent so that colour and alpha are applied
 // when drawing. A label's texture is rendered again only when its Version(), its size in pixels,
-// its wrapping width or its line alignment change. Entries of labels not drawn in a frame are
-// dropped at the end of it.
+// its wrapping width or its line alignment change. Entries of labels neither drawn nor kept in a
+// frame are dropped at the end of it.
 class LabelTextures {
  public:
   struct Texture {
@@ -50,6 +50,8 @@ class LabelTextures {
   // The label's last prepared pixels in white, made on first use: most labels only ever need
   // their tinted copies.
   SDL_Texture* White(const TextLabel& label);
+  // Keeps what was rendered for a label not drawn in this frame (scrolled out of view for now).
+  void Keep(const TextLabel& label);
   void EndFrame();
 
   // Renders done so far (tests use it to see that unchanged labels are not rendered again).

@@ -87,6 +87,12 @@ SDL_FRect SceneRenderer::ToRenderer(Rect rect, Vec2 offset) const {
   return {x, static_cast<float>(height_) - yTop, w, h};
 }
 
+bool SceneRenderer::AcrossVisible(SDL_FRect box) const {
+  const float left = clip_ ? static_cast<float>(clip_->x) : 0.0f;
+  const float right = clip_ ? static_cast<float>(clip_->x + clip_->w) : static_cast<float>(width_);
+  return box.x + box.w + 1 > left && box.x - 1 < right;  // a pixel of slack for rounding
+}
+
 void SceneRenderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect dest, Color color, bool flipX,
                                 bool flipY) {
   if (color.a <= 0) return;
@@ -263,6 +269,12 @@ void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label,
   const LabelTextures::LineAlign align = IsLeft(a)    ? LabelTextures::LineAlign::Left
                                          : IsRight(a) ? LabelTextures::LineAlign::Right
                                                       : LabelTextures::LineAlign::Center;
+  if (label.Wrap() && !AcrossVisible(box)) {
+    // A wrapped text lies between its box's sides: a box wholly left or right of what shows (a card
+    // scrolled out of its view) needs no text rendered. What was rendered stays for its return.
+    labels_.Keep(label);
+    return;
+  }
   const int wrapWidth = label.Wrap() ? std::max(1, static_cast<int>(std::floor(box.w))) : 0;
   const LabelTextures::Texture text = labels_.Prepare(label, pixelSize, wrapWidth, align);
   if (text.width <= 0 || text.height <= 0) return;

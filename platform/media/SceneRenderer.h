@@ -45,6 +45,8 @@ class SceneRenderer {
   void FillRect(SDL_FRect dest, Color color);
   void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect dest, Color color, bool flipX = false,
                    bool flipY = false);
+  // Whether a renderer rectangle reaches, from side to side, into what can show: the clip or the screen.
+  bool AcrossVisible(SDL_FRect box) const;
   // A y-up rectangle in pixels as a y-down renderer rectangle, moved by a y-up offset.
   SDL_FRect ToRenderer(Rect rect, Vec2 offset) const;
 

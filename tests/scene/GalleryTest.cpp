@@ -293,4 +293,26 @@ TEST_F(GalleryTest, TheScrollViewDragsAndItsBarFollows) {
   EXPECT_EQ(cardClicks, 1);
 }
 
+TEST_F(GalleryTest, CardsOutsideTheStripRenderTheirTextOnlyOnceScrolledIntoView) {
+  const auto& labels = renderer.Labels();
+  auto* view = Find("Strip").GetComponent<Platform::ScrollView>();
+  ASSERT_NE(view, nullptr);
+  const std::uint64_t first = labels.RenderCount();
+  view->SetHorizontalPosition(1);
+  driver.StepFrame();
+  EXPECT_GT(labels.RenderCount(), first) << "the cards right of the view wait until they show";
+  const Box card7 = BoxOf("Strip/Content/Card7");
+  const Box strip = BoxOf("Strip");
+  ASSERT_LE(card7.right, strip.right + 1);
+  EXPECT_TRUE(InkIn(card7, Rgb{255, 255, 255}, 40)) << "Card 7 shows its text";
+
+  // Back at the start: the texts that scrolled out were kept, none is rendered again.
+  const std::uint64_t scrolled = labels.RenderCount();
+  view->SetHorizontalPosition(0);
+  driver.StepFrame();
+  view->SetHorizontalPosition(1);
+  driver.StepFrame();
+  EXPECT_EQ(labels.RenderCount(), scrolled);
+}
+
 }  // namespace
