@@ -148,6 +148,7 @@ void GameScene::InitAudio() {
   auto& settings = button.AddComponent<SettingsButton>();
   settings.TranslateTarget = FindInScene("UICanvas");
   settings.SoundAudioSource = SoundAudio->Source;
+  Settings = &settings;
 }
 
 void GameScene::LoadSprites() {

@@ -34,6 +34,8 @@ class SoundAudio;
 //
 // The source is split by concern: GameScene.cpp (opening and view), GameSceneDrawing.cpp,
 // GameSceneTurns.cpp (turns, outcome, dialogs, ads) and GameSceneAnimations.cpp.
+class SettingsButton;
+
 class GameScene : public Platform::ComponentOf<GameScene> {
  public:
   static constexpr std::string_view kTypeName = "GameScene";
@@ -52,6 +54,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   Platform::SceneObject* TileMoveTemplate = nullptr;
   Platform::SceneObject* WinAnimation = nullptr;
   Platform::SceneObject* CardDialog = nullptr;
+  // The settings button attached by InitAudio; its panel holds the help, settings and choosers.
+  SettingsButton* Settings = nullptr;
   std::shared_ptr<Platform::AdInterstitial> Ads;
   std::int32_t tileMaxReached = 0;
 
@@ -84,6 +88,10 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   void MoveAction(ProjectTesselle::Movement move);
   // A swipe over the board: MoveAction, unless the card collection is open over it.
   void SwipeAction(ProjectTesselle::Movement move);
+  // A finger on a dialog's button over the board is a tap, not a swipe: touches move no tile
+  // while any dialog of the screen is up.
+  void TouchSwipeAction(ProjectTesselle::Movement move);
+  bool DialogShowing() const;
   void UndoAction();
   void CheckBonusWinOrLoss();
   bool HasWon() const;

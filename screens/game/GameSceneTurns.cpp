@@ -9,6 +9,8 @@
 #include "commons/inputs/KeysArrowDetector.h"
 #include "commons/inputs/MouseSwipeDetectorDiagonal.h"
 #include "commons/inputs/TouchSwipeDetector.h"
+#include "dialogs/SettingsButton.h"
+#include "dialogs/SettingsPanel.h"
 #include "commons/ui/BringToFront.h"
 #include "dialogs/LooseDialog.h"
 #include "dialogs/QuitDialog.h"
@@ -37,11 +39,11 @@ void BindDirections(Detector& detector, GameScene* screen) {
 }
 
 template <class Detector>
-void BindSwipes(Detector& detector, GameScene* screen) {
-  detector.Left = [screen] { screen->SwipeAction(Movement::Left); };
-  detector.Right = [screen] { screen->SwipeAction(Movement::Right); };
-  detector.Up = [screen] { screen->SwipeAction(Movement::Up); };
-  detector.Down = [screen] { screen->SwipeAction(Movement::Down); };
+void BindSwipes(Detector& detector, GameScene* screen, void (GameScene::*action)(Movement)) {
+  detector.Left = [screen, action] { (screen->*action)(Movement::Left); };
+  detector.Right = [screen, action] { (screen->*action)(Movement::Right); };
+  detector.Up = [screen, action] { (screen->*action)(Movement::Up); };
+  detector.Down = [screen, action] { (screen->*action)(Movement::Down); };
 }
 
 }  // namespace
@@ -85,10 +87,10 @@ void GameScene::InitListeners() {
 
   SceneObject& board = SceneObjectExtensions::FindChild(view.UICanvas, "UIBoard", false);
   BindDirections(board.AddComponent<Commons::Inputs::KeysArrowDetector>(), this);
-  BindSwipes(board.AddComponent<Commons::Inputs::MouseSwipeDetectorDiagonal>(), this);
+  BindSwipes(board.AddComponent<Commons::Inputs::MouseSwipeDetectorDiagonal>(), this, &GameScene::SwipeAction);
   // A phone's fingers arrive as touches, never as the pointer: read them over the board too.
   SceneObject& touchBoard = SceneObjectExtensions::FindChild(own, "TouchBoard", false);
-  BindSwipes(touchBoard.AddComponent<Commons::Inputs::TouchSwipeDetector>(), this);
+  BindSwipes(touchBoard.AddComponent<Commons::Inputs::TouchSwipeDetector>(), this, &GameScene::TouchSwipeAction);
 }
 
 void GameScene::InitAds() {
@@ -117,6 +119,23 @@ void GameScene::SwipeAction(Movement move) {
   // The card strip lies over the board: a drag along it scrolls the cards and must not move tiles.
   if (CardDialog && CardDialog->ActiveInHierarchy()) return;
   MoveAction(move);
+}
+
+void GameScene::TouchSwipeAction(Movement move) {
+  if (DialogShowing()) return;
+  SwipeAction(move);
+}
+
+bool GameScene::DialogShowing() const {
+  for (const SceneObject* dialog : {view.QuitDialog, view.LooseDialog, view.WinDialog1, CardDialog})
+    if (dialog != nullptr && dialog->ActiveInHierarchy()) return true;
+  if (Settings != nullptr && Settings->settings != nullptr) {
+    // The panel hides each of its dialogs at set-up; one that is on is showing.
+    const SceneObject& panel = Settings->settings->Object();
+    for (std::size_t i = 0; i < panel.ChildCount(); ++i)
+      if (panel.Child(i).ActiveSelf()) return true;
+  }
+  return false;
 }
 
 void GameScene::UndoAction() {

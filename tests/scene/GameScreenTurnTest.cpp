@@ -147,6 +147,34 @@ TEST_F(GameScreenTurn, DraggingTheCardStripPlaysNoMoveUntilTheCollectionIsClosed
   }
 }
 
+TEST_F(GameScreenTurn, AFingerOnAnOpenDialogIsATapAndMovesNoTile) {
+  // A tap with a little finger movement on a dialog over the board must not play a move.
+  const Platform::Vec2 from{360, 440}, to{210, 480};
+  struct Case {
+    const char* button;  // opens the dialog
+    const char* shown;   // the dialog then showing
+  };
+  for (const Case& c : {Case{"QuitButton style=button_fab_primary", "QuitDialog"},
+                        Case{"GameHelpButton style=button_fab_primary", "HelpDialog1"}}) {
+    SCOPED_TRACE(c.shown);
+    Open(StoryChapter(102));
+    SetBoard({{{0, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+    driver.Click(c.button);
+    SceneObject& dialog = Commons::SceneObjectExtensions::FindChild(Screen().Object(), c.shown, true);
+    ASSERT_TRUE(dialog.ActiveInHierarchy());
+
+    driver.Swipe(from, to, 5);
+    driver.StepFrames(2);
+    EXPECT_EQ(Values()[1][1], 2);
+    EXPECT_FALSE(Screen().Model.CanUndo);
+
+    dialog.SetActive(false);
+    driver.Swipe(from, to, 5);
+    driver.StepFrames(2);
+    EXPECT_EQ(Values()[1][0], 2) << "with the dialog gone the same swipe is a move";
+  }
+}
+
 TEST_F(GameScreenTurn, ANewBestTileIsSavedAndCelebratedAboveTwo) {
   struct Case {
     const char* name;
