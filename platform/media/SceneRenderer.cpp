@@ -87,6 +87,16 @@ SDL_FRect SceneRenderer::ToRenderer(Rect rect, Vec2 offset) const {
   return {x, static_cast<float>(height_) - yTop, w, h};
 }
 
+SDL_Texture* SceneRenderer::Coloured(const std::shared_ptr<Sprite>& sprite, SDL_Texture* texture, Color& color) {
+  const std::uint32_t rgba = (std::uint32_t{Byte(color.r)} << 24) | (std::uint32_t{Byte(color.g)} << 16) |
+                             (std::uint32_t{Byte(color.b)} << 8) | Byte(color.a);
+  if (SDL_Texture* tinted = sprites_.Tinted(sprite, rgba)) {
+    color = Color::White();
+    return tinted;
+  }
+  return texture;
+}
+
 bool SceneRenderer::AcrossVisible(SDL_FRect box) const {
   const float left = clip_ ? static_cast<float>(clip_->x) : 0.0f;
   const float right = clip_ ? static_cast<float>(clip_->x + clip_->w) : static_cast<float>(width_);
@@ -160,7 +170,9 @@ void SceneRenderer::DrawWorld(const Scene& scene) {
     const float w = size.x * std::fabs(scale.x) * ppu;
     const float h = size.y * std::fabs(scale.y) * ppu;
     SDL_FRect dest{centre.x - w / 2, static_cast<float>(height_) - centre.y - h / 2, w, h};
-    DrawTexture(texture, nullptr, dest, d->color, scale.x < 0, scale.y < 0);
+    Color color = d->color;
+    texture = Coloured(d->sprite, texture, color);
+    DrawTexture(texture, nullptr, dest, color, scale.x < 0, scale.y < 0);
   }
 }
 
@@ -227,6 +239,8 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Col
     return;
   }
   const Sprite& sprite = *image.sprite;
+  const Color plain = color;  // uniform parts are filled in it
+  texture = Coloured(image.sprite, texture, color);
   if (image.type == Image::Type::Sliced && !sprite.Border().IsZero()) {
     const auto patches = NineSlice::Layout(sprite.Width(), sprite.Height(), sprite.Border(),
                                            {dest.x, dest.y, dest.w, dest.h}, std::fabs(scale.x));
@@ -236,7 +250,7 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Col
       if (auto uniform = sprites_.UniformColor(image.sprite, p.source.x, p.source.y, p.source.w, p.source.h)) {
         const Color pixel{static_cast<float>(*uniform >> 24) / 255, static_cast<float>((*uniform >> 16) & 0xFF) / 255,
                           static_cast<float>((*uniform >> 8) & 0xFF) / 255, static_cast<float>(*uniform & 0xFF) / 255};
-        FillRect(patchDest, Multiply(pixel, color));
+        FillRect(patchDest, Multiply(pixel, plain));
         continue;
       }
       SDL_Rect source{p.source.x, p.source.y, p.source.w, p.source.h};

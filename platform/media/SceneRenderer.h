@@ -45,6 +45,9 @@ class SceneRenderer {
   void FillRect(SDL_FRect dest, Color color);
   void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect dest, Color color, bool flipX = false,
                    bool flipY = false);
+  // The sprite's copy in `color`, which becomes white, when it has one; otherwise its texture,
+  // to be modulated by `color`.
+  SDL_Texture* Coloured(const std::shared_ptr<Sprite>& sprite, SDL_Texture* texture, Color& color);
   // Whether a renderer rectangle reaches, from side to side, into what can show: the clip or the screen.
   bool AcrossVisible(SDL_FRect box) const;
   // A y-up rectangle in pixels as a y-down renderer rectangle, moved by a y-up offset.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/media/FontCache.h"
 #include "platform/media/LabelTextures.h"
 #include "platform/media/Screenshot.h"
+#include "platform/media/SpriteTextures.h"
 #include "support/TempFolder.h"
 
 using Platform::LabelTextures;
@@ -171,6 +173,37 @@ TEST_F(LabelTexturesTest, ATintedLabelLooksLikeTheWhiteOneDrawnInItsColour) {
     EXPECT_GT(inked, 100) << std::hex << rgba;
     EXPECT_LE(worst, 2) << std::hex << rgba;
   }
+}
+
+using SpriteTexturesTest = SurfaceRenderer;
+
+TEST_F(SpriteTexturesTest, SmallSpritesGetCopiesInAFewColoursLargeOnesAndTheRestAreModulated) {
+  const auto flat = [](int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+    return std::make_shared<Platform::Sprite>("flat", s, Platform::SliceBorder{});
+  };
+  const auto small = flat(8), large = flat(200);
+  Platform::SpriteTextures sprites(renderer);
+  SDL_Texture* tinted = sprites.Tinted(small, 0x80FF4080u);
+  ASSERT_NE(tinted, nullptr);
+  EXPECT_EQ(sprites.Tinted(small, 0x80FF4080u), tinted) << "made once";
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const SDL_Rect dest{0, 0, 8, 8};
+  SDL_RenderCopy(renderer, tinted, nullptr, &dest);
+  // (100, 100, 13) at half alpha over black.
+  const std::uint32_t p = Platform::Screenshot::Capture(renderer).PixelRGBA(3, 3);
+  EXPECT_NEAR(static_cast<int>(p >> 24), 50, 2);
+  EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 50, 2);
+  EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 6, 2);
+
+  EXPECT_EQ(sprites.Tinted(large, 0x80FF4080u), nullptr) << "too large to copy";
+  std::size_t made = 1;
+  for (std::uint32_t alpha = 1; alpha < 40; ++alpha)
+    if (sprites.Tinted(small, 0xFFFFFF00u | alpha)) ++made;
+  EXPECT_GE(made, 4u);
+  EXPECT_LT(made, 40u) << "an animated colour is modulated once the copies run out";
 }
 
 using ScreenshotTest = SurfaceRenderer;
