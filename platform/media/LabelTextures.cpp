@@ -8,16 +8,6 @@
 
 namespace Platform {
 
-namespace {
-// Whether the text shows as one line: no line feed, and no wider than the wrapping width, if any.
-bool OneLine(TTF_Font* font, const std::string& text, int wrapWidth) {
-  if (text.find('\n') != std::string::npos) return false;
-  if (wrapWidth <= 0) return true;
-  int width = 0, height = 0;
-  return TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0 && width <= wrapWidth;
-}
-}  // namespace
-
 LabelTextures::~LabelTextures() {
   for (auto& [key, entry] : entries_) Release(entry);
 }
@@ -120,12 +110,18 @@ void LabelTextures::Render(const TextLabel& label, Entry& entry) {
   ++renders_;
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = nullptr;
-  if (OneLine(font, label.Text(), entry.wrapWidth)) {
-    // Only as wide as the text: the wrapping renderer would make a centred or right-aligned line as
-    // wide as the box, and every transparent pixel of it is tinted, copied and blended in each frame.
-    // The lines it makes are the same pixels; the caller aligns the texture in the box.
+  if (label.Text().find('\n') == std::string::npos) {
+    // Rendered as one line first: most texts fit, and then the texture is only as wide as the text.
+    // The wrapping renderer would make a centred or right-aligned line as wide as the box, and every
+    // transparent pixel of it is tinted, copied and blended in each frame. Its lines are the same
+    // pixels; the caller aligns the texture in the box.
     surface = TTF_RenderUTF8_Blended(font, label.Text().c_str(), white);
-  } else {
+    if (surface && entry.wrapWidth > 0 && surface->w > entry.wrapWidth) {
+      SDL_FreeSurface(surface);  // too wide: it wraps
+      surface = nullptr;
+    }
+  }
+  if (!surface) {
     int wrapped = TTF_WRAPPED_ALIGN_LEFT;
     if (entry.align == LineAlign::Center) wrapped = TTF_WRAPPED_ALIGN_CENTER;
     if (entry.align == LineAlign::Right) wrapped = TTF_WRAPPED_ALIGN_RIGHT;
