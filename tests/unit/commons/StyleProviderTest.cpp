@@ -208,7 +208,13 @@ TEST_F(StyleProviderTest, WalkStopsAtItsDepthAndVisitsInactiveChildren) {
   SceneObject& root = Root("L0 style=large");
   Label(root, 10);
   std::vector<SceneObject*> chain = {&root};
-  for (int i = 1; i <= 10; ++i) chain.push_back(&LabelChild(*chain.back(), "L" + std::to_string(i) + " style=large"));
+  for (int i = 1; i <= 10; ++i) {
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "L" + std::to_string(i) + ...
+    std::string name = "L";
+    name += std::to_string(i);
+    name += " style=large";
+    chain.push_back(&LabelChild(*chain.back(), name));
+  }
   chain[3]->SetActive(false);
 
   provider.Apply(root, false, 10, "default", "default");
