@@ -8,7 +8,11 @@ void Input::BeginFrame() {
   released_.fill(false);
   pointerPressed_ = false;
   pointerReleased_ = false;
-  for (auto& t : touches_) t.delta = {};
+  std::erase_if(touches_, [](const Touch& t) { return t.lifted; });
+  for (auto& t : touches_) {
+    t.delta = {};
+    t.fresh = false;
+  }
 }
 
 void Input::PressPointer(Vec2 position) {
@@ -28,6 +32,7 @@ void Input::TouchDown(long long id, Vec2 position) {
   if (it != touches_.end()) {
     it->delta = it->delta + (position - it->position);
     it->position = position;
+    it->lifted = false;  // down again before a frame saw it go up
     return;
   }
   touches_.push_back({id, position, {}});
@@ -44,8 +49,10 @@ void Input::TouchMove(long long id, Vec2 position) {
 }
 
 void Input::TouchUp(long long id) {
-  touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; }),
-                 touches_.end());
+  // A tap shorter than a frame must still reach the frame: it leaves at the next BeginFrame.
+  for (auto& t : touches_)
+    if (t.id == id && t.fresh) t.lifted = true;
+  std::erase_if(touches_, [&](const Touch& t) { return t.id == id && !t.lifted; });
 }
 
 }  // namespace Platform

@@ -102,6 +102,13 @@ TEST_F(EventTranslatorTest, TouchesAreTrackedByFingerInPixels) {
   EXPECT_EQ(input.TouchDelta(), (Vec2{270, 480}));
   EXPECT_FALSE(input.PointerPressed()) << "a touch is not a click";
   events.Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+  EXPECT_EQ(input.TouchCount(), 1) << "a finger that came and went before any frame is kept for one";
+  input.BeginFrame();
+  EXPECT_EQ(input.TouchCount(), 0);
+
+  events.Handle(Finger(SDL_FINGERDOWN, 8, 0.25f, 0.75f));
+  input.BeginFrame();  // a frame saw this one down
+  events.Handle(Finger(SDL_FINGERUP, 8, 0.25f, 0.75f));
   EXPECT_EQ(input.TouchCount(), 0);
 }
 

@@ -137,6 +137,20 @@ TEST_F(PointerDispatcherTest, ATouchClicksAndTogglesLikeTheMouse) {
   EXPECT_FALSE(toggle.IsOn());
 }
 
+TEST_F(PointerDispatcherTest, ATapShorterThanAFrameStillClicks) {
+  // The finger comes down and goes up between two frames: the frame must still see it down once.
+  int clicks = 0;
+  AddButton(*canvas, "Button", 0, 0, clicks);
+  driver.TouchDown(1, {10, 10});
+  driver.TouchUp(1);
+  driver.StepFrame();  // the frame sees the finger down...
+  EXPECT_EQ(clicks, 0);
+  driver.StepFrame();  // ...and the next one sees it gone
+  EXPECT_EQ(clicks, 1);
+  driver.StepFrame();
+  EXPECT_EQ(clicks, 1) << "one tap, one click";
+}
+
 class ScrollDispatchTest : public PointerDispatcherTest {
  protected:
   ScrollDispatchTest() {
