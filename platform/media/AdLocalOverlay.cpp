@@ -80,9 +80,20 @@ AdLocalOverlay& AdLocalOverlay::Open(std::weak_ptr<AdLocalInterstitial> ad) {
 
   SceneObject& close = root.AddChild("Close");
   Place(close, {140, 140}, {440, 820});
-  close.AddComponent<Image>().color = Color(0.85f, 0.85f, 0.85f, 1);
+  auto& disc = close.AddComponent<Image>();
+  disc.sprite = Sprite::Load("Sprites/circle-128");
+  disc.color = Color(0.95f, 0.95f, 0.95f, 1);
   close.AddComponent<Button>().AddListener([self = &overlay] { self->Close(); });
-  Label(close, "X", "X", 60, {140, 140}, {0, 0}).color = Color::Black();
+  SceneObject& cross = close.AddChild("Icon");
+  Place(cross, {72, 72}, {0, 0});
+  auto& icon = cross.AddComponent<Image>();
+  icon.sprite = Sprite::Load("Sprites/icon-close");
+  icon.color = Color(0.1f, 0.1f, 0.12f, 1);
+  icon.raycastTarget = false;
+  if (!icon.sprite) {  // without the icon a letter does
+    icon.enabled = false;
+    Label(close, "X", "X", 60, {140, 140}, {0, 0}).color = Color::Black();
+  }
   return overlay;
 }
 
