@@ -4,7 +4,11 @@
 #include <numbers>
 
 #include "commons/SceneObjectExtensions.h"
+#include "commons/animations/ComponentSettings.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 namespace Commons::Inputs {
 
@@ -13,23 +17,36 @@ void TouchSwipeDetector::OnFrame() {
   if (!HasAllHandlers() || input.TouchCount() == 0) return;
 
   const Platform::Vec2 position = input.TouchPosition(0);
+  const Platform::Vec2 delta = input.TouchDelta(0);
   if (input.TouchId(0) != touchId_) {
     touchId_ = input.TouchId(0);
     swiping = false;
     eventSent = false;
   }
-  if (input.TouchDelta(0).Length() == 0) {
+  if (delta.Length() == 0) {
     swiping = false;
     eventSent = false;
-  } else if (!swiping) {
-    if (Commons::SceneObjectExtensions::IsInSameArea(Object(), position)) {
-      swiping = true;
-      lastPosition = position;
-    }
-  } else if (!eventSent) {
-    Decide(position - lastPosition);
-    eventSent = true;
+    return;
   }
+  if (!swiping) {
+    // The way of this frame counts when it began over the object (for a new finger, where it
+    // came down); a finger that comes in from outside starts the swipe where it is now.
+    const Platform::Vec2 previous = position - delta;
+    if (Commons::SceneObjectExtensions::IsInSameArea(Object(), previous)) {
+      lastPosition = previous;
+    } else if (Commons::SceneObjectExtensions::IsInSameArea(Object(), position)) {
+      lastPosition = position;
+    } else {
+      return;
+    }
+    swiping = true;
+    marginPixels_ = Margin * ScaleFactor();
+  }
+  if (eventSent) return;
+  const Platform::Vec2 d = position - lastPosition;
+  if (d.Length() < marginPixels_) return;
+  Decide(d);
+  eventSent = true;
 }
 
 void TouchSwipeDetector::Decide(Platform::Vec2 d) {
@@ -48,6 +65,19 @@ void TouchSwipeDetector::Decide(Platform::Vec2 d) {
   } else if (a > base + 270 + m && a <= base + 360 - m) {
     Right();
   }
+}
+
+float TouchSwipeDetector::ScaleFactor() const {
+  if (const Platform::Canvas* canvas = Platform::Canvas::Nearest(Object())) return canvas->ScaleFactor();
+  const Platform::Scene& scene = Platform::Runtime::Current().ActiveScene();
+  for (std::size_t i = 0; i < scene.RootCount(); ++i)
+    if (const auto* canvas = scene.Root(i).GetComponentInChildren<Platform::Canvas>()) return canvas->ScaleFactor();
+  return Platform::Canvas().ScaleFactor();
+}
+
+void TouchSwipeDetector::ReadSettings(const nlohmann::json& settings) {
+  Platform::Component::ReadSettings(settings);
+  Commons::Animations::ComponentSettings::Read(settings, "Margin", Margin);
 }
 
 }  // namespace Commons::Inputs

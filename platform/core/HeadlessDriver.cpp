@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/core/Button.h"
 #include "platform/core/Errors.h"
@@ -42,16 +43,22 @@ void HeadlessDriver::Tap(Vec2 screen) {
 }
 
 void HeadlessDriver::Swipe(Vec2 from, Vec2 to, int frames) {
-  constexpr long long kFinger = 1;
   if (frames < 1) frames = 1;
-  TouchDown(kFinger, from);
+  std::vector<Vec2> path{from};
+  for (int i = 1; i <= frames; ++i)
+    path.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+  TouchPath(path);
+}
+
+void HeadlessDriver::TouchPath(std::span<const Vec2> path, long long finger) {
+  if (path.empty()) return;
+  TouchDown(finger, path.front());
   StepFrame();
-  for (int i = 1; i <= frames; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(frames);
-    TouchMove(kFinger, from + (to - from) * t);
+  for (const Vec2& point : path.subspan(1)) {
+    TouchMove(finger, point);
     StepFrame();
   }
-  TouchUp(kFinger);
+  TouchUp(finger);
   StepFrame();
 }
 

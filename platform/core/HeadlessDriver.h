@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "platform/core/FixedClock.h"
@@ -45,6 +46,10 @@ class HeadlessDriver {
   void TouchUp(long long id) { runtime_.GetInput().TouchUp(id); }
   // A finger put down at `from`, moved to `to` over `frames` frames, then lifted.
   void Swipe(Vec2 from, Vec2 to, int frames = 3);
+  // A finger's path, one point per frame: put down at the first point and run a frame, moved to
+  // each next point and run a frame, then lifted and run a frame. A point repeated is a finger
+  // that rests for a frame.
+  void TouchPath(std::span<const Vec2> path, long long finger = 1);
 
   // --- look-up ---
   // An active object of the active scene (or under the persistent root) by name or "a/b" path;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "commons/inputs/TouchSwipeDetector.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/Runtime.h"
@@ -54,9 +57,13 @@ class TouchFixture : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(TouchFixture, OneEventPerSwipeDecidedAtItsSecondMovingFrame) {
+TEST_F(TouchFixture, OneEventPerSwipeOnceTheFingerHasGoneTheMargin) {
+  // No canvas in this scene: the margin of 30 canvas units is measured on the default reference
+  // resolution, 15 pixels on this screen.
   Put({270, 480});
-  MoveBy({10, 10}, 6);  // 45 degrees, however long the finger keeps moving
+  MoveBy({5, 5}, 2);  // 14 pixels from where the finger came down: not yet a swipe
+  EXPECT_EQ(fired, "");
+  MoveBy({5, 5}, 1);  // 21 pixels at 45 degrees
   EXPECT_EQ(fired, "U");
   MoveBy({-10, 5}, 3);  // still the same swipe
   EXPECT_EQ(fired, "U");
@@ -67,21 +74,55 @@ TEST_F(TouchFixture, OneEventPerSwipeDecidedAtItsSecondMovingFrame) {
   EXPECT_EQ(fired, "UL");
 }
 
-TEST_F(TouchFixture, AnglesNearTheAxesFireNothing) {
+TEST_F(TouchFixture, TheDirectionIsThatOfTheWholeWaySinceTheSwipeBegan) {
   struct Case {
-    Vec2 d;
+    const char* name;
+    std::vector<Vec2> steps;  // the finger's movement, frame by frame
     const char* expected;
   };
-  // 3 degrees; exactly on an axis; 88 degrees; 30, 210 and 300 degrees.
-  for (const Case& c : {Case{{20, 1.048f}, ""}, Case{{0, 20}, ""}, Case{{0.7f, 20}, ""}, Case{{17.3f, 10}, "U"},
-                        Case{{-17.3f, -10}, "D"}, Case{{10, -17.3f}, "R"}}) {
+  const Case cases[] = {
+      {"a first frame along the x axis, then up and right", {{2, 0}, {6, 7}, {8, 9}}, "U"},
+      {"a first frame straight down, then down and left", {{0, -1}, {-7, -6}, {-9, -9}}, "D"},
+      {"a first frame towards the upper right, then mostly down and right", {{3, 2}, {12, -10}, {12, -12}}, "R"},
+      {"3 degrees", {{20, 1.048f}, {20, 1.048f}}, ""},
+      {"exactly on an axis", {{0, 20}, {0, 20}}, ""},
+      {"88 degrees", {{0.7f, 20}, {0.7f, 20}}, ""},
+      {"30 degrees", {{17.3f, 10}}, "U"},
+      {"210 degrees", {{-17.3f, -10}}, "D"},
+      {"300 degrees", {{10, -17.3f}}, "R"},
+      {"150 degrees", {{-17.3f, 10}}, "L"},
+      {"a short wobble that never goes the margin", {{3, 2}, {-2, 4}, {4, -3}, {2, 3}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     fired.clear();
     Put({270, 480});
-    MoveBy(c.d, 3);
-    EXPECT_EQ(fired, c.expected) << c.d.x << "," << c.d.y;
+    for (Vec2 step : c.steps) MoveBy(step, 1);
+    EXPECT_EQ(fired, c.expected);
     driver.TouchUp(kFinger);
     Rest();
     Put({270, 480});  // a resting frame ends the swipe
+    driver.TouchUp(kFinger);
+    Rest();
+  }
+}
+
+TEST_F(TouchFixture, TheMarginIsInCanvasUnitsOnEveryScreen) {
+  world.AddChild("UICanvas").AddComponent<Platform::Canvas>();  // 1080 x 1920 reference
+  struct Case {
+    int width, height;
+    float way;  // pixels at 45 degrees
+    const char* expected;
+  };
+  // 30 canvas units are 15 pixels at 540 x 960 and 30 pixels at 1080 x 1920.
+  for (const Case& c : {Case{540, 960, 20, "U"}, Case{1080, 1920, 20, ""}, Case{1080, 1920, 35, "U"}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " wide, " + std::to_string(c.way) + " pixels");
+    runtime.SetScreenSize(c.width, c.height);
+    fired.clear();
+    const Vec2 centre{c.width / 2.0f, c.height / 2.0f};
+    Put(centre);
+    MoveBy({c.way / std::sqrt(2.0f) / 2, c.way / std::sqrt(2.0f) / 2}, 2);
+    EXPECT_EQ(fired, c.expected);
     driver.TouchUp(kFinger);
     Rest();
   }

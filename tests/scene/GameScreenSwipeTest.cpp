@@ -1,0 +1,173 @@
+// Finger and mouse swipes on the real "Game" scene, played as a player's hand would: paths with
+// slow starts, drift and jitter, at 30 and 60 frames per second, on three phone shapes. The board
+// stands on its corner: a swipe towards the upper right edge is Up, upper left Left, lower left
+// Down and lower right Right.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "GameScreenFixture.h"
+#include "platform/core/LayoutRect.h"
+
+using Platform::Vec2;
+
+namespace {
+
+// One gesture of the table: where the finger goes, in what time, and how it wavers.
+struct Gesture {
+  const char* name;
+  float degrees;   // direction of the way, counter-clockwise from the right
+  float length;    // of the way, in board widths
+  float seconds;   // from the first movement to the last
+  bool slowStart;  // the finger creeps first, then speeds up
+  float jitter;    // pixels of wobble on each frame, up to this much
+  const char* lands;  // cell the 8 ends on, or "" for no move
+};
+
+// 45 degrees is Up: the 8 at row 1, column 1 goes to row 0; 135 Left, 225 Down, 315 Right.
+const Gesture kGestures[] = {
+    {"straight towards the upper right edge", 45, 0.3f, 0.15f, false, 0, "0x1"},
+    {"straight towards the upper left edge", 135, 0.3f, 0.15f, false, 0, "1x0"},
+    {"straight towards the lower left edge", 225, 0.3f, 0.15f, false, 0, "3x1"},
+    {"straight towards the lower right edge", 315, 0.3f, 0.15f, false, 0, "1x3"},
+    {"up and right, drifting 25 degrees towards the top", 70, 0.3f, 0.2f, false, 2, "0x1"},
+    {"up and right, drifting 25 degrees towards the right", 20, 0.3f, 0.2f, false, 2, "0x1"},
+    {"up and left, drifting 30 degrees towards the top", 105, 0.3f, 0.2f, false, 3, "1x0"},
+    {"down and left, drifting 30 degrees towards the left", 195, 0.3f, 0.2f, false, 3, "3x1"},
+    {"down and right, drifting 25 degrees towards the bottom", 290, 0.3f, 0.2f, false, 2, "1x3"},
+    {"down and right, drifting 25 degrees towards the right", 340, 0.3f, 0.2f, false, 2, "1x3"},
+    {"slow start up and right, 1 pixel of jitter", 45, 0.35f, 0.35f, true, 1, "0x1"},
+    {"slow start up and left, 3 pixels of jitter", 135, 0.35f, 0.35f, true, 3, "1x0"},
+    {"slow start down and left, 5 pixels of jitter", 225, 0.35f, 0.35f, true, 5, "3x1"},
+    {"slow start down and right, 5 pixels of jitter", 315, 0.35f, 0.35f, true, 5, "1x3"},
+    {"short flick up and right", 50, 0.12f, 0.07f, false, 1, "0x1"},
+    {"short flick up and left", 140, 0.12f, 0.07f, false, 1, "1x0"},
+    {"short flick down and left", 220, 0.12f, 0.07f, false, 1, "3x1"},
+    {"short flick down and right", 310, 0.12f, 0.07f, false, 1, "1x3"},
+    {"a long, slow swipe down and right", 320, 0.55f, 0.6f, true, 2, "1x3"},
+    {"a tap that wobbles", 45, 0.01f, 0.1f, false, 2, ""},
+    {"straight towards the right corner", 0, 0.3f, 0.15f, false, 0, ""},
+    {"straight towards the top corner", 90, 0.3f, 0.15f, false, 0, ""},
+    {"within 3 degrees of the left", 183, 0.3f, 0.15f, false, 0, ""},
+};
+
+struct Setting {
+  int width, height, fps;
+};
+
+class GameScreenSwipe : public ::testing::Test, public GameScreenFixture {
+ protected:
+  void TearDown() override { EXPECT_TRUE(errors.empty()) << errors.front(); }
+
+  // The board's square on the screen, in pixels.
+  Platform::Rect BoardOnScreen() { return Find("UIBoard").Rect()->ScreenRect(); }
+
+  // The finger's position on each frame, from where it comes down to where it lifts, centred on
+  // the board's centre, in whole pixels as a touch screen reports them. Jitter comes from a fixed
+  // sequence, so every run draws the same hand.
+  std::vector<Vec2> PathOf(const Gesture& g, int fps, std::uint32_t seed) {
+    const Platform::Rect board = BoardOnScreen();
+    const float radians = g.degrees * std::numbers::pi_v<float> / 180;
+    const Vec2 way{std::cos(radians) * g.length * board.width, std::sin(radians) * g.length * board.width};
+    const Vec2 from{std::round(board.x + board.width / 2 - way.x / 2), std::round(board.y + board.height / 2 - way.y / 2)};
+    const int frames = std::max(1, static_cast<int>(std::lround(g.seconds * static_cast<float>(fps))));
+    std::vector<Vec2> path{from};
+    for (int i = 1; i <= frames; ++i) {
+      float t = static_cast<float>(i) / static_cast<float>(frames);
+      if (g.slowStart) t = t * t * t;
+      const Vec2 at = from + way * t + Wobble(g.jitter, seed);
+      path.push_back({std::round(at.x), std::round(at.y)});
+    }
+    return path;
+  }
+
+  // 1 to `amplitude` pixels on each axis, either sign; none when the amplitude is 0.
+  static Vec2 Wobble(float amplitude, std::uint32_t& seed) {
+    if (amplitude <= 0) return {};
+    auto next = [&seed, amplitude] {
+      seed = seed * 1664525u + 1013904223u;
+      const float unit = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+      const float size = 1 + (amplitude - 1) * unit;
+      return (seed & 1u) ? size : -size;
+    };
+    const float x = next();
+    return {x, next()};
+  }
+
+  // The cell holding the 8, the only tile that no spawn can make.
+  std::string CellOfTheEight() {
+    const Rows rows = Values();
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x)
+        if (rows[y][x] == 8) return GameScene::TileName(y, x);
+    return "";
+  }
+};
+
+const GameScreenFixture::Rows kEightInTheMiddle = {{{0, 0, 0, 0}, {0, 8, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
+
+TEST_F(GameScreenSwipe, EveryFingerPathPlaysTheMoveOfItsDiagonalOnEveryPhoneShapeAt30And60Fps) {
+  for (const Setting& s : {Setting{540, 960, 30}, Setting{540, 960, 60}, Setting{1080, 2400, 30},
+                           Setting{1080, 2400, 60}, Setting{540, 1260, 30}, Setting{540, 1260, 60}}) {
+    const std::string setting =
+        std::to_string(s.width) + "x" + std::to_string(s.height) + " at " + std::to_string(s.fps) + " fps";
+    runtime.SetScreenSize(s.width, s.height);
+    driver.Clock().SetStep(1.0f / static_cast<float>(s.fps));
+    Open(StoryChapter(102));
+    std::uint32_t seed = 9;
+    for (const Gesture& g : kGestures) {
+      SCOPED_TRACE(setting + ": " + g.name);
+      SetBoard(kEightInTheMiddle);
+      driver.TouchPath(PathOf(g, s.fps, seed));
+      driver.StepFrames(2);
+      const bool played = *g.lands != '\0';
+      EXPECT_EQ(CellOfTheEight(), played ? g.lands : "1x1");
+      EXPECT_EQ(Screen().Model.CanUndo, played);
+    }
+  }
+}
+
+TEST_F(GameScreenSwipe, AFingerThatStartsOffTheBoardPlaysNothing) {
+  Open(StoryChapter(102));
+  SetBoard(kEightInTheMiddle);
+  const Platform::Rect board = BoardOnScreen();
+  const Vec2 below{board.x + board.width / 2, board.y - 40};
+  driver.Swipe(below, below + Vec2{30, -30}, 4);  // away from the board, under it
+  driver.StepFrames(2);
+  EXPECT_EQ(CellOfTheEight(), "1x1");
+  EXPECT_FALSE(Screen().Model.CanUndo);
+}
+
+TEST_F(GameScreenSwipe, TheMouseStillSwipesNearTheBoardsEdgeAfterTheWindowIsResized) {
+  Open(StoryChapter(102));
+  runtime.SetScreenSize(1080, 1920);
+  driver.StepFrame();
+  const Platform::Rect area = Find("UIBoard").Rect()->ScreenRect();
+  struct Case {
+    Vec2 press;
+    Vec2 by;
+    const char* lands;
+  };
+  const float inset = area.width * 0.08f;
+  const Case cases[] = {
+      {{area.x + inset, area.y + area.height / 2}, {-60, 60}, "1x0"},
+      {{area.x + area.width - inset, area.y + area.height / 2}, {60, -60}, "1x3"},
+      {{area.x + area.width / 2, area.y + area.height - inset}, {60, 60}, "0x1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lands);
+    SetBoard(kEightInTheMiddle);
+    driver.PressPointer(c.press);
+    driver.StepFrame();
+    driver.MovePointer(c.press + c.by);
+    driver.ReleasePointer(c.press + c.by);
+    driver.StepFrames(3);
+    EXPECT_EQ(CellOfTheEight(), c.lands);
+  }
+}
+
+}  // namespace
