@@ -5,20 +5,16 @@
 
 #include "platform/core/Button.h"
 #include "platform/core/Errors.h"
+#include "platform/core/LayoutRect.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/UiOrder.h"
 
 namespace Platform {
 
 HeadlessDriver::HeadlessDriver(Runtime& runtime, float step, AfterFrame afterFrame)
-    : runtime_(runtime), clock_(step), afterFrame_(std::move(afterFrame)) {
-  hook_ = runtime_.AddPreFrameStep([this] {
-    Button* button = pendingClick_;
-    pendingClick_ = nullptr;
-    if (button && !button->IsDestroyed()) button->Click();
-  });
-}
+    : runtime_(runtime), clock_(step), afterFrame_(std::move(afterFrame)), dispatcher_(runtime) {}
 
-HeadlessDriver::~HeadlessDriver() { runtime_.RemovePreFrameStep(hook_); }
+HeadlessDriver::~HeadlessDriver() = default;
 
 void HeadlessDriver::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
@@ -37,6 +33,12 @@ void HeadlessDriver::StepSeconds(float seconds) {
 void HeadlessDriver::Tap(Vec2 screen) {
   PressPointer(screen);
   StepFrame();
+  ReleasePointer(screen);
+  StepFrame();
+}
+
+void HeadlessDriver::TapAt(Vec2 screen) {
+  PressPointer(screen);
   ReleasePointer(screen);
   StepFrame();
 }
@@ -72,8 +74,14 @@ void HeadlessDriver::Click(std::string_view nameOrPath) {
   Button* button = object.GetComponent<Button>();
   if (!button) throw NotFoundError(std::string(nameOrPath) + " has no Button");
   if (!button->interactable) throw ArgumentError(std::string(nameOrPath) + " is not interactable");
-  pendingClick_ = button;
-  StepFrame();
+  if (!object.Rect()) throw ArgumentError(std::string(nameOrPath) + " has no place on the screen");
+  const Rect box = object.Rect()->ScreenRect();
+  const Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+  SceneObject* top = UiOrder::HitTest(runtime_.ActiveScene(), middle);
+  if (PointerDispatcher::ClickTargetAt(runtime_.ActiveScene(), middle) != button)
+    throw ArgumentError(std::string(nameOrPath) + " is covered by " + (top ? top->Path() : std::string("nothing")) +
+                        " at " + std::to_string(middle.x) + ", " + std::to_string(middle.y));
+  TapAt(middle);
 }
 
 }  // namespace Platform
