@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Toggle.h"
 #include "platform/core/UiOrder.h"
 
 namespace Platform {
@@ -70,17 +71,22 @@ SceneObject& HeadlessDriver::Find(std::string_view nameOrPath) const {
 }
 
 void HeadlessDriver::Click(std::string_view nameOrPath) {
+  const std::string name(nameOrPath);
   SceneObject& object = Find(nameOrPath);
-  Button* button = object.GetComponent<Button>();
-  if (!button) throw NotFoundError(std::string(nameOrPath) + " has no Button");
-  if (!button->interactable) throw ArgumentError(std::string(nameOrPath) + " is not interactable");
-  if (!object.Rect()) throw ArgumentError(std::string(nameOrPath) + " has no place on the screen");
+  Component* control = object.GetComponent<Button>();
+  if (!control) control = object.GetComponent<Toggle>();
+  if (!control) throw NotFoundError(name + " has no Button or Toggle");
+  const Button* button = dynamic_cast<const Button*>(control);
+  const Toggle* toggle = dynamic_cast<const Toggle*>(control);
+  if (!(button ? button->interactable : toggle->interactable)) throw ArgumentError(name + " is not interactable");
+  if (!object.Rect()) throw ArgumentError(name + " has no place on the screen");
   const Rect box = object.Rect()->ScreenRect();
   const Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
-  SceneObject* top = UiOrder::HitTest(runtime_.ActiveScene(), middle);
-  if (PointerDispatcher::ClickTargetAt(runtime_.ActiveScene(), middle) != button)
-    throw ArgumentError(std::string(nameOrPath) + " is covered by " + (top ? top->Path() : std::string("nothing")) +
-                        " at " + std::to_string(middle.x) + ", " + std::to_string(middle.y));
+  if (PointerDispatcher::ClickTargetAt(runtime_.ActiveScene(), middle) != control) {
+    const SceneObject* top = UiOrder::HitTest(runtime_.ActiveScene(), middle);
+    throw ArgumentError(name + " is covered by " + (top ? top->Path() : std::string("nothing")) + " at " +
+                        std::to_string(middle.x) + ", " + std::to_string(middle.y));
+  }
   TapAt(middle);
 }
 

@@ -55,8 +55,9 @@ class HeadlessDriver {
   // NotFoundError naming it otherwise.
   SceneObject& Find(std::string_view nameOrPath) const;
   // Taps the middle of the named object's screen rectangle (TapAt), as the player would.
-  // NotFoundError when the object or its button is missing; ArgumentError when the button is not
-  // interactable or something else on top would take the tap (the message names it).
+  // NotFoundError when the object or its Button or Toggle is missing; ArgumentError when the
+  // control is not interactable or something else on top would take the tap (the message names
+  // it).
   void Click(std::string_view nameOrPath);
 
  private:
