@@ -12,6 +12,8 @@ Platform::SceneObject& ScreenTransitionAnimator::InitShade(Platform::SceneObject
   auto& image = go.AddComponent<Platform::Image>();
   image.sprite = nullptr;
   image.color = shadowColor;
+  // The cover only fades the screen in: the screen answers taps from its first frame.
+  image.raycastTarget = false;
   Platform::LayoutRect* rect = go.Rect();
   if (!rect) rect = &go.AddComponent<Platform::LayoutRect>();
   rect->SetSize({9999, 9999});

@@ -6,20 +6,17 @@
 
 #include "platform/core/Button.h"
 #include "platform/core/Errors.h"
+#include "platform/core/LayoutRect.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Toggle.h"
+#include "platform/core/UiOrder.h"
 
 namespace Platform {
 
 HeadlessDriver::HeadlessDriver(Runtime& runtime, float step, AfterFrame afterFrame)
-    : runtime_(runtime), clock_(step), afterFrame_(std::move(afterFrame)) {
-  hook_ = runtime_.AddPreFrameStep([this] {
-    Button* button = pendingClick_;
-    pendingClick_ = nullptr;
-    if (button && !button->IsDestroyed()) button->Click();
-  });
-}
+    : runtime_(runtime), clock_(step), afterFrame_(std::move(afterFrame)), dispatcher_(runtime) {}
 
-HeadlessDriver::~HeadlessDriver() { runtime_.RemovePreFrameStep(hook_); }
+HeadlessDriver::~HeadlessDriver() = default;
 
 void HeadlessDriver::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
@@ -38,6 +35,12 @@ void HeadlessDriver::StepSeconds(float seconds) {
 void HeadlessDriver::Tap(Vec2 screen) {
   PressPointer(screen);
   StepFrame();
+  ReleasePointer(screen);
+  StepFrame();
+}
+
+void HeadlessDriver::TapAt(Vec2 screen) {
+  PressPointer(screen);
   ReleasePointer(screen);
   StepFrame();
 }
@@ -75,12 +78,23 @@ SceneObject& HeadlessDriver::Find(std::string_view nameOrPath) const {
 }
 
 void HeadlessDriver::Click(std::string_view nameOrPath) {
+  const std::string name(nameOrPath);
   SceneObject& object = Find(nameOrPath);
-  Button* button = object.GetComponent<Button>();
-  if (!button) throw NotFoundError(std::string(nameOrPath) + " has no Button");
-  if (!button->interactable) throw ArgumentError(std::string(nameOrPath) + " is not interactable");
-  pendingClick_ = button;
-  StepFrame();
+  Component* control = object.GetComponent<Button>();
+  if (!control) control = object.GetComponent<Toggle>();
+  if (!control) throw NotFoundError(name + " has no Button or Toggle");
+  const Button* button = dynamic_cast<const Button*>(control);
+  const Toggle* toggle = dynamic_cast<const Toggle*>(control);
+  if (!(button ? button->interactable : toggle->interactable)) throw ArgumentError(name + " is not interactable");
+  if (!object.Rect()) throw ArgumentError(name + " has no place on the screen");
+  const Rect box = object.Rect()->ScreenRect();
+  const Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+  if (PointerDispatcher::ClickTargetAt(runtime_.ActiveScene(), middle) != control) {
+    const SceneObject* top = UiOrder::HitTest(runtime_.ActiveScene(), middle);
+    throw ArgumentError(name + " is covered by " + (top ? top->Path() : std::string("nothing")) + " at " +
+                        std::to_string(middle.x) + ", " + std::to_string(middle.y));
+  }
+  TapAt(middle);
 }
 
 }  // namespace Platform

@@ -6,16 +6,17 @@
 
 #include "platform/core/FixedClock.h"
 #include "platform/core/Input.h"
+#include "platform/core/PointerDispatcher.h"
 #include "platform/core/Runtime.h"
 
 namespace Platform {
 
-class Button;
 class SceneObject;
 
 // Runs the runtime's frames without a window on a fixed clock. Input injected between frames is
-// seen by the next frame, through the same Input the game reads. The after-frame callback is where
-// the drawing layer plugs in (render each frame, take screenshots).
+// seen by the next frame, through the same Input the game reads, and the pointer reaches the UI
+// controls through the driver's own PointerDispatcher, as on a device. The after-frame callback is
+// where the drawing layer plugs in (render each frame, take screenshots).
 class HeadlessDriver {
  public:
   using AfterFrame = std::function<void(Runtime&)>;
@@ -41,6 +42,9 @@ class HeadlessDriver {
   void MovePointer(Vec2 screen) { runtime_.GetInput().MovePointer(screen); }
   // Press in one frame, release in the next.
   void Tap(Vec2 screen);
+  // A quick tap: down and up before the next frame, which this call runs. The control on top at
+  // that point takes it, whatever the test meant to press.
+  void TapAt(Vec2 screen);
   void TouchDown(long long id, Vec2 screen) { runtime_.GetInput().TouchDown(id, screen); }
   void TouchMove(long long id, Vec2 screen) { runtime_.GetInput().TouchMove(id, screen); }
   void TouchUp(long long id) { runtime_.GetInput().TouchUp(id); }
@@ -55,17 +59,17 @@ class HeadlessDriver {
   // An active object of the active scene (or under the persistent root) by name or "a/b" path;
   // NotFoundError naming it otherwise.
   SceneObject& Find(std::string_view nameOrPath) const;
-  // Clicks the Button on the named object as the player would: the click is delivered at the
-  // start of one frame, which this call runs. NotFoundError when the object or its button is
-  // missing, ArgumentError when the button is not interactable.
+  // Taps the middle of the named object's screen rectangle (TapAt), as the player would.
+  // NotFoundError when the object or its Button or Toggle is missing; ArgumentError when the
+  // control is not interactable or something else on top would take the tap (the message names
+  // it).
   void Click(std::string_view nameOrPath);
 
  private:
   Runtime& runtime_;
   FixedClock clock_;
   AfterFrame afterFrame_;
-  Button* pendingClick_ = nullptr;
-  int hook_ = 0;
+  PointerDispatcher dispatcher_;
 };
 
 }  // namespace Platform

@@ -78,8 +78,8 @@ void PointerDispatcher::Dispatch() {
   }
 }
 
-Component* PointerDispatcher::ClickTargetAt(Vec2 point) const {
-  return NearestControl(UiOrder::HitTest(runtime_.ActiveScene(), point));
+Component* PointerDispatcher::ClickTargetAt(const Scene& scene, Vec2 point) {
+  return NearestControl(UiOrder::HitTest(scene, point));
 }
 
 void PointerDispatcher::Press(Vec2 point) {
@@ -123,7 +123,7 @@ void PointerDispatcher::Move(Vec2 point) {
   }
   // The pressed look holds only while the pointer is over the pressed control.
   if (auto* button = dynamic_cast<Button*>(pressed_))
-    button->SetPressed(button->interactable && ClickTargetAt(point) == pressed_);
+    button->SetPressed(button->interactable && ClickTargetAt(runtime_.ActiveScene(), point) == pressed_);
 }
 
 void PointerDispatcher::Release(Vec2 point) {
@@ -133,7 +133,7 @@ void PointerDispatcher::Release(Vec2 point) {
   view_ = nullptr;
   bar_ = nullptr;
   dragging_ = false;
-  if (!pressed || ClickTargetAt(point) != pressed) return;
+  if (!pressed || ClickTargetAt(runtime_.ActiveScene(), point) != pressed) return;
   if (auto* button = dynamic_cast<Button*>(pressed)) {
     button->Click();
   } else if (auto* toggle = dynamic_cast<Toggle*>(pressed)) {

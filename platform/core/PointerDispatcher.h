@@ -10,6 +10,7 @@ class Button;
 class Toggle;
 class Scrollbar;
 class ScrollView;
+class Scene;
 class SceneObject;
 
 // Feeds the primary pointer (mouse or first touch) to the UI controls at the start of every
@@ -28,6 +29,9 @@ class PointerDispatcher {
   PointerDispatcher& operator=(const PointerDispatcher&) = delete;
 
   void Dispatch();
+  // The button or toggle that a tap at `point` would click: the nearest one at or above the
+  // topmost object that takes hits, or nullptr.
+  static Component* ClickTargetAt(const Scene& scene, Vec2 point);
 
  private:
   void Press(Vec2 point);
@@ -36,7 +40,6 @@ class PointerDispatcher {
   void Cancel();
   // Drops what points at components that are gone or inactive.
   void Validate();
-  Component* ClickTargetAt(Vec2 point) const;
 
   enum class Source { None, Mouse, Touch };
   Runtime& runtime_;

@@ -103,7 +103,7 @@ TEST_F(DialogsChoosers, ChoosingALanguageRetranslatesTheWholeCanvasAndHoldsForTh
   host.OpenScreen();
   SceneObject& dialog = OpenChooser("LanguageButton", "LanguageDialog");
   ASSERT_EQ(On(LanguageToggles()), std::vector<std::string>{"en"});
-  ByName(LanguageToggles(), "fr").GetComponent<Platform::Toggle>()->Click();
+  host.driver.Click(ByName(LanguageToggles(), "fr").Path());
 
   const auto french = Platform::RecordMapper::LoadTree("i18n/locale-fr");
   const auto fr = [&](const char* key) { return french.at(key).get<std::string>(); };
@@ -156,7 +156,7 @@ TEST_F(DialogsChoosers, ThemeListShowsOnlyThemesNamedSoEachPaintedInItsOwnColour
 TEST_F(DialogsChoosers, ChoosingAThemeRestylesTheCanvasAndHoldsForTheNextScreen) {
   host.OpenScreen();
   SceneObject& dialog = OpenChooser("ThemeButton", "ThemeDialog");
-  ByName(ThemeToggles(), "NightTheme").GetComponent<Platform::Toggle>()->Click();
+  host.driver.Click(ByName(ThemeToggles(), "NightTheme").Path());
 
   Main& main = Main::Instance();
   const auto night = main.Theme->GetTheme("NightTheme");

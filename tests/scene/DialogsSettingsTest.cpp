@@ -60,6 +60,7 @@ TEST_F(DialogsSettings, EachOpeningCopiesTheTemplateHidesItsDialogsAndShowsTheHe
 }
 
 TEST_F(DialogsSettings, VersionLabelIsTheWordVersionOneSpaceAndTheVersionText) {
+  host.Prefs().SetString("pref.help_at_startup", "False");
   host.runtime.SetDevice(std::make_unique<FixedVersion>());
   host.OpenScreen();
   OpenSettings();
@@ -69,6 +70,7 @@ TEST_F(DialogsSettings, VersionLabelIsTheWordVersionOneSpaceAndTheVersionText) {
 }
 
 TEST_F(DialogsSettings, SoundButtonFlipsThePreferenceTheScreensSourceAndTheOnOffDisplay) {
+  host.Prefs().SetString("pref.help_at_startup", "False");
   host.OpenScreen();
   ASSERT_EQ(Pref("app.settings_sound"), "True");
   OpenSettings();
@@ -101,6 +103,7 @@ TEST_F(DialogsSettings, SoundButtonFlipsThePreferenceTheScreensSourceAndTheOnOff
 }
 
 TEST_F(DialogsSettings, SoundButtonStillWorksOnceTheScreensSourceIsGone) {
+  host.Prefs().SetString("pref.help_at_startup", "False");
   host.OpenScreen();
   OpenSettings();
   SceneObject::Destroy(*host.source);

@@ -9,7 +9,6 @@
 #include "platform/core/Button.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/LayoutRect.h"
-#include "platform/core/PointerDispatcher.h"
 #include "platform/core/ResourceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scrollbar.h"
@@ -53,7 +52,6 @@ class GalleryTest : public ::testing::Test {
   GalleryTest()
       : store(Platform::ResourceStore::DefaultRoot()),
         window(Headless()),
-        dispatcher(runtime),
         renderer(window.Renderer()),
         driver(runtime, 1.0f / 30, [this](Platform::Runtime& r) {
           renderer.Draw(r.ActiveScene());
@@ -107,7 +105,6 @@ class GalleryTest : public ::testing::Test {
   Platform::ResourceStore store;
   Platform::Window window;
   Platform::Runtime runtime;
-  Platform::PointerDispatcher dispatcher;
   Platform::SceneRenderer renderer;
   Platform::HeadlessDriver driver;
   std::optional<Platform::Screenshot> shot;

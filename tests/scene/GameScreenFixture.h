@@ -119,6 +119,12 @@ class GameScreenFixture {
     driver.StepFrame();
   }
 
+  // Closes the interstitial that an undo showed, with its close button.
+  void CloseAd() {
+    driver.Click("AdInterstitial/Close");
+    driver.StepFrame();
+  }
+
   Platform::SceneObject& Find(const std::string& path) { return driver.Find(path); }
   // Clicks the first active button below `root` whose name begins with `prefix`, as the player would.
   void ClickIn(Platform::SceneObject& root, const std::string& prefix) {

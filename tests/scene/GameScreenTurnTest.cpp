@@ -347,6 +347,7 @@ TEST_F(GameScreenTurn, TheLossDialogShownTwiceIsRestyledAndEachButtonFiresOncePe
   Push(Key::Left);
   ClickIn(Dialog("LooseDialog"), "CancelButton");
   ASSERT_EQ(Values(), kLastMove);
+  CloseAd();
 
   Main& root = Main::Instance();
   root.Theme->ConfigTheme("default", root.Theme->GetTheme("NightTheme"));
@@ -447,6 +448,7 @@ TEST_F(GameScreenTurn, ConfirmingTheQuitDialogEndsTheGameAndKeepsTheSavedBest) {
   Push(Key::Left);
   driver.StepFrame();
   driver.Click("UndoButton style=button_fab_primary");
+  CloseAd();
   driver.Click("QuitButton style=button_fab_primary");
   ClickIn(Dialog("QuitDialog"), "ConfirmButton");
   EXPECT_EQ(Main::Instance().Core->State, ProjectTesselle::GameState::Loss);
@@ -470,8 +472,7 @@ TEST_F(GameScreenTurn, UndoShowsALoadedAdOnceAndTheNextOneLoadsFifteenSecondsAft
   EXPECT_TRUE(Shown("AdInterstitial"));
   EXPECT_EQ(Values()[0][3], 2) << "undone in the same frame as the ad";
 
-  driver.Click("AdInterstitial/Close");
-  driver.StepFrame();
+  CloseAd();
   ASSERT_FALSE(Shown("AdInterstitial"));
   Push(Key::Left);
   driver.StepFrame();

@@ -22,8 +22,9 @@
 #include "screens/menu/RegisterMenuScreen.h"
 #include "support/TempFolder.h"
 
-// The real "Menu" scene on the shipped resources, with preferences in a fresh folder and, when a
-// test gives one, its own story in place of the shipped one. Error lines of the log are kept.
+// The real "Menu" scene on the shipped resources, with preferences in a fresh folder (help pages off
+// unless a test asks for them) and, when a test gives one, its own story in place of the shipped
+// one. Error lines of the log are kept.
 class MenuScreenFixture {
  public:
   MenuScreenFixture()
@@ -36,6 +37,7 @@ class MenuScreenFixture {
     Platform::RegisterMediaComponents();
     RegisterMenuScreen();
     Main::ResetForTests();
+    prefs.SetString("pref.help_at_startup", "False");
     previousSink_ = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
       if (level == Platform::Log::Level::Error) errors.emplace_back(line);
     });

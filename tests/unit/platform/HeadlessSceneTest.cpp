@@ -119,13 +119,14 @@ TEST_F(HeadlessSceneTest, DrivesALoadedSceneThroughSecondsOfFramesWithInput) {
   driver.StepFrame();
   EXPECT_EQ(keys->lefts, 2);
 
-  driver.Tap({540, 760});
-  EXPECT_EQ(keys->presses, (std::vector<Vec2>{{540, 760}}));
+  driver.Tap({540, 1500});  // beside the button
+  EXPECT_EQ(keys->presses, (std::vector<Vec2>{{540, 1500}}));
   driver.Swipe({100, 500}, {400, 500}, 3);
   EXPECT_FLOAT_EQ(keys->swipeX, 300);
 
   // The dialog's button is reachable by path only once the dialog shows.
   EXPECT_THROW(driver.Find("Dialog/True"), Platform::NotFoundError);
+  EXPECT_EQ(driver.Find("Play").GetComponent<TapCounter>()->clicks, 0);
   driver.Click("Play");
   driver.Click("UICanvas/Play");
   EXPECT_EQ(driver.Find("Play").GetComponent<TapCounter>()->clicks, 2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Button.h"
+#include "platform/core/Errors.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Scrollbar.h"
 #include "platform/core/TextLabel.h"
@@ -18,7 +19,8 @@ namespace {
 
 class PointerDispatcherTest : public RuntimeFixture {
  protected:
-  PointerDispatcherTest() : dispatcher(*runtime), driver(*runtime) {
+  // The driver feeds its own dispatcher.
+  PointerDispatcherTest() : driver(*runtime) {
     canvas = &UiTree::AddCanvas(Scene(), "UICanvas");
   }
   Button& AddButton(SceneObject& parent, const std::string& name, float x, float y, int& clicks) {
@@ -40,7 +42,6 @@ class PointerDispatcherTest : public RuntimeFixture {
     driver.StepFrame();
   }
 
-  Platform::PointerDispatcher dispatcher;
   Platform::HeadlessDriver driver;
   SceneObject* canvas = nullptr;
 };
@@ -87,6 +88,26 @@ TEST_F(PointerDispatcherTest, TheTopmostTargetTakesThePress) {
   driver.Tap({60, 10});
   EXPECT_EQ(onTop, 1);
   EXPECT_EQ(above, 1);
+}
+
+TEST_F(PointerDispatcherTest, TheDriversClickTapsTheMiddleAndRefusesACoveredButton) {
+  int below = 0, cover = 0;
+  AddButton(*canvas, "Below", 0, 0, below);
+  driver.Click("UICanvas/Below");
+  EXPECT_EQ(below, 1);
+  EXPECT_EQ(runtime->FrameCount(), 1) << "one frame per click";
+
+  // A later sibling over its middle (50, 25) takes the tap; Click names it instead of clicking.
+  AddButton(*canvas, "Cover", 40, 20, cover);
+  try {
+    driver.Click("UICanvas/Below");
+    ADD_FAILURE() << "a covered button was clicked";
+  } catch (const Platform::ArgumentError& e) {
+    EXPECT_NE(std::string(e.what()).find("UICanvas/Cover"), std::string::npos) << e.what();
+  }
+  driver.TapAt({50, 25});
+  EXPECT_EQ(below, 1);
+  EXPECT_EQ(cover, 1);
 }
 
 TEST_F(PointerDispatcherTest, WhatDoesNotTakeHitsLetsThePressThrough) {
