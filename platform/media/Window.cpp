@@ -13,7 +13,9 @@ namespace {
 std::string SdlError() { return SDL_GetError(); }
 }  // namespace
 
-Window::Window(const WindowOptions& options) : headless_(options.headless), vsync_(options.vsync) {
+// Off-screen frames have no display to wait for: they are never synchronised.
+Window::Window(const WindowOptions& options)
+    : headless_(options.headless), vsync_(options.vsync && !options.headless) {
   if (headless_) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Off-screen pixels stay in memory: no GL context to emulate the window surface with.
@@ -90,7 +92,8 @@ Vec2 Window::NormalizedToPixels(float x, float y) const {
 }
 
 void Window::SetVSync(bool on) {
-  if (on == vsync_) return;
+  // SDL would pace an off-screen renderer to a made-up display rate.
+  if (headless_ || on == vsync_) return;
   vsync_ = on;
   if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) Log::Debug("vsync not changed: " + SdlError());
 }

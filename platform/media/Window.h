@@ -17,7 +17,7 @@ struct WindowOptions {
   bool headless = false;
   // Software renderer even with a display (benchmarks compare like with like).
   bool software = false;
-  bool vsync = false;
+  bool vsync = false;  // ignored off-screen
 };
 
 // The SDL window and its renderer. Initialises only video (audio is AudioDevice's). Everything is
@@ -43,6 +43,7 @@ class Window {
   // A normalised touch position (0..1, y down) to pixels with y up.
   Vec2 NormalizedToPixels(float x, float y) const;
 
+  // Off-screen windows never wait for vsync: headless runs must not sleep.
   void SetVSync(bool on);
   bool VSync() const { return vsync_; }
   void Present();

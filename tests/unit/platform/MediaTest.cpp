@@ -18,6 +18,7 @@
 #include "platform/media/LabelTextures.h"
 #include "platform/media/Screenshot.h"
 #include "platform/media/SpriteTextures.h"
+#include "platform/media/Window.h"
 #include "support/TempFolder.h"
 
 using Platform::LabelTextures;
@@ -236,6 +237,20 @@ TEST_F(ScreenshotTest, PixelsAreReadAsRgbaAndSavedAsPng) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(loaded);
   EXPECT_THROW(shot.SavePng(folder.Path() / "no/such/folder/shot.png"), Platform::ResourceError);
+}
+
+// The game screens ask for vsync; an off-screen window has no display to wait for, and SDL would
+// otherwise sleep at every present of a headless run.
+TEST(DesktopDeviceTest, AnOffScreenWindowIgnoresVSync) {
+  Platform::WindowOptions options;
+  options.headless = true;
+  options.vsync = true;
+  Platform::Window window(options);
+  EXPECT_FALSE(window.VSync());
+  Platform::DesktopDevice device(&window);
+  device.SetVSync(1);
+  EXPECT_EQ(device.VSync(), 1) << "the game still reads what it asked for";
+  EXPECT_FALSE(window.VSync());
 }
 
 TEST(DesktopDeviceTest, GoingToTheBackgroundSavesThePreferences) {
