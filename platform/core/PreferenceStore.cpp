@@ -1,8 +1,11 @@
 #include "platform/core/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -10,12 +13,14 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/Protect.h"
 #include "platform/core/Utf8.h"
 
 namespace Platform {
@@ -23,6 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kFileName = "prefs.json";
+// Every temporary file starts so (the old builds' single "prefs.json.tmp" too).
+constexpr const char* kTemporaryPrefix = "prefs.json.tmp";
 
 PreferenceStore*& CurrentStore() {
   static PreferenceStore* store = nullptr;
@@ -38,44 +45,85 @@ std::string UtcStamp() {
   return text;
 }
 
-[[noreturn]] void Fail(const std::string& what, const fs::path& path, int error) {
-  throw ResourceError("preferences: " + what + " " + path.string() + ": " + std::strerror(error));
-}
+// A step of saving that failed; `kind` (the step and the system's reason, without the changing
+// temporary name) decides whether it is logged again.
+class SaveFailure : public ResourceError {
+ public:
+  SaveFailure(const std::string& step, const fs::path& path, int error)
+      : ResourceError(step + " " + path.string() + ": " + std::strerror(error)),
+        kind(step + ": " + std::strerror(error)) {}
+  std::string kind;
+};
+
+[[noreturn]] void Fail(const std::string& step, const fs::path& path, int error) { throw SaveFailure(step, path, error); }
 
 // Closes the descriptor on every way out.
 class Descriptor {
  public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() { Reset(); }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int Get() const { return fd_; }
-  int Release() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
+  void Reset(int fd = -1) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
   }
-
  private:
   int fd_;
 };
 
-void WriteAll(const fs::path& file, const std::string& text) {
-  Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-  if (fd.Get() < 0) Fail("cannot create", file, errno);
+// True while `path` still names the file open as `fd`.
+bool SameFile(const fs::path& path, int fd) {
+  struct stat named {}, open {};
+  return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+         named.st_ino == open.st_ino;
+}
+
+// A new temporary file of this save, locked for as long as it is open so that another instance's
+// clean-up leaves it alone.
+fs::path CreateTemporary(const fs::path& folder, Descriptor& fd) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path path =
+        folder / (std::string(kTemporaryPrefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fd.Reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd.Get() < 0) {
+      if (errno == EEXIST) continue;  // left by an earlier process of the same id
+      Fail("cannot create", path, errno);
+    }
+    if (::flock(fd.Get(), LOCK_EX) != 0) Fail("cannot lock", path, errno);
+    // Another instance's clean-up may have taken it between the creation and the lock.
+    if (SameFile(path, fd.Get())) return path;
+  }
+  Fail("cannot create a temporary file in", folder, EEXIST);
+}
+
+// Removes the temporary files of saves that died before their rename (their lock went with them).
+void RemoveOrphanedTemporaries(const fs::path& folder) {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path& path = it->path();
+    if (path.filename().string().rfind(kTemporaryPrefix, 0) != 0) continue;
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat info {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) continue;  // a save in progress
+    if (SameFile(path, fd.Get())) ::unlink(path.c_str());
+  }
+}
+
+void WriteAll(int fd, const fs::path& file, const std::string& text) {
   size_t done = 0;
   while (done < text.size()) {
-    ssize_t n = ::write(fd.Get(), text.data() + done, text.size() - done);
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail("cannot write", file, errno);
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd.Get()) != 0) Fail("cannot sync", file, errno);
-  if (::close(fd.Release()) != 0) Fail("cannot close", file, errno);
+  if (::fsync(fd) != 0) Fail("cannot sync", file, errno);
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -84,32 +132,59 @@ void SyncFolder(const fs::path& folder) {
   if (::fsync(fd.Get()) != 0) Fail("cannot sync folder", folder, errno);
 }
 
-// Reads the file's two tables; throws std::runtime_error (with the reason) when it is damaged.
-void Parse(const std::string& text, std::map<std::string, std::string>& strings,
-           std::map<std::string, int32_t>& ints) {
+bool FitsInt32(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return std::in_range<int32_t>(value.get<uint64_t>());
+  return value.is_number_integer() && std::in_range<int32_t>(value.get<int64_t>());
+}
+
+// Reads the file's two tables, keeping every entry that reads correctly; `dropped` names the others.
+// Throws std::runtime_error (with the reason) when the file as a whole cannot be read.
+void Parse(const std::string& text, std::map<std::string, std::string>& strings, std::map<std::string, int32_t>& ints,
+           std::vector<std::string>& dropped) {
   nlohmann::json root = nlohmann::json::parse(text);
   if (!root.is_object()) throw std::runtime_error("top level is not an object");
   if (auto it = root.find("strings"); it != root.end()) {
-    if (!it->is_object()) throw std::runtime_error("\"strings\" is not an object");
-    for (auto& [key, value] : it->items()) {
-      if (!value.is_string()) throw std::runtime_error("text \"" + key + "\" is not a string");
-      strings[key] = value.get<std::string>();
+    if (!it->is_object()) {
+      dropped.push_back("\"strings\" (not an object)");
+    } else {
+      for (auto& [key, value] : it->items()) {
+        if (value.is_string())
+          strings[key] = value.get<std::string>();
+        else
+          dropped.push_back("text \"" + key + "\"");
+      }
     }
   }
   if (auto it = root.find("ints"); it != root.end()) {
-    if (!it->is_object()) throw std::runtime_error("\"ints\" is not an object");
-    for (auto& [key, value] : it->items()) {
-      bool fits = false;
-      if (value.is_number_unsigned()) {
-        fits = value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
-      } else if (value.is_number_integer()) {
-        int64_t n = value.get<int64_t>();
-        fits = n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
+    if (!it->is_object()) {
+      dropped.push_back("\"ints\" (not an object)");
+    } else {
+      for (auto& [key, value] : it->items()) {
+        if (FitsInt32(value))
+          ints[key] = value.get<int32_t>();
+        else
+          dropped.push_back("integer \"" + key + "\"");
       }
-      if (!fits) throw std::runtime_error("integer \"" + key + "\" is not a 32-bit integer");
-      ints[key] = value.get<int32_t>();
     }
   }
+}
+
+// A free name beside `file` for keeping a damaged copy.
+fs::path AsideName(const fs::path& file) {
+  std::error_code ec;
+  fs::path aside = file;
+  aside += ".damaged-" + UtcStamp();
+  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) {
+    aside = file;
+    aside += ".damaged-" + UtcStamp() + "-" + std::to_string(n);
+  }
+  return aside;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+  return out;
 }
 }  // namespace
 
@@ -171,7 +246,32 @@ bool PreferenceStore::HasKey(const std::string& key) const {
 
 void PreferenceStore::BeforeReplace(const fs::path&) {}
 
-void PreferenceStore::Save() {
+bool PreferenceStore::Save() noexcept {
+  try {
+    Write();
+  } catch (const SaveFailure& e) {
+    ReportFailure(e.kind, e.what());
+    return false;
+  } catch (const std::exception& e) {
+    ReportFailure(e.what(), e.what());
+    return false;
+  }
+  if (!failuresLogged_.empty()) {
+    failuresLogged_.clear();
+    Protect([] { return std::string("preferences"); }, [&] { Log::Info("preferences " + file_.string() + " saved again"); });
+  }
+  return true;
+}
+
+void PreferenceStore::ReportFailure(const std::string& kind, const std::string& message) noexcept {
+  Protect([] { return std::string("preferences"); }, [&] {
+    if (!failuresLogged_.insert(kind).second) return;
+    Log::Error("preferences " + file_.string() + " not saved (" + message +
+               "); the game goes on and the next save tries again");
+  });
+}
+
+void PreferenceStore::Write() {
   nlohmann::json root = {{"strings", nlohmann::json::object()}, {"ints", nlohmann::json::object()}};
   for (const auto& [key, value] : strings_) root["strings"][key] = value;
   for (const auto& [key, value] : ints_) root["ints"][key] = value;
@@ -180,16 +280,19 @@ void PreferenceStore::Save() {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) Fail("cannot create folder", folder_, ec.value());
+  RemoveOrphanedTemporaries(folder_);
 
-  const fs::path temporary = folder_ / (std::string(kFileName) + ".tmp");
+  Descriptor fd;
+  const fs::path temporary = CreateTemporary(folder_, fd);
   try {
-    WriteAll(temporary, text);
+    WriteAll(fd.Get(), temporary, text);
     BeforeReplace(temporary);
     if (::rename(temporary.c_str(), file_.c_str()) != 0) Fail("cannot replace", file_, errno);
   } catch (...) {
-    fs::remove(temporary, ec);
+    ::unlink(temporary.c_str());
     throw;
   }
+  fd.Reset();  // the lock goes once the file has its name
   unsaved_ = false;
   SyncFolder(folder_);
 }
@@ -203,22 +306,22 @@ void PreferenceStore::LoadOrSetAside() {
     if (!in.is_open()) throw std::runtime_error("cannot be opened");
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) throw std::runtime_error("cannot be read");
-    std::map<std::string, std::string> strings;
-    std::map<std::string, int32_t> ints;
-    Parse(text, strings, ints);
-    strings_ = std::move(strings);
-    ints_ = std::move(ints);
+    std::vector<std::string> dropped;
+    Parse(text, strings_, ints_, dropped);
+    if (dropped.empty()) return;
+    // The next save leaves the unreadable entries out: keep the file as it was for the player.
+    const fs::path aside = AsideName(file_);
+    fs::copy_file(file_, aside, ec);
+    Log::Error("preferences " + file_.string() + ": unreadable " + Joined(dropped) + " left out, the rest kept" +
+               (ec ? " (no copy could be kept: " + ec.message() + ")" : "; the file as it was is kept as " + aside.string()));
     return;
   } catch (const std::exception& e) {
+    strings_.clear();
+    ints_.clear();
     reason = e.what();
   }
 
-  fs::path aside = file_;
-  aside += ".damaged-" + UtcStamp();
-  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) {
-    aside = file_;
-    aside += ".damaged-" + UtcStamp() + "-" + std::to_string(n);
-  }
+  const fs::path aside = AsideName(file_);
   fs::rename(file_, aside, ec);
   if (ec) {
     // Keep a copy at least, since the next Save() replaces the file.

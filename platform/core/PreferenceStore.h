@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Platform {
@@ -14,10 +15,12 @@ namespace Platform {
 // the other way round; HasKey is true when the key holds either. An absent text reads "", an absent
 // integer 0.
 //
-// Save() replaces the file atomically (temporary file in the same folder, fsync, rename, fsync of the
-// folder), so a crash leaves either the old file or the new one. A damaged file found at start-up is
-// renamed to "prefs.json.damaged-<UTC time>", kept for the player, logged once, and the store starts
-// empty.
+// Save() replaces the file atomically (a temporary file of its own in the same folder, fsync, rename,
+// fsync of the folder), so a crash leaves either the old file or the new one, and two instances saving
+// at once leave the file of the last one. Temporary files left by a killed process are removed by the
+// next save. A file that is not JSON at all is renamed to "prefs.json.damaged-<UTC time>", kept for the
+// player, logged once, and the store starts empty; a file with some unreadable entries keeps the others,
+// logs the ones it drops and keeps a copy of the file under that name.
 class PreferenceStore {
  public:
   explicit PreferenceStore(std::filesystem::path folder);
@@ -39,8 +42,10 @@ class PreferenceStore {
   void SetInt(const std::string& key, int32_t value);
   bool HasKey(const std::string& key) const;
 
-  // Writes every value now. Throws ResourceError naming the file when it cannot.
-  void Save();
+  // Writes every value now and returns true. A save that fails never stops the game: it logs one
+  // line the first time each kind of failure happens, keeps the values unsaved and returns false, so
+  // the next save tries again.
+  bool Save() noexcept;
 
   // True when a value was set since the last successful Save() (or the load). The runtime saves
   // when the game goes to the background or quits; the store never writes on its own.
@@ -55,12 +60,15 @@ class PreferenceStore {
 
  private:
   void LoadOrSetAside();
+  void Write();
+  void ReportFailure(const std::string& kind, const std::string& message) noexcept;
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
   std::map<std::string, std::string> strings_;
   std::map<std::string, int32_t> ints_;
   bool unsaved_ = false;
+  std::set<std::string> failuresLogged_;  // kinds of save failure logged since the last good save
 };
 
 }  // namespace Platform

@@ -18,6 +18,7 @@
 #include "platform/media/AudioDevice.h"
 #include "platform/media/DesktopDevice.h"
 #include "platform/media/EventTranslator.h"
+#include "platform/media/InputScript.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/media/SceneRenderer.h"
 #include "platform/media/Screenshot.h"
@@ -34,6 +35,21 @@ class CurrentScope {
   ~CurrentScope() { T::SetCurrent(nullptr); }
   CurrentScope(const CurrentScope&) = delete;
   CurrentScope& operator=(const CurrentScope&) = delete;
+};
+
+// However the run ends (Escape, the window's close button, SIGINT or SIGTERM through SDL's quit
+// event, an error), what the player changed since the last save is written.
+class SaveOnExit {
+ public:
+  explicit SaveOnExit(PreferenceStore& prefs) : prefs_(prefs) {}
+  ~SaveOnExit() {
+    if (prefs_.HasUnsavedChanges()) prefs_.Save();
+  }
+  SaveOnExit(const SaveOnExit&) = delete;
+  SaveOnExit& operator=(const SaveOnExit&) = delete;
+
+ private:
+  PreferenceStore& prefs_;
 };
 
 std::string PickScene(const std::string& wanted) {
@@ -61,6 +77,7 @@ int App::Run() {
   CurrentScope<ResourceStore> storeScope(store);
   PreferenceStore prefs(options_.prefs ? *options_.prefs : PreferenceStore::DefaultFolder());
   CurrentScope<PreferenceStore> prefsScope(prefs);
+  SaveOnExit saveOnExit(prefs);
 
   WindowOptions windowOptions;
   windowOptions.headless = options_.headless;
@@ -79,6 +96,9 @@ int App::Run() {
   SceneRenderer renderer(window.Renderer());
   EventTranslator events(runtime->GetInput());
 
+  std::optional<InputScript> script;
+  if (options_.input) script = InputScript::Load(*options_.input);
+
   runtime->LoadScene(PickScene(options_.scene));
 
   // Runs with a frame count step a fixed clock so that they give the same frames every time.
@@ -89,6 +109,7 @@ int App::Run() {
   float dt = fixed.Step();
   long long frame = 0;
   while (true) {
+    if (script) script->Feed(frame, *runtime);
     Poll(events, window, device);
     runtime->SetScreenSize(window.PixelWidth(), window.PixelHeight());
     runtime->Step(dt);

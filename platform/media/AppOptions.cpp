@@ -42,6 +42,8 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
       o.frames = Number<long long>(arg, value(), 1);
     } else if (arg == "--screenshot") {
       o.screenshot = std::filesystem::path(value());
+    } else if (arg == "--input") {
+      o.input = std::filesystem::path(value());
     } else if (arg == "--seed") {
       o.seed = Number<std::uint32_t>(arg, value(), 0);
     } else {
@@ -61,6 +63,7 @@ std::string AppOptions::HelpText() {
          "  --frames N         quit after N frames\n"
          "  --screenshot FILE  save the last frame as PNG (after --frames N, default 1)\n"
          "  --seed N           seed the board's random tiles, to replay a game\n"
+         "  --input FILE       play scripted taps, swipes and keys (one \"<frame> <action> ...\" a line)\n"
          "  --help             show this text\n";
 }
 

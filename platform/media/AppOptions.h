@@ -16,6 +16,7 @@ struct AppOptions {
   std::optional<long long> frames;  // stop after this many frames
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::uint32_t> seed;
+  std::optional<std::filesystem::path> input;  // an InputScript
   bool help = false;
 
   // Throws ArgumentError naming the option for unknown options, missing values and values that

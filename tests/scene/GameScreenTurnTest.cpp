@@ -1,6 +1,7 @@
 // Turns, saving the best tile, winning, losing, quitting and undoing on the real "Game" scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -262,6 +263,30 @@ TEST_F(GameScreenTurn, ReachingTheObjectiveWinsAndOpensTheWinDialogAfterTheCoins
     EXPECT_EQ(runtime.ActiveScene().Name(), "Game");
     EXPECT_EQ(Screen().state.levelId, "save.level_103");
   }
+}
+
+TEST_F(GameScreenTurn, ASaveThatFailsIsLoggedOnceAndTheWinGoesOnToTheNextChapter) {
+  // A folder standing where the file must go: no save can replace it, even for root.
+  prefsFolder.Write("prefs.json/inside", "x");
+  Open(StoryChapter(102));  // objective 256
+  SetBoard({{{64, 64, 0, 0}, {128, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);  // a new best of 128: the first save, which fails
+  SetBoard({{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);  // the win's save fails too
+  driver.StepSeconds(1.6f);
+  ASSERT_TRUE(DialogShown("WinDialog1"));
+  EXPECT_EQ(StoredBest(102), 256) << "kept in memory for the next save";
+  EXPECT_TRUE(prefs.HasUnsavedChanges());
+  ClickIn(Dialog("WinDialog1"), "ConfirmButton");
+  driver.StepFrames(2);
+  EXPECT_EQ(Screen().state.levelId, "save.level_103");
+  ASSERT_EQ(errors.size(), 1u) << "one line for one kind of failure";
+  EXPECT_NE(errors[0].find("prefs.json"), std::string::npos) << errors[0];
+  errors.clear();
+
+  std::filesystem::remove_all(prefsFolder.Path() / "prefs.json");
+  EXPECT_TRUE(prefs.Save()) << "the next save tries again";
+  EXPECT_EQ(Platform::PreferenceStore(prefsFolder.Path()).GetInt("save.level_102"), 256);
 }
 
 TEST_F(GameScreenTurn, AfterTheWinNoMoveIsPlayedButUndoStillWorksAndTheDialogStillOpens) {

@@ -1,6 +1,11 @@
 #include "platform/core/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <limits>
@@ -15,7 +20,6 @@
 using Platform::ArgumentError;
 using Platform::Log;
 using Platform::PreferenceStore;
-using Platform::ResourceError;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
@@ -145,34 +149,45 @@ TEST(PreferenceStore, CrashBeforeReplaceKeepsTheOldFileIntact) {
     CrashingStore store(folder.Path());
     store.SetString("app.settings_theme2", "New");
     store.SetInt("save.level_101", 64);
-    EXPECT_THROW(store.Save(), std::runtime_error);
+    LogCapture log;
+    EXPECT_FALSE(store.Save());
     EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(store.seenTemporary.parent_path(), folder.Path());
   }
   EXPECT_EQ(TempFolder::Read(folder.Path() / "prefs.json"), before);
+  EXPECT_EQ(FilesIn(folder.Path()), std::vector<fs::path>{"prefs.json"});
   PreferenceStore after(folder.Path());
   EXPECT_EQ(after.GetString("app.settings_theme2"), "Old");
   EXPECT_EQ(after.GetInt("save.level_101"), 32);
 }
 
-TEST(PreferenceStore, ALeftoverTemporaryFileDoesNotHarm) {
+TEST(PreferenceStore, TemporaryFilesOfDeadSavesAreRemovedAndThoseInProgressKept) {
   TempFolder folder;
-  folder.Write("prefs.json.tmp", "{half written");
+  folder.Write("prefs.json.tmp", "{half written");  // as older builds left it
+  folder.Write("prefs.json.tmp-4242-7", "{half written");
+  const fs::path busy = folder.Write("prefs.json.tmp-4243-0", "{being written");
+  const int fd = ::open(busy.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);  // as a live save holds it
   PreferenceStore store(folder.Path());
   store.SetInt("a", 5);
-  store.Save();
+  EXPECT_TRUE(store.Save());
   EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("a"), 5);
+  std::vector<fs::path> files = FilesIn(folder.Path());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<fs::path>{"prefs.json", "prefs.json.tmp-4243-0"}));
+  ::close(fd);
+  EXPECT_TRUE(store.Save());
   EXPECT_EQ(FilesIn(folder.Path()), std::vector<fs::path>{"prefs.json"});
 }
 
-TEST(PreferenceStore, DamagedFileIsMovedAsideLoggedAndDefaultsUsed) {
+TEST(PreferenceStore, AnUnreadableFileIsMovedAsideLoggedAndDefaultsUsed) {
   const char* damaged[] = {
-      "{not json",                        // malformed
-      "[1, 2]",                           // wrong top level
-      R"({"strings": {"a": 1}})",         // text that is not a text
-      R"({"ints": {"a": "x"}})",          // integer that is not an integer
-      R"({"ints": {"a": 4294967296}})",   // does not fit 32 bits
-      R"({"strings": []})",
+      "{not json",                      // malformed
+      "[1, 2]",                         // wrong top level
+      "",                               // empty
+      R"({"ints": {"a": 1e400}})",      // overflows while parsing
+      "{\"strings\": {\"a\": \"\xFF\"}}",  // not UTF-8
   };
   for (const char* content : damaged) {
     SCOPED_TRACE(content);
@@ -196,6 +211,51 @@ TEST(PreferenceStore, DamagedFileIsMovedAsideLoggedAndDefaultsUsed) {
   }
 }
 
+TEST(PreferenceStore, UnreadableEntriesAreLeftOutAndEveryOtherIsKept) {
+  const struct {
+    const char* content;
+    const char* dropped;  // named by the log line
+  } cases[] = {
+      {R"({"strings": {"s": "x", "bad": 1}, "ints": {"i": 4}})", "\"bad\""},
+      {R"({"strings": {"s": "x"}, "ints": {"i": 4, "bad": 8.5}})", "\"bad\""},
+      {R"({"strings": {"s": "x"}, "ints": {"i": 4, "bad": 4294967296}})", "\"bad\""},
+      {R"({"strings": {"s": "x"}, "ints": {"i": 4, "bad": -2147483649}})", "\"bad\""},
+      {R"({"strings": {"s": "x"}, "ints": {"i": 4, "bad": "8"}})", "\"bad\""},
+      {R"({"strings": {"s": "x"}, "ints": {"i": 4, "bad": null}})", "\"bad\""},
+      {R"({"strings": {"s": "x", "bad": {"deep": [[[]]]}}, "ints": {"i": 4}})", "\"bad\""},
+      {R"({"strings": ["s"], "ints": {"i": 4, "s": 0}})", "\"strings\""},
+      {R"({"strings": {"s": "x", "i": ""}, "ints": 4})", "\"ints\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    TempFolder folder;
+    folder.Write("prefs.json", c.content);
+    LogCapture log;
+    PreferenceStore store(folder.Path());
+    EXPECT_FALSE(store.HasKey("bad"));
+    const std::string dropped = c.dropped;
+    if (dropped != "\"strings\"") {
+      EXPECT_EQ(store.GetString("s"), "x");
+    }
+    if (dropped != "\"ints\"") {
+      EXPECT_EQ(store.GetInt("i"), 4);
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find(c.dropped), std::string::npos) << log.lines[0].text;
+    EXPECT_NE(log.lines[0].text.find("prefs.json"), std::string::npos);
+
+    // The file stays until the next save; a copy as it was is kept for the player.
+    EXPECT_EQ(TempFolder::Read(folder.Path() / "prefs.json"), c.content);
+    std::vector<fs::path> files = FilesIn(folder.Path());
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[1].string().rfind("prefs.json.damaged-", 0), 0u) << files[1];
+    EXPECT_EQ(TempFolder::Read(folder.Path() / files[1]), c.content);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(PreferenceStore(folder.Path()).HasKey(dropped == "\"strings\"" ? "i" : "s"));
+  }
+}
+
 TEST(PreferenceStore, GoodFileLogsNothing) {
   TempFolder folder;
   folder.Write("prefs.json", R"({"strings": {"s": "x"}, "ints": {"i": -4}, "future": true})");
@@ -206,41 +266,58 @@ TEST(PreferenceStore, GoodFileLogsNothing) {
   EXPECT_EQ(store.GetInt("i"), -4);
 }
 
-TEST(PreferenceStore, FailureToWriteNamesThePath) {
-  // Folders standing where files must go make each step fail, even for root.
+TEST(PreferenceStore, AFailedSaveIsLoggedOncePerKindKeepsTheValuesAndTheNextSaveTriesAgain) {
+  // Things standing where the files must go make each step fail, even for root.
   const struct {
     const char* blocker;  // made a folder (with a file in it)
-    const char* named;    // the path the error must name
+    const char* folder;   // the store's folder, below the temporary folder
+    const char* named;    // in the log line
   } cases[] = {
-      {"prefs.json.tmp", "prefs.json.tmp"},  // the temporary file cannot be created
-      {"prefs.json", "prefs.json"},          // the rename cannot replace it
+      {"prefs.json", "", "prefs.json"},           // the rename cannot replace it
+      {"", "occupied/Tesselle", "occupied"},      // the folder cannot be made: a file is there
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.blocker);
+    SCOPED_TRACE(c.named);
     TempFolder folder;
-    PreferenceStore store(folder.Path());
-    folder.Write(fs::path(c.blocker) / "inside", "x");
+    PreferenceStore store(folder.Path() / c.folder);
+    if (*c.blocker) folder.Write(fs::path(c.blocker) / "inside", "x");
+    if (*c.folder) folder.Write("occupied", "a file");
+    LogCapture log;
     store.SetInt("a", 1);
-    try {
-      store.Save();
-      ADD_FAILURE() << "no error";
-    } catch (const ResourceError& e) {
-      EXPECT_NE(std::string(e.what()).find((folder.Path() / c.named).string()), std::string::npos) << e.what();
+    EXPECT_FALSE(store.Save());
+    store.SetInt("a", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetInt("a"), 2);
+    ASSERT_EQ(log.lines.size(), 1u) << "the same failure is logged once";
+    EXPECT_EQ(log.lines[0].level, Log::Level::Error);
+    EXPECT_NE(log.lines[0].text.find((folder.Path() / c.named).string()), std::string::npos) << log.lines[0].text;
+    if (*c.blocker) {
+      EXPECT_EQ(TempFolder::Read(folder.Path() / c.blocker / "inside"), "x");
     }
-    EXPECT_EQ(TempFolder::Read(folder.Path() / c.blocker / "inside"), "x");
-  }
-}
+    EXPECT_EQ(std::count_if(fs::directory_iterator(folder.Path()), fs::directory_iterator(),
+                            [](const fs::directory_entry& e) { return e.path().filename().string().find(".tmp") != std::string::npos; }),
+              0) << "no temporary file is left behind";
 
-TEST(PreferenceStore, FolderThatIsAFileFailsToSave) {
-  TempFolder folder;
-  folder.Write("occupied", "a file");
-  PreferenceStore store(folder.Path() / "occupied");
-  EXPECT_THROW(store.Save(), ResourceError);
+    fs::remove_all(folder.Path() / (*c.blocker ? c.blocker : "occupied"));
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(PreferenceStore(folder.Path() / c.folder).GetInt("a"), 2);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[1].level, Log::Level::Info);
+
+    // After a good save the same failure is news again.
+    fs::remove(folder.Path() / c.folder / "prefs.json");
+    folder.Write(fs::path(c.folder) / "prefs.json" / "inside", "x");
+    store.SetInt("a", 3);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.lines.size(), 3u);
+  }
 }
 
 TEST(PreferenceStoreCurrent, ThrowsWhenUnsetAndReturnsTheSetStore) {
   PreferenceStore::SetCurrent(nullptr);
-  EXPECT_THROW(PreferenceStore::Current(), ResourceError);
+  EXPECT_THROW(PreferenceStore::Current(), Platform::ResourceError);
   TempFolder folder;
   PreferenceStore store(folder.Path());
   PreferenceStore::SetCurrent(&store);
