@@ -105,7 +105,7 @@ TEST_P(DialogsLook, EveryDialogFitsInEveryLanguageInLightAndDarkThemes) {
     Check(*host.cardCopy, "CardDialog-" + theme + "-" + entry.code);
     host.cardCopy->SetActive(false);
   }
-  EXPECT_EQ(turn, 8u) << "every shipped language";
+  EXPECT_EQ(turn, 14u) << "every shipped language";
 }
 
 // The default window, and a tall phone whose canvas is narrower than the reference.

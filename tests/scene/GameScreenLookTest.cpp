@@ -1,7 +1,8 @@
-// The game screen drawn headless on three phone shapes, in a light and a dark theme, in English and
-// German: the board, the objective row and the top bar stay apart and on screen above the banner
-// strip, every button is tall enough for a thumb, and every text of the screen and its three
-// dialogs fits its box. TESSELLE_GAME_SHOTS names a folder to write the pictures to.
+// The game screen drawn headless on three phone shapes and a 3:4 tablet, in a light and a dark
+// theme, in every shipped language: the board, the objective row and the top bar stay apart and on
+// screen above the banner strip, every button is tall enough for a thumb, and every text of the
+// screen and its three dialogs fits its box. TESSELLE_GAME_SHOTS names a folder to write the
+// pictures to.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,8 @@
 #include "ControlsFitCheck.h"
 #include "GameScreenFixture.h"
 #include "commons/ui/IStyleProvider.h"
+#include "commons/ui/Language.h"
+#include "commons/ui/TranslateUIProvider.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
@@ -100,14 +103,16 @@ class GameScreenLook : public ::testing::TestWithParam<Shape>, public GameScreen
   std::string shotFile;
 };
 
-TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEnglishAndGerman) {
+TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEveryLanguage) {
   const GameScreenFixture::Rows lastMove = {{{2, 2, 16, 32}, {16, 32, 64, 128}, {64, 128, 8, 2}, {8, 2, 4, 16}}};
+  const std::vector<Commons::UI::Language> languages = Main::Instance().Lang->Languages;
+  ASSERT_GE(languages.size(), 14u);
   for (const char* theme : {"TesselleTheme", "NightTheme"})
-    for (const char* language : {"en", "de"}) {
-      const std::string tag = std::string(theme) + "-" + language;
+    for (const Commons::UI::Language& language : languages) {
+      const std::string tag = std::string(theme) + "-" + language.code;
       SCOPED_TRACE(tag);
       prefs.SetString("app.settings_theme2", theme);
-      prefs.SetString("app.settings_lang", language);
+      prefs.SetString("app.settings_lang", language.code);
       Main::ResetForTests();
       ads->SetLoadDelay(1000);  // no interstitial over the dialogs
       Open(StoryChapter(102));
@@ -181,8 +186,8 @@ TEST_P(GameScreenLook, StylingTheCanvasWithTheDefaultThemeChangesNoSizeOrColour)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneShapes, GameScreenLook,
-                         ::testing::Values(Shape{540, 960}, Shape{540, 1200}, Shape{600, 800}),
+INSTANTIATE_TEST_SUITE_P(Screens, GameScreenLook,
+                         ::testing::Values(Shape{540, 960}, Shape{540, 1200}, Shape{600, 800}, Shape{1200, 1600}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
