@@ -4,9 +4,10 @@
     python3 tools/make_chapter_art.py [resources folder]
 
 For each chapter it writes, under <resources>/art/Levels/<name>/: the wallpaper (540x960), the tile
-pictures 0000..2048 (128x128, 0000 being the back/emblem) and their -preview versions (64x64);
-under <resources>/art/Cards/<name>/ the twelve card faces (128x128); and <resources>/Levels/<name>/
-data.json with the chapter's background colour. The outputs are committed; the build only
+pictures 0000..2048 (128x128 diamonds for the board on its corner, 0000 being the square
+back/emblem) and their square -preview versions (64x64); under <resources>/art/Cards/<name>/ the
+twelve card faces (128x128); and <resources>/Levels/<name>/data.json with the chapter's background
+colour. The outputs are committed; the build only
 rasterises them. Standard library only.
 """
 import json
@@ -214,14 +215,31 @@ def svg(width, height, body, defs=""):
             '<defs>%s</defs>\n%s\n</svg>\n' % (width, height, width, height, defs, body))
 
 
-def font_size_for(value, size):
+def font_size_for(value, size, diamond):
+    """Digits as large as the shape holds: a diamond has room for a word of width w and height h
+    where w / 2 + h / 2 stays inside its half-diagonal."""
     digits = len(str(value))
+    if diamond:
+        return size * {1: 0.46, 2: 0.40, 3: 0.30, 4: 0.24}[digits]
     return size * {1: 0.50, 2: 0.46, 3: 0.38, 4: 0.29}[digits]
 
 
-def tile(ch, value, size):
-    """A rounded tile: colour from the chapter's ramp, a soft light from above, a faint motif and
-    the value in large bold digits."""
+def rounded_diamond(cx, cy, r, corner):
+    """A diamond of half-diagonal r centred on (cx, cy), its corners rounded over `corner`."""
+    pts = [(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)]
+    k = corner / (r * math.sqrt(2))
+    d = []
+    for i, (x, y) in enumerate(pts):
+        (ax, ay), (bx, by) = pts[i - 1], pts[(i + 1) % 4]
+        d.append("%s %.1f %.1f Q %.1f %.1f %.1f %.1f" % ("M" if i == 0 else "L", x + (ax - x) * k, y + (ay - y) * k,
+                                                       x, y, x + (bx - x) * k, y + (by - y) * k))
+    return " ".join(d) + " Z"
+
+
+def tile(ch, value, size, diamond):
+    """A tile: colour from the chapter's ramp, a soft light from above, a faint motif and the value
+    in large bold digits. Board tiles are diamonds, for the board stands on its corner; the digits
+    stay upright. Previews are rounded squares."""
     colors = ramp(ch["ramp"], 11)
     ink_dark = hex_to_rgb(ch["ink"])
     k = size / 128.0
@@ -237,17 +255,26 @@ def tile(ch, value, size):
     defs = ('<linearGradient id="g" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (h(light), h(fill)))
     body = []
-    body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="%s"/>' % (
-        inset, inset + 3 * k, w, w, radius, h(shade)))
-    body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="url(#g)"/>' % (
-        inset, inset, w, w - 2 * k, radius))
+    if diamond:
+        r = size / 2 - inset
+        body.append('<path d="%s" fill="%s"/>' % (rounded_diamond(size / 2, size / 2 + 1.5 * k, r - 1.5 * k, 14 * k), h(shade)))
+        body.append('<path d="%s" fill="url(#g)"/>' % rounded_diamond(size / 2, size / 2 - 1.5 * k, r - 1.5 * k, 14 * k))
+    else:
+        body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="%s"/>' % (
+            inset, inset + 3 * k, w, w, radius, h(shade)))
+        body.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="url(#g)"/>' % (
+            inset, inset, w, w - 2 * k, radius))
     if size >= 96:
-        # A faint motif in two corners, more of them as the tile grows.
+        # A faint motif in two corners, more of them as the tile grows: above and below the digits
+        # on a diamond, top left and bottom right on a square.
         motif = ch["motifs"][idx % len(ch["motifs"])]
         mcol = h(mix(fill, ink, 0.18))
-        body.append('<g opacity="0.9">%s%s</g>' % (motif(size * 0.2, size * 0.2, size * 0.2, mcol),
-                                                  motif(size * 0.8, size * 0.8, size * 0.2, mcol)))
-    fs = font_size_for(value, size)
+        if diamond:
+            figures = motif(size * 0.5, size * 0.19, size * 0.14, mcol) + motif(size * 0.5, size * 0.81, size * 0.14, mcol)
+        else:
+            figures = motif(size * 0.2, size * 0.2, size * 0.2, mcol) + motif(size * 0.8, size * 0.8, size * 0.2, mcol)
+        body.append('<g opacity="0.9">%s</g>' % figures)
+    fs = font_size_for(value, size, diamond)
     if size < 96:
         fs *= 1.12  # previews are small: make the digits take more of the tile
     y = size / 2 + fs * 0.36
@@ -442,8 +469,8 @@ def main():
         level = os.path.join(root, "art", "Levels", name)
         write(os.path.join(level, "wallpaper.svg"), wallpaper(ch))
         for v in VALUES:
-            write(os.path.join(level, sprite_name(v) + ".svg"), tile(ch, v, 128))
-            write(os.path.join(level, sprite_name(v) + "-preview.svg"), tile(ch, v, 64))
+            write(os.path.join(level, sprite_name(v) + ".svg"), tile(ch, v, 128, diamond=True))
+            write(os.path.join(level, sprite_name(v) + "-preview.svg"), tile(ch, v, 64, diamond=False))
         write(os.path.join(root, "Levels", name, "data.json"), json.dumps({"color": ch["color"].upper()}) + "\n")
         if ch["kind"] == "both":
             cards = os.path.join(root, "art", "Cards", name)

@@ -4,13 +4,16 @@
 // Down and lower right Right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameScreenFixture.h"
+#include "platform/core/Camera.h"
 #include "platform/core/LayoutRect.h"
 
 using Platform::Vec2;
@@ -128,6 +131,47 @@ TEST_F(GameScreenSwipe, EveryFingerPathPlaysTheMoveOfItsDiagonalOnEveryPhoneShap
       EXPECT_EQ(CellOfTheEight(), played ? g.lands : "1x1");
       EXPECT_EQ(Screen().Model.CanUndo, played);
     }
+  }
+}
+
+// The markers show the player which way is which: each stands beyond the edge its move pushes the
+// tiles against, and a swipe from the board's centre towards it plays that move.
+TEST_F(GameScreenSwipe, ASwipeTowardsEachMarkerPushesTheTilesAgainstTheEdgeUnderIt) {
+  struct Case {
+    ProjectTesselle::Movement move;
+    bool row;   // the edge is a row (else a column)
+    int index;  // of that row or column
+    const char* lands;
+  };
+  const Case cases[] = {{ProjectTesselle::Movement::Up, true, 0, "0x1"},
+                        {ProjectTesselle::Movement::Down, true, 3, "3x1"},
+                        {ProjectTesselle::Movement::Left, false, 0, "1x0"},
+                        {ProjectTesselle::Movement::Right, false, 3, "1x3"}};
+  Open(StoryChapter(102));
+  auto* camera = Find("Main Camera").GetComponent<Platform::Camera>();
+  auto onScreen = [&](const std::string& name) {
+    return camera->WorldToScreenPoint(Find(name).WorldPosition(), runtime.ScreenWidth(), runtime.ScreenHeight()).XY();
+  };
+  for (const Case& c : cases) {
+    const std::string marker = "Move " + GameScene::MovementName(c.move);
+    SCOPED_TRACE(marker);
+    const Vec2 at = onScreen(marker);
+    std::vector<std::pair<float, std::string>> cells;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) cells.push_back({(onScreen(GameScene::TileName(y, x)) - at).Length(), GameScene::TileName(y, x)});
+    std::sort(cells.begin(), cells.end());
+    for (int i = 0; i < 4; ++i) {
+      const std::string& cell = cells[static_cast<std::size_t>(i)].second;
+      EXPECT_EQ(cell[c.row ? 0 : 2] - '0', c.index) << cell << " is among the four cells nearest the marker";
+    }
+
+    SetBoard(kEightInTheMiddle);
+    const Platform::Rect board = BoardOnScreen();
+    const Vec2 centre{board.x + board.width / 2, board.y + board.height / 2};
+    const Vec2 towards = (at - centre) * (60 / (at - centre).Length());
+    driver.Swipe(centre, centre + towards, 4);
+    driver.StepFrames(2);
+    EXPECT_EQ(CellOfTheEight(), c.lands);
   }
 }
 

@@ -74,7 +74,7 @@ TEST_F(GameScreenTurn, SwipesOverTheBoardPlayTheirQuadrantWithTheMouseOrAFinger)
   struct Case {
     const char* name;
     bool finger;
-    Platform::Vec2 from;  // screen pixels of the 540 x 960 screen; the board spans x 40..500, y 196..656
+    Platform::Vec2 from;  // screen pixels of the 540 x 960 screen; the board spans x 45..495, y 180..630
     Platform::Vec2 by;
     const char* lands;  // nullptr: nothing played
   };
