@@ -22,15 +22,22 @@ using Platform::SceneObject;
 
 namespace {
 
-Platform::WindowOptions Headless(int height) {
+struct Shape {
+  int width, height;
+};
+
+Platform::WindowOptions Headless(Shape shape) {
   Platform::WindowOptions o;
   o.headless = true;
-  o.height = height;
+  o.width = shape.width;
+  o.height = shape.height;
   return o;
 }
 
-// Window heights: the 9:16 reference and a tall 9:20 phone.
-class MenuScreenLook : public ::testing::TestWithParam<int>, public MenuScreenFixture {
+std::string NameOf(Shape shape) { return std::to_string(shape.width) + "x" + std::to_string(shape.height); }
+
+// Window shapes: the 9:16 reference, a tall 9:20 phone and a 3:4 tablet.
+class MenuScreenLook : public ::testing::TestWithParam<Shape>, public MenuScreenFixture {
  protected:
   MenuScreenLook()
       : window(Headless(GetParam())), renderer(window.Renderer()), labels(window.Renderer(), fonts) {
@@ -103,11 +110,11 @@ TEST_P(MenuScreenLook, EveryTextFitsItsBoxOnTheScreenInEveryLanguage) {
       EXPECT_EQ(Misfit(go), "");
       return true;
     });
-    Shoot("menu-" + code + "-page0-" + std::to_string(GetParam()));
+    Shoot("menu-" + code + "-page0-" + NameOf(GetParam()));
     driver.Click("NextButton");
     driver.Click("NextButton");
     driver.Click("NextButton");
-    Shoot("menu-" + code + "-page3-locked-" + std::to_string(GetParam()));
+    Shoot("menu-" + code + "-page3-locked-" + NameOf(GetParam()));
   }
 }
 
@@ -121,6 +128,27 @@ TEST_P(MenuScreenLook, TheButtonsAreLargeEnoughForAThumb) {
     // In units of the 1080 x 1920 reference.
     EXPECT_GE(box.height / scale, 120) << name;
     EXPECT_GE(box.width / scale, 120) << name;
+  }
+}
+
+// The card and all it holds stand between the top bar and the bottom panel, clear of both, on
+// every page: nothing of a chapter hides under the bars, on a tall phone or a squarer tablet.
+TEST_P(MenuScreenLook, EveryCardStandsClearOfTheBars) {
+  OpenIn("en");
+  const float top = driver.Find("TopBar style=toolbar").Rect()->ScreenRect().y;
+  for (int p = 0; p < PageCount(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p));
+    const Platform::Rect panel = InPage(p, "BottomPanel").Rect()->ScreenRect();
+    const Platform::Rect card = InPage(p, "Card").Rect()->ScreenRect();
+    EXPECT_LE(card.y + card.height, top - 2) << "under the top bar";
+    EXPECT_GE(card.y, panel.y + panel.height + 2) << "behind the bottom panel";
+    InPage(p, "Card").Walk(true, [&](const SceneObject& go) {
+      if (&go == &InPage(p, "Card") || !go.Rect()) return true;
+      const Platform::Rect r = go.Rect()->ScreenRect();
+      EXPECT_GE(r.y, card.y) << go.Path() << " sticks out below the card";
+      EXPECT_LE(r.y + r.height, card.y + card.height) << go.Path() << " sticks out above the card";
+      return true;
+    });
   }
 }
 
@@ -140,13 +168,15 @@ TEST_P(MenuScreenLook, EveryPageIsShownInTheThemeWhenItComesUp) {
       EXPECT_TRUE(same(InPage(p, text).GetComponent<Platform::TextLabel>()->color, colours.Text));
       if (p == 1) {
         driver.StepSeconds(1.2f);  // the start button at rest
-        Shoot(std::string("menu-") + theme + "-page1-" + std::to_string(GetParam()));
+        Shoot(std::string("menu-") + theme + "-page1-" + NameOf(GetParam()));
       }
     }
-    Shoot(std::string("menu-") + theme + "-last-" + std::to_string(GetParam()));
+    Shoot(std::string("menu-") + theme + "-last-" + NameOf(GetParam()));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, MenuScreenLook, ::testing::Values(960, 1200));
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreenLook,
+                         ::testing::Values(Shape{540, 960}, Shape{540, 1200}, Shape{1200, 1600}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
