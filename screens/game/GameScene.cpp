@@ -179,7 +179,9 @@ void GameScene::OpenDialogAction(std::shared_ptr<CardView> card) {
   dialog.SetActive(true);
 }
 
-void GameScene::HelpOpenAction() { SceneObjectExtensions::FindChild(Object(), "HelpDialog", true).SetActive(true); }
+// By its full name: a page moves to the end of its siblings when shown, so the first page named
+// "HelpDialog..." is not always page 1.
+void GameScene::HelpOpenAction() { SceneObjectExtensions::FindChild(Object(), "HelpDialog1", true).SetActive(true); }
 
 std::string GameScene::TileName(std::int32_t y, std::int32_t x) { return std::to_string(y) + "x" + std::to_string(x); }
 

@@ -225,9 +225,16 @@ TEST_F(GameScreenOpening, HelpButtonOpensTheFirstHelpPageOfTheSettingsCopy) {
   driver.StepFrame();
   ASSERT_TRUE(errors.empty()) << errors.front();
   EXPECT_FALSE(Shown("HelpDialog1"));
-  driver.Click("GameHelpButton style=button_fab_primary");
-  ASSERT_TRUE(errors.empty()) << errors.front();
-  EXPECT_TRUE(Shown("HelpDialog1"));
+  // Every press shows page 1, however the pages were reordered by being shown before.
+  for (int press = 1; press <= 3; ++press) {
+    SCOPED_TRACE(press);
+    driver.Click("GameHelpButton style=button_fab_primary");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    for (const char* page : {"HelpDialog2", "HelpDialog3", "HelpDialog4"}) EXPECT_FALSE(Shown(page)) << page;
+    ASSERT_TRUE(Shown("HelpDialog1"));
+    ClickIn(Find("HelpDialog1"), "NextButton");
+    ClickIn(Find("HelpDialog2"), "CloseButton");
+  }
 }
 
 TEST_F(GameScreenOpening, CardsButtonOpensTheCollectionOfTheChapterBeingPlayed) {
