@@ -518,6 +518,31 @@ TEST_F(GameScreenTurn, ConfirmingTheQuitDialogEndsTheGameAndKeepsTheSavedBest) {
   EXPECT_EQ(StoredBest(102), 64);
 }
 
+TEST_F(GameScreenTurn, NoKeyOrSwipeReachesTheBoardUnderAFullScreenAd) {
+  Open(StoryChapter(102));
+  driver.StepSeconds(0.2f);
+  SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  driver.StepFrame();
+  driver.Click("UndoButton style=button_fab_primary");
+  ASSERT_TRUE(Shown("AdInterstitial"));
+  const Rows undone = Values();
+
+  Push(Key::Down);
+  driver.Swipe({270, 426}, {330, 486}, 3);
+  driver.PressPointer({270, 426});
+  driver.StepFrame();
+  driver.MovePointer({210, 366});
+  driver.ReleasePointer({210, 366});
+  driver.StepFrames(3);
+  EXPECT_EQ(Values(), undone);
+  EXPECT_FALSE(Screen().Model.CanUndo);
+
+  CloseAd();
+  Push(Key::Down);
+  EXPECT_TRUE(Screen().Model.CanUndo) << "the game takes input again once the ad is gone";
+}
+
 TEST_F(GameScreenTurn, UndoShowsALoadedAdOnceAndTheNextOneLoadsFifteenSecondsAfterItCloses) {
   Open(StoryChapter(102));
   auto ad = std::dynamic_pointer_cast<Platform::AdLocalInterstitial>(Screen().Ads);
