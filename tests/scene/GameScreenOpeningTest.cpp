@@ -15,6 +15,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/RecordMapper.h"
 #include "commons/ui/BringToFront.h"
 
 using Platform::Key;
@@ -218,6 +219,23 @@ TEST_F(GameScreenOpening, WithoutTheChapterDataTheOpeningStopsBeforeBindingAnyth
   EXPECT_NE(errors.front().find("Levels/none/data"), std::string::npos) << errors.front();
   EXPECT_EQ(Screen().view.UICanvas, nullptr);
   EXPECT_TRUE(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().empty());
+}
+
+// The label shows the highest tile of this game, not the stored best that the map calls "Best tile".
+TEST_F(GameScreenOpening, TheObjectiveCaptionNamesTheHighestTileOfThisGameInEveryLanguage) {
+  const auto languages = Main::Instance().Lang->Languages;
+  ASSERT_FALSE(languages.empty());
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.code);
+    Main::ResetForTests();
+    prefs.SetString("app.settings_lang", language.code);
+    Open();
+    const auto texts = Platform::RecordMapper::LoadTree("i18n/locale-" + language.code);
+    const std::string caption =
+        Commons::SceneObjectExtensions::FindChild(Find("Objective"), "Caption").GetComponent<Platform::TextLabel>()->Text();
+    EXPECT_EQ(caption, texts.at("GAME_HIGHEST").get<std::string>());
+    EXPECT_NE(caption, texts.at("MAP_BEST").get<std::string>());
+  }
 }
 
 TEST_F(GameScreenOpening, HelpButtonOpensTheFirstHelpPageOfTheSettingsCopy) {
