@@ -123,7 +123,11 @@ void GameScene::InitBindView() {
 }
 
 void GameScene::InitStyle() {
-  Main->Lang->Apply(Need(FindInScene("UICanvas"), "UICanvas"), true, 10);
+  SceneObject& canvas = Need(FindInScene("UICanvas"), "UICanvas");
+  Main->Lang->Apply(canvas, true, 10);
+  // The controls wear the chosen theme from the opening on, as after a switch in the settings; the
+  // chapter's colour and wallpaper below are its own.
+  Main->Theme->Apply(canvas, true, 10, "default", "default");
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(state.levelData.color);
   auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->path + "/wallpaper");
   if (auto* display = view.BackgroundSprite->GetComponent<Platform::SpriteDisplay>()) display->color = color;

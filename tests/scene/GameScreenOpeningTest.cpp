@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "commons/ui/ColorHelper.h"
@@ -236,6 +237,27 @@ TEST_F(GameScreenOpening, TheObjectiveCaptionNamesTheHighestTileOfThisGameInEver
     EXPECT_EQ(caption, texts.at("GAME_HIGHEST").get<std::string>());
     EXPECT_NE(caption, texts.at("MAP_BEST").get<std::string>());
   }
+}
+
+// A theme chosen on the game screen recolours its controls at once; the next opening keeps them so,
+// while the chapter keeps its own background.
+TEST_F(GameScreenOpening, TheChosenThemeColoursTheControlsAtEveryOpening) {
+  const auto fabColour = [&] { return Find("QuitButton style=button_fab_primary").GetComponent<Platform::Image>()->color; };
+  const auto same = [](Platform::Color a, Platform::Color b) {
+    return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+  };
+  Open(StoryChapter(103));
+  driver.Click("SettingsButton style=button_fab_primary");
+  ClickIn(Find("SettingsDialog"), "ThemeButton");
+  ClickIn(Find("ThemeDialog"), "NightTheme");
+  ClickIn(Find("ThemeDialog"), "OkButton");
+  const Platform::Color night = Main::Instance().Theme->GetTheme("NightTheme")->Primary;
+  ASSERT_TRUE(same(fabColour(), night)) << "switched at once";
+
+  Open(StoryChapter(103));
+  EXPECT_TRUE(same(fabColour(), night)) << "and at the next opening";
+  const auto data = Platform::RecordMapper::LoadResource<LevelData>("Levels/f42/data");
+  EXPECT_TRUE(same(DisplayOf("BackgroundSprite").color, Commons::UI::ColorHelper::HEXToRGB(data.color)));
 }
 
 TEST_F(GameScreenOpening, HelpButtonOpensTheFirstHelpPageOfTheSettingsCopy) {
