@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
 #include "app/Globals.h"
 #include "app/Main.h"
 #include "app/PlayerPrefsHelper.h"
@@ -5,11 +10,42 @@
 #include "commons/ui/ColorHelper.h"
 #include "commons/ui/LanguageCodes.h"
 #include "commons/ui/StyleProvider.h"
+#include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Sprite.h"
 
 using Commons::UI::ColorHelper;
+
+namespace {
+
+// The row as a theme; nullptr, with one log line naming the file, the theme and the field, when a
+// colour of it is not six hexadecimal digits: one bad row must not cost the player every theme.
+std::shared_ptr<Commons::UI::Theme> ThemeOf(const ThemeData& row, const std::string& file) {
+  auto theme = std::make_shared<Commons::UI::Theme>();
+  struct Field {
+    const char* name;
+    const std::string& hex;
+    Platform::Color& colour;
+  };
+  const Field fields[] = {{"Text", row.Text, theme->Text},
+                          {"Background", row.Background, theme->Background},
+                          {"Primary", row.Primary, theme->Primary},
+                          {"Warning", row.Warning, theme->Warning},
+                          {"Accent", row.Accent, theme->Accent}};
+  for (const Field& field : fields) {
+    try {
+      field.colour = ColorHelper::HEXToRGB(field.hex);
+    } catch (const std::exception& e) {
+      Platform::Log::Error(file + ": theme \"" + row.name + "\" skipped: " + field.name + " \"" + field.hex + "\": " +
+                           e.what());
+      return nullptr;
+    }
+  }
+  return theme;
+}
+
+}  // namespace
 
 std::unique_ptr<Commons::UI::IStyleProvider> Main::InitThemeProvider() {
   auto provider = std::make_unique<Commons::UI::StyleProvider>();
@@ -22,14 +58,19 @@ std::unique_ptr<Commons::UI::IStyleProvider> Main::InitThemeProvider() {
   provider->ConfigButton("FABLarge", LoadButton("circle-128"));
   provider->ConfigButton("FABExtralarge", LoadButton("circle-256"));
 
-  for (const ThemeData& row : ThemeDataloader().Load().themes) {
-    auto theme = std::make_shared<Commons::UI::Theme>();
-    theme->Text = ColorHelper::HEXToRGB(row.Text);
-    theme->Background = ColorHelper::HEXToRGB(row.Background);
-    theme->Primary = ColorHelper::HEXToRGB(row.Primary);
-    theme->Warning = ColorHelper::HEXToRGB(row.Warning);
-    theme->Accent = ColorHelper::HEXToRGB(row.Accent);
+  const ThemeDataloader loader;
+  std::vector<std::string> loaded;
+  for (const ThemeData& row : loader.Load().themes) {
+    auto theme = ThemeOf(row, loader.JSONPath);
+    if (!theme) continue;
     provider->ConfigTheme(row.name, std::move(theme));
+    loaded.push_back(row.name);
+  }
+  // A stored theme that the file no longer has gives way to the file's first theme; the built-in
+  // one, which is not meant for players, serves only when the file offers none.
+  if (!loaded.empty() && std::find(loaded.begin(), loaded.end(), Globals::THEME) == loaded.end()) {
+    Platform::Log::Info("theme \"" + Globals::THEME + "\" is not in " + loader.JSONPath + "; using " + loaded.front());
+    Globals::THEME = loaded.front();
   }
   provider->ConfigTheme("default", provider->GetTheme(Globals::THEME));
   return provider;

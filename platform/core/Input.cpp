@@ -5,6 +5,7 @@
 namespace Platform {
 
 void Input::BeginFrame() {
+  withheld_ = false;
   released_.fill(false);
   pointerPressed_ = false;
   pointerReleased_ = false;

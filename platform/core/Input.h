@@ -14,15 +14,15 @@ enum class Key { Left, Right, Up, Down, Escape };
 class Input {
  public:
   // --- read by the game ---
-  bool KeyReleased(Key key) const { return released_[static_cast<int>(key)]; }
-  // Takes this frame's release of `key` for the caller alone, so later readers do not see it
-  // (an overlay that closes on Escape must not also quit the game).
-  void ConsumeKeyRelease(Key key) { released_[static_cast<int>(key)] = false; }
-  bool PointerPressed() const { return pointerPressed_; }    // went down this frame
-  bool PointerReleased() const { return pointerReleased_; }  // went up this frame
-  bool PointerDown() const { return pointerDown_; }
+  bool KeyReleased(Key key) const { return !withheld_ && released_[static_cast<int>(key)]; }
+  bool PointerPressed() const { return !withheld_ && pointerPressed_; }    // went down this frame
+  bool PointerReleased() const { return !withheld_ && pointerReleased_; }  // went up this frame
+  bool PointerDown() const { return !withheld_ && pointerDown_; }
   Vec2 PointerPosition() const { return pointer_; }
-  int TouchCount() const { return static_cast<int>(touches_.size()); }
+  int TouchCount() const { return withheld_ ? 0 : static_cast<int>(touches_.size()); }
+  // Hides the rest of this frame's keys, pointer and touches from every later reader: what stands
+  // for another app in front of the game (a full-screen ad) has read them, and the game must not.
+  void Withhold() { withheld_ = true; }
   Vec2 TouchPosition(int index = 0) const { return touches_.at(index).position; }
   Vec2 TouchDelta(int index = 0) const { return touches_.at(index).delta; }
   // The platform's id of a touch: a new finger on the screen has a new id.
@@ -54,6 +54,7 @@ class Input {
   bool pointerDown_ = false;
   Vec2 pointer_;
   std::vector<Touch> touches_;
+  bool withheld_ = false;
 };
 
 }  // namespace Platform

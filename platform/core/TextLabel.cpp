@@ -39,6 +39,7 @@ void TextLabel::ReadSettings(const nlohmann::json& settings) {
   if (s.Read("wrap", wrap)) SetWrap(wrap);
   s.Read("color", color);
   s.Read("enabled", enabled);
+  s.Read("raycastTarget", raycastTarget);
 }
 
 }  // namespace Platform

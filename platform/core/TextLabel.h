@@ -44,6 +44,8 @@ class TextLabel : public ComponentOf<TextLabel> {
 
   Color color = Color::Black();
   bool enabled = true;
+  // Whether a label with text takes pointer hits (and so blocks what lies under it).
+  bool raycastTarget = true;
 
   // Changes whenever what the texture shows changes (not colour or alignment: those are applied
   // when drawing).

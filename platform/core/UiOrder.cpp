@@ -39,8 +39,8 @@ std::unordered_set<const SceneObject*> UiOrder::Viewports(const SceneObject& roo
 bool UiOrder::TakesHits(const SceneObject& object) {
   if (!object.Rect()) return false;
   if (const Image* image = object.GetComponent<Image>(); image && image->enabled && image->raycastTarget) return true;
-  if (const TextLabel* label = object.GetComponent<TextLabel>(); label && label->enabled && !label->Text().empty())
-    return true;
+  if (const TextLabel* label = object.GetComponent<TextLabel>())
+    return label->enabled && label->raycastTarget && !label->Text().empty();
   return false;
 }
 

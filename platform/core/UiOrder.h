@@ -20,8 +20,8 @@ class UiOrder {
   static std::vector<SceneObject*> Canvases(const Scene& scene);
   // The viewports of the active scroll views under `root`.
   static std::unordered_set<const SceneObject*> Viewports(const SceneObject& root);
-  // Whether the object takes pointer hits: an enabled Image with raycastTarget, or an enabled
-  // TextLabel with text.
+  // Whether the object takes pointer hits: an enabled Image or TextLabel with raycastTarget, the
+  // label only when it has text.
   static bool TakesHits(const SceneObject& object);
   // The topmost object under `point` (pixels, y up) that takes hits, or nullptr.
   static SceneObject* HitTest(const Scene& scene, Vec2 point);

@@ -35,18 +35,18 @@ TextLabel& Label(SceneObject& parent, const char* name, const std::string& text,
 }  // namespace
 
 AdLocalOverlay::~AdLocalOverlay() {
-  if (escapeStep_ >= 0 && Runtime::Exists()) Runtime::Current().RemovePreFrameStep(escapeStep_);
+  if (inputStep_ >= 0 && Runtime::Exists()) Runtime::Current().RemovePreFrameStep(inputStep_);
 }
 
 void AdLocalOverlay::OnStart() {
-  escapeStep_ = Runtime::Current().AddPreFrameStep([this] { CloseOnEscape(); });
+  inputStep_ = Runtime::Current().AddPreFrameStep([this] { TakeInput(); });
 }
 
-void AdLocalOverlay::CloseOnEscape() {
+void AdLocalOverlay::TakeInput() {
   Input& input = Runtime::Current().GetInput();
-  if (closed_ || !input.KeyReleased(Key::Escape)) return;
-  input.ConsumeKeyRelease(Key::Escape);
-  Close();
+  if (input.KeyReleased(Key::Escape)) Close();
+  // Also in the frame that closes the ad: the tap on its close button is the ad's, not the game's.
+  input.Withhold();
 }
 
 void AdLocalOverlay::Close() {

@@ -18,8 +18,9 @@ class AdLocalOverlay : public ComponentOf<AdLocalOverlay> {
   AdLocalOverlay(const AdLocalOverlay& other) : ComponentOf(other), ad_(other.ad_) {}
   ~AdLocalOverlay() override;
 
-  // Escape is read before any scene component runs and taken away from them, so the screen's
-  // back-key handling does not also fire on the press that closes the ad.
+  // The ad stands for another app in front of the game: from its first frame on, it reads the
+  // input before any scene component runs (Escape closes it) and withholds all of it from them, so
+  // neither the back key nor an arrow key or a swipe reaches the game under it.
   void OnStart() override;
   void Close();
 
@@ -28,10 +29,10 @@ class AdLocalOverlay : public ComponentOf<AdLocalOverlay> {
 
  private:
   std::weak_ptr<AdLocalInterstitial> ad_;
-  void CloseOnEscape();
+  void TakeInput();
 
   bool closed_ = false;
-  int escapeStep_ = -1;
+  int inputStep_ = -1;
 };
 
 }  // namespace Platform

@@ -123,7 +123,11 @@ void GameScene::InitBindView() {
 }
 
 void GameScene::InitStyle() {
-  Main->Lang->Apply(Need(FindInScene("UICanvas"), "UICanvas"), true, 10);
+  SceneObject& canvas = Need(FindInScene("UICanvas"), "UICanvas");
+  Main->Lang->Apply(canvas, true, 10);
+  // The controls wear the chosen theme from the opening on, as after a switch in the settings; the
+  // chapter's colour and wallpaper below are its own.
+  Main->Theme->Apply(canvas, true, 10, "default", "default");
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(state.levelData.color);
   auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->path + "/wallpaper");
   if (auto* display = view.BackgroundSprite->GetComponent<Platform::SpriteDisplay>()) display->color = color;
@@ -179,7 +183,9 @@ void GameScene::OpenDialogAction(std::shared_ptr<CardView> card) {
   dialog.SetActive(true);
 }
 
-void GameScene::HelpOpenAction() { SceneObjectExtensions::FindChild(Object(), "HelpDialog", true).SetActive(true); }
+// By its full name: a page moves to the end of its siblings when shown, so the first page named
+// "HelpDialog..." is not always page 1.
+void GameScene::HelpOpenAction() { SceneObjectExtensions::FindChild(Object(), "HelpDialog1", true).SetActive(true); }
 
 std::string GameScene::TileName(std::int32_t y, std::int32_t x) { return std::to_string(y) + "x" + std::to_string(x); }
 

@@ -10,6 +10,8 @@
 #include "engine/ItemOrigin.h"
 #include "engine/OriginList.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Image.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SpriteDisplay.h"
@@ -25,12 +27,29 @@ using ProjectTesselle::Movement;
 namespace {
 // Drawn over the cells, which already show the board after the turn.
 constexpr int kSlidingTileOrder = 999;
+
+// Rising labels and coins only decorate: a tap goes through them to the button under them.
+void LetTapsThrough(SceneObject& animation) {
+  for (auto* image : animation.GetComponentsInChildren<Platform::Image>(true)) image->raycastTarget = false;
+  for (auto* label : animation.GetComponentsInChildren<Platform::TextLabel>(true)) label->raycastTarget = false;
+}
+
+// A copy beside its template, which stands under the dialogs in the canvas: rising over the board,
+// it never covers a dialog.
+SceneObject& CopyBeside(SceneObject& animation) {
+  SceneObject* parent = animation.Parent();
+  if (parent == nullptr) throw Platform::ArgumentError(animation.Name() + " has no parent to copy it under");
+  return SceneObject::Instantiate(animation, *parent);
+}
 }  // namespace
 
 void GameScene::InitAnimations() {
   SceneObject& shade = UICanvasObject().AddChild("shade");
   Commons::Animations::ScreenTransitionAnimator::InitShade(shade);
   shade.AddComponent<Commons::Animations::ScreenOpenAnimator>();
+
+  LetTapsThrough(Need(view.BonusAnimation, "MergeAnimation"));
+  LetTapsThrough(Need(WinAnimation, "WinAnimation"));
 
   auto& bonus = Need(view.BonusAnimation, "MergeAnimation").AddComponent<MoveInTimeDirectionThenDestroy>();
   bonus.move = {0, 50, 0};
@@ -73,12 +92,11 @@ SceneObject& GameScene::InitMoveAnimations(std::shared_ptr<Platform::Sprite> spr
 }
 
 void GameScene::CreateBonusAnimations() {
-  SceneObject& canvas = UICanvasObject();
   SceneObject& bonus = Need(view.BonusAnimation, "MergeAnimation");
   ForEachIn2DArray(ModelBoard(), [&](Item& cell, std::int32_t y, std::int32_t x) {
     if (!cell.Merged) return;
     const Platform::Vec3 point = CellScreenPoint(y, x);
-    SceneObject& copy = SceneObject::Instantiate(bonus, canvas);
+    SceneObject& copy = CopyBeside(bonus);
     // Appended rather than "+" + to_string: GCC 12 at -O2 warns falsely on the latter.
     std::string text = "+";
     text += std::to_string(cell.Value);
@@ -91,7 +109,7 @@ void GameScene::CreateBonusAnimations() {
 
 void GameScene::CreateCoinAnimations(const Item&, std::int32_t y, std::int32_t x) {
   const Platform::Vec3 point = CellScreenPoint(y, x);
-  SceneObject& copy = SceneObject::Instantiate(Need(WinAnimation, "WinAnimation"), UICanvasObject());
+  SceneObject& copy = CopyBeside(Need(WinAnimation, "WinAnimation"));
   copy.SetWorldPosition(point);
   copy.SetActive(true);
 }

@@ -141,6 +141,8 @@ bool GameScene::DialogShowing() const {
 void GameScene::UndoAction() {
   if (Ads && Ads->IsLoaded()) Ads->Show();
   Model = Core->Undo();
+  // From the top bar, under the loss dialog: a board with a move again is no longer lost.
+  if (!HasLost() && view.LooseDialog != nullptr) view.LooseDialog->SetActive(false);
   StartRoutine(UpdateScreenRoutine());
 }
 
@@ -232,6 +234,9 @@ void GameScene::HandleOnAdClosed() { StartRoutine(HandleOnAdClosedWaitRoutine())
 
 Platform::Routine GameScene::WinRoutine() {
   co_await Platform::WaitSeconds(props.WinAnimationTime);
+  // A win that filled the board also opened the loss dialog; the win supersedes it, so nothing
+  // covers the way to the next chapter.
+  if (view.LooseDialog != nullptr) view.LooseDialog->SetActive(false);
   Need(view.WinDialog1, "WinDialog1").SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "commons/ui/ColorHelper.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/RecordMapper.h"
 #include "commons/ui/BringToFront.h"
 
 using Platform::Key;
@@ -220,14 +222,59 @@ TEST_F(GameScreenOpening, WithoutTheChapterDataTheOpeningStopsBeforeBindingAnyth
   EXPECT_TRUE(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().empty());
 }
 
+// The label shows the highest tile of this game, not the stored best that the map calls "Best tile".
+TEST_F(GameScreenOpening, TheObjectiveCaptionNamesTheHighestTileOfThisGameInEveryLanguage) {
+  const auto languages = Main::Instance().Lang->Languages;
+  ASSERT_FALSE(languages.empty());
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.code);
+    Main::ResetForTests();
+    prefs.SetString("app.settings_lang", language.code);
+    Open();
+    const auto texts = Platform::RecordMapper::LoadTree("i18n/locale-" + language.code);
+    const std::string caption =
+        Commons::SceneObjectExtensions::FindChild(Find("Objective"), "Caption").GetComponent<Platform::TextLabel>()->Text();
+    EXPECT_EQ(caption, texts.at("GAME_HIGHEST").get<std::string>());
+    EXPECT_NE(caption, texts.at("MAP_BEST").get<std::string>());
+  }
+}
+
+// A theme chosen on the game screen recolours its controls at once; the next opening keeps them so,
+// while the chapter keeps its own background.
+TEST_F(GameScreenOpening, TheChosenThemeColoursTheControlsAtEveryOpening) {
+  const auto fabColour = [&] { return Find("QuitButton style=button_fab_primary").GetComponent<Platform::Image>()->color; };
+  const auto same = [](Platform::Color a, Platform::Color b) {
+    return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+  };
+  Open(StoryChapter(103));
+  driver.Click("SettingsButton style=button_fab_primary");
+  ClickIn(Find("SettingsDialog"), "ThemeButton");
+  ClickIn(Find("ThemeDialog"), "NightTheme");
+  ClickIn(Find("ThemeDialog"), "OkButton");
+  const Platform::Color night = Main::Instance().Theme->GetTheme("NightTheme")->Primary;
+  ASSERT_TRUE(same(fabColour(), night)) << "switched at once";
+
+  Open(StoryChapter(103));
+  EXPECT_TRUE(same(fabColour(), night)) << "and at the next opening";
+  const auto data = Platform::RecordMapper::LoadResource<LevelData>("Levels/f42/data");
+  EXPECT_TRUE(same(DisplayOf("BackgroundSprite").color, Commons::UI::ColorHelper::HEXToRGB(data.color)));
+}
+
 TEST_F(GameScreenOpening, HelpButtonOpensTheFirstHelpPageOfTheSettingsCopy) {
   Open();
   driver.StepFrame();
   ASSERT_TRUE(errors.empty()) << errors.front();
   EXPECT_FALSE(Shown("HelpDialog1"));
-  driver.Click("GameHelpButton style=button_fab_primary");
-  ASSERT_TRUE(errors.empty()) << errors.front();
-  EXPECT_TRUE(Shown("HelpDialog1"));
+  // Every press shows page 1, however the pages were reordered by being shown before.
+  for (int press = 1; press <= 3; ++press) {
+    SCOPED_TRACE(press);
+    driver.Click("GameHelpButton style=button_fab_primary");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    for (const char* page : {"HelpDialog2", "HelpDialog3", "HelpDialog4"}) EXPECT_FALSE(Shown(page)) << page;
+    ASSERT_TRUE(Shown("HelpDialog1"));
+    ClickIn(Find("HelpDialog1"), "NextButton");
+    ClickIn(Find("HelpDialog2"), "CloseButton");
+  }
 }
 
 TEST_F(GameScreenOpening, CardsButtonOpensTheCollectionOfTheChapterBeingPlayed) {

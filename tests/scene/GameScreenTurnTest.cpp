@@ -13,6 +13,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/UiOrder.h"
 #include "platform/media/AdLocalInterstitial.h"
 
 using Platform::Key;
@@ -336,6 +337,10 @@ TEST_F(GameScreenTurn, AWinningTurnThatLeavesNoMoveOpensTheLossDialogAtOnceAndTh
   EXPECT_TRUE(DialogShown("LooseDialog"));
   driver.StepSeconds(1.6f);
   EXPECT_TRUE(DialogShown("WinDialog1"));
+  // The win is what counts: its dialog is on top and takes the tap.
+  ClickIn(Dialog("WinDialog1"), "ConfirmButton");
+  driver.StepFrames(2);
+  EXPECT_EQ(Globals::LEVEL->id, 105);
 }
 
 // After Left the board is full and nothing can merge; no tile reaches chapter 102's 256.
@@ -353,6 +358,37 @@ TEST_F(GameScreenTurn, TheLossDialogsCancelAndCloseTakeTheMoveBack) {
     EXPECT_FALSE(DialogShown("LooseDialog"));
     EXPECT_EQ(Values(), kLastMove);
     EXPECT_EQ(runtime.ActiveScene().Name(), "Game");
+  }
+}
+
+TEST_F(GameScreenTurn, AnUndoFromTheTopBarThatBringsMovesBackClosesTheLossDialog) {
+  Open(StoryChapter(102));
+  SetBoard(kLastMove);
+  Push(Key::Left);
+  ASSERT_TRUE(DialogShown("LooseDialog"));
+  driver.StepFrame();
+  driver.Click("UndoButton style=button_fab_primary");
+  EXPECT_EQ(Values(), kLastMove);
+  EXPECT_FALSE(DialogShown("LooseDialog")) << "no \"No moves left\" over a board with moves";
+}
+
+TEST_F(GameScreenTurn, BonusLabelsAndCoinsRiseUnderTheDialogsAndTakeNoTaps) {
+  Open(StoryChapter(102));
+  SetBoard({{{2, 2, 4, 4}, {2, 2, 4, 4}, {2, 2, 4, 4}, {2, 2, 4, 4}}});
+  driver.Click("QuitButton style=button_fab_primary");
+  Push(Key::Left);  // moves still play under the quit dialog
+  driver.StepFrame();
+  ASSERT_EQ(BonusLabels().size(), 8u);
+  ASSERT_EQ(Coins().size(), 1u);
+  // Risen 30 pixels, the labels of the third row lie over the middle of the cancel button.
+  driver.StepSeconds(0.3f);
+  ClickIn(Dialog("QuitDialog"), "CancelButton");
+  EXPECT_FALSE(DialogShown("QuitDialog"));
+  // Over the board, where no dialog is, a tap goes through them too.
+  for (const SceneObject* copy : {BonusLabels().front(), Coins().front()}) {
+    const Platform::Rect box = copy->Rect()->ScreenRect();
+    const SceneObject* hit = Platform::UiOrder::HitTest(runtime.ActiveScene(), {box.x + box.width / 2, box.y + box.height / 2});
+    EXPECT_TRUE(hit == nullptr || (hit->Name() != "MergeAnimation" && hit->Name() != "WinAnimation")) << hit->Path();
   }
 }
 
@@ -480,6 +516,31 @@ TEST_F(GameScreenTurn, ConfirmingTheQuitDialogEndsTheGameAndKeepsTheSavedBest) {
   driver.StepFrame();
   EXPECT_EQ(runtime.ActiveScene().Name(), "Menu");
   EXPECT_EQ(StoredBest(102), 64);
+}
+
+TEST_F(GameScreenTurn, NoKeyOrSwipeReachesTheBoardUnderAFullScreenAd) {
+  Open(StoryChapter(102));
+  driver.StepSeconds(0.2f);
+  SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  driver.StepFrame();
+  driver.Click("UndoButton style=button_fab_primary");
+  ASSERT_TRUE(Shown("AdInterstitial"));
+  const Rows undone = Values();
+
+  Push(Key::Down);
+  driver.Swipe({270, 426}, {330, 486}, 3);
+  driver.PressPointer({270, 426});
+  driver.StepFrame();
+  driver.MovePointer({210, 366});
+  driver.ReleasePointer({210, 366});
+  driver.StepFrames(3);
+  EXPECT_EQ(Values(), undone);
+  EXPECT_FALSE(Screen().Model.CanUndo);
+
+  CloseAd();
+  Push(Key::Down);
+  EXPECT_TRUE(Screen().Model.CanUndo) << "the game takes input again once the ad is gone";
 }
 
 TEST_F(GameScreenTurn, UndoShowsALoadedAdOnceAndTheNextOneLoadsFifteenSecondsAfterItCloses) {

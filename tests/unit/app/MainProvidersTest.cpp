@@ -89,31 +89,72 @@ TEST_F(ProvidersTest, ThemeProviderHoldsTheButtonSpritesAndEveryThemeOfTheFile) 
   EXPECT_EQ(provider->GetTheme("default"), provider->GetTheme("TesselleTheme"));
 }
 
-TEST_F(ProvidersTest, DefaultFollowsTheChosenThemeOnlyWhenItIsKnown) {
+// Log lines of one test, kept.
+class LogLines {
+ public:
+  LogLines() : previous_(Platform::Log::SetSink([this](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); })) {}
+  ~LogLines() { Platform::Log::SetSink(previous_); }
+  LogLines(const LogLines&) = delete;
+  LogLines& operator=(const LogLines&) = delete;
+  std::vector<std::string> lines;
+
+ private:
+  Platform::Log::Sink previous_;
+};
+
+TEST_F(ProvidersTest, DefaultFollowsTheChosenThemeAndAThemeNoLongerInTheFileGivesWayToTheFirst) {
   const std::vector<std::string> names = Main::InitThemeProvider()->GetThemes();
   ASSERT_GE(names.size(), 3u);
   Globals::THEME = names.back();
   auto chosen = Main::InitThemeProvider();
   EXPECT_EQ(chosen->GetTheme("default"), chosen->GetTheme(names.back()));
 
-  Globals::THEME = "tesselletheme";  // names are exact
-  auto unknown = Main::InitThemeProvider();
-  EXPECT_EQ(unknown->GetTheme("default"), StyleProvider::defaultTheme());
+  for (const char* stored : {"tesselletheme", "RetiredTheme", "default"}) {  // names are exact
+    SCOPED_TRACE(stored);
+    Globals::THEME = stored;
+    LogLines log;
+    auto unknown = Main::InitThemeProvider();
+    EXPECT_EQ(unknown->GetTheme("default"), unknown->GetTheme(names[1])) << "the file's first theme, not the built-in one";
+    EXPECT_EQ(Globals::THEME, names[1]) << "so the theme chooser marks it";
+    EXPECT_EQ(log.lines.size(), 1u);
+  }
 }
 
-class BadThemeTest : public ProvidersTest {
+class FixtureThemesTest : public ProvidersTest {
  protected:
-  BadThemeTest() : ProvidersTest(std::filesystem::path(TESSELLE_FIXTURES) / "app" / "badtheme") {}
+  explicit FixtureThemesTest(const char* fixture)
+      : ProvidersTest(std::filesystem::path(TESSELLE_FIXTURES) / "app" / fixture) {}
 };
 
-TEST_F(BadThemeTest, ColourOfTheWrongLengthStopsTheSetUp) {
-  try {
-    Main::InitThemeProvider();
-    ADD_FAILURE() << "a five-character colour was accepted";
-  } catch (const Platform::ArgumentError& e) {
-    EXPECT_STREQ(e.what(), "Length must be equal to 6");
-  }
+class BadThemeTest : public FixtureThemesTest {
+ protected:
+  BadThemeTest() : FixtureThemesTest("badtheme") {}
+};
+
+TEST_F(BadThemeTest, ARowWithABadColourIsSkippedWithOneLineAndTheOthersStay) {
+  Globals::THEME = "TesselleTheme";
+  LogLines log;
+  auto provider = Main::InitThemeProvider();
+  EXPECT_EQ(provider->GetThemes(), (std::vector<std::string>{"default", "ForestTheme"}));
+  EXPECT_EQ(provider->GetTheme("default"), provider->GetTheme("ForestTheme")) << "the chosen theme was the bad row";
+  const auto errors = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+    return line.find("themes") != std::string::npos && line.find("TesselleTheme") != std::string::npos &&
+           line.find("Accent") != std::string::npos && line.find("Length must be equal to 6") != std::string::npos;
+  });
+  EXPECT_EQ(errors, 1) << ::testing::PrintToString(log.lines);
   EXPECT_EQ(Main::LoadButton("square-rounded-32")->Sprite, nullptr) << "a missing sprite is no error";
+}
+
+class NoThemesTest : public FixtureThemesTest {
+ protected:
+  NoThemesTest() : FixtureThemesTest("nothemes") {}
+};
+
+TEST_F(NoThemesTest, AFileWithoutThemesLeavesTheBuiltInOne) {
+  Globals::THEME = "TesselleTheme";
+  auto provider = Main::InitThemeProvider();
+  EXPECT_EQ(provider->GetTheme("default"), StyleProvider::defaultTheme());
+  EXPECT_EQ(Globals::THEME, "TesselleTheme");
 }
 
 TEST_F(ProvidersTest, TranslationProviderTakesTheStoredLanguageElseTheDevices) {

@@ -115,6 +115,10 @@ TEST_F(PointerDispatcherTest, WhatDoesNotTakeHitsLetsThePressThrough) {
   AddButton(*canvas, "Button", 0, 0, clicks);
   SceneObject& glass = UiTree::AddBox(*canvas, "Glass", 0, 0, 200, 200);
   glass.GetComponent<Platform::Image>()->raycastTarget = false;
+  SceneObject& caption = UiTree::AddBox(*canvas, "Caption", 0, 0, 200, 200, false);
+  auto& text = caption.AddComponent<Platform::TextLabel>();
+  text.SetText("+8");
+  text.raycastTarget = false;
   SceneObject& hidden = UiTree::AddBox(*canvas, "Hidden", 0, 0, 200, 200);
   hidden.SetActive(false);
   SceneObject& bare = UiTree::AddBox(*canvas, "NoGraphic", 0, 0, 200, 200, false);
