@@ -49,7 +49,7 @@ void SpriteTextures::Release(Entry& entry) {
 }
 
 SpriteTextures::Entry* SpriteTextures::Live(const std::shared_ptr<Sprite>& sprite) {
-  if (!sprite || !sprite->Surface() || sprite->Surface()->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
+  if (!sprite) return nullptr;
   auto it = entries_.find(sprite.get());
   if (it != entries_.end() && it->second.sprite.lock() == sprite) return &it->second;
   if (it != entries_.end()) {
@@ -63,6 +63,7 @@ SpriteTextures::Entry* SpriteTextures::Live(const std::shared_ptr<Sprite>& sprit
 
 SDL_Surface* SpriteTextures::Scale(const Sprite& sprite, const SizeKey& key) const {
   SDL_Surface* source = sprite.Surface();
+  if (!source || source->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!out) return nullptr;
   const SDL_Rect from{key.part.x, key.part.y, key.part.w, key.part.h};
@@ -105,6 +106,7 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
   if (!tint && size.plain) return {size.plain, white, size.opaque};
   SDL_Surface* scaled = Scale(*sprite, key);
   if (!scaled) return {};
+  entry->lastMade = frame_;
   if (made) size.opaque = AllOpaque(scaled);
   Sized out;
   if (tint) {
@@ -130,7 +132,7 @@ std::optional<std::uint32_t> SpriteTextures::UniformColor(const std::shared_ptr<
   SDL_Surface* surface = sprite->Surface();
   std::optional<std::uint32_t> colour;
   const int x = part.x, y = part.y, w = part.w, h = part.h;
-  if (w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= surface->w && y + h <= surface->h &&
+  if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= surface->w && y + h <= surface->h &&
       SDL_LockSurface(surface) == 0) {
     const auto* pixels = static_cast<const Uint8*>(surface->pixels);
     auto at = [&](int px, int py) {
@@ -152,11 +154,15 @@ void SpriteTextures::EndFrame() {
   ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& entry = it->second;
-    if (entry.sprite.expired()) {
+    const std::shared_ptr<Sprite> sprite = entry.sprite.lock();
+    if (!sprite) {
       Release(entry);
       it = entries_.erase(it);
       continue;
     }
+    // A large picture whose sizes have settled is held once, by its textures.
+    if (frame_ - entry.lastMade > kSettledFrames && sprite->Width() * sprite->Height() >= kReleasedPixels)
+      sprite->ReleasePixels();
     for (auto size = entry.sizes.begin(); size != entry.sizes.end();) {
       if (frame_ - size->second.lastUsed > kKeptFrames) {
         Release(size->second);

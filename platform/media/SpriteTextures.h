@@ -49,7 +49,8 @@ class SpriteTextures {
   // same, so that it can be filled instead of stretched: the middles of sliced pictures are.
   std::optional<std::uint32_t> UniformColor(const std::shared_ptr<Sprite>& sprite, Part part);
   // Frees the textures of sprites nobody holds any more, and of sizes not drawn for a while (a
-  // picture whose size was animated).
+  // picture whose size was animated); lets large sprites free their pixels once no new size has
+  // been made of them for a while.
   void EndFrame();
   std::size_t Count() const { return entries_.size(); }
 
@@ -70,9 +71,12 @@ class SpriteTextures {
     std::weak_ptr<Sprite> sprite;
     std::map<Part, std::optional<std::uint32_t>> uniform;
     std::map<SizeKey, SizeEntry> sizes;
+    long long lastMade = 0;  // the frame a texture was last made in
   };
   static constexpr std::size_t kTintsPerSize = 16;  // a theme's button colours
   static constexpr long long kKeptFrames = 90;      // a size not drawn for this long goes
+  static constexpr long long kSettledFrames = 30;   // then a large picture's pixels go
+  static constexpr int kReleasedPixels = 256 * 256;
   static void Release(SizeEntry& size);
   static void Release(Entry& entry);
   // The sprite's entry, made or remade as needed; nullptr when it has no pixels.
