@@ -100,10 +100,12 @@ class Screen {
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
-  void Frame() {
+  // Whether anything was drawn.
+  bool Frame() {
     runtime_->Step(kStep);
-    renderer_->Draw(runtime_->ActiveScene());
-    window_.Present();
+    const bool drawn = renderer_->Draw(runtime_->ActiveScene());
+    if (drawn) window_.Present();
+    return drawn;
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
@@ -183,15 +185,17 @@ Report RunScreenCase(const ScreenCase& screenCase, double start) {
   }
   Player player(screenCase.play);
   double cpu = 0;
+  int drawn = 0;
   for (int i = 0; i < screenCase.measured; ++i) {
     player.BeforeFrame(screen, i);
     const double wall = WallMs();
     const double cpuBefore = CpuMs();
-    screen.Frame();
+    drawn += screen.Frame();
     cpu += CpuMs() - cpuBefore;
     report.worstMs = std::max(report.worstMs, WallMs() - wall);
   }
   report.frameMs = cpu / screenCase.measured;
+  report.drawn = static_cast<double>(drawn) / screenCase.measured;
   return report;
 }
 

@@ -54,9 +54,11 @@ Bench::Report Run(const std::string& program, const std::vector<std::string>& ar
   return *report;
 }
 
-void Row(const char* measure, double game, double floor, const char* target, bool met) {
-  std::printf("%-40s %9.2f %9.2f %+10.2f %7.1fx   %-16s %s\n", measure, game, floor, game - floor,
-              floor > 0 ? game / floor : 0.0, target, met ? "met" : "NOT MET");
+void Row(const std::string& measure, double game, double floor, const char* target, bool met, double drawn = -1) {
+  char share[16] = "";
+  if (drawn >= 0) std::snprintf(share, sizeof share, "%.0f%%", drawn * 100);
+  std::printf("%-34s %9.2f %9.2f %+10.2f %7.1fx %6s   %-14s %s\n", measure.c_str(), game, floor, game - floor,
+              floor > 0 ? game / floor : 0.0, share, target, met ? "met" : "NOT MET");
 }
 
 int Table(int rounds, const std::vector<std::string>& only) {
@@ -74,9 +76,11 @@ int Table(int rounds, const std::vector<std::string>& only) {
       runs.game.push_back(Run(self.string(), {"--case", c->name, Since()}));
       if (!(round % 2)) runs.floor.push_back(Run(floorProgram, floorArgs()));
     }
-  std::printf("%d interleaved runs per case, medians in ms; off-screen, software renderer, 540x960, 30 fps clock\n",
+  std::printf("%d interleaved runs per case, medians in ms; off-screen, software renderer, 540x960, 30 fps clock;\n"
+              "drawn: the share of measured frames the game drew (the others were the same as the last)\n",
               rounds);
-  std::printf("%-40s %9s %9s %10s %8s   %-16s %s\n", "measure", "game", "floor", "game-floor", "ratio", "target", "");
+  std::printf("%-34s %9s %9s %10s %8s %6s   %-14s\n", "measure", "game", "floor", "game-floor", "ratio", "drawn",
+              "target");
   auto first = [](const Bench::Report& r) { return r.firstMs; };
   auto frame = [](const Bench::Report& r) { return r.frameMs; };
   auto worst = [](const Bench::Report& r) { return r.worstMs; };
@@ -84,7 +88,7 @@ int Table(int rounds, const std::vector<std::string>& only) {
     const std::string name = c->name;
     if (name == "menu" || name == "game") {
       const double g = Median(runs.game, first), f = Median(runs.floor, first);
-      Row(("first drawn frame, " + std::string(c->scene)).c_str(), g, f, "<= 2x floor", g <= 2 * f);
+      Row("first drawn frame, " + std::string(c->scene), g, f, "<= 2x floor", g <= 2 * f);
     }
     if (c->play == Bench::Play::Random) {
       const double g = Median(runs.game, worst), f = Median(runs.floor, worst);
@@ -93,8 +97,8 @@ int Table(int rounds, const std::vector<std::string>& only) {
     }
     const double g = Median(runs.game, frame), f = Median(runs.floor, frame);
     const double allowed = name == "menu" ? 1 : 2;
-    Row(("steady frame CPU, " + name).c_str(), g, f, name == "menu" ? "<= floor + 1" : "<= floor + 2",
-        g <= f + allowed);
+    Row("steady frame CPU, " + name, g, f, name == "menu" ? "<= floor + 1" : "<= floor + 2", g <= f + allowed,
+        Median(runs.game, [](const Bench::Report& r) { return r.drawn; }));
   }
   return 0;
 }

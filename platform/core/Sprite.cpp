@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/ResourceStore.h"
 
 namespace Platform {
@@ -32,6 +40,24 @@ int BorderValue(const nlohmann::json& node, const char* key, std::string_view pa
   return it->get<int>();
 }
 
+// Width and height from a PNG's header: the signature, then the IHDR chunk.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), header) || std::memcmp(header + 12, "IHDR", 4) != 0)
+    return std::nullopt;
+  auto big = [&](int at) {
+    return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+           (std::uint32_t{header[at + 2]} << 8) | header[at + 3];
+  };
+  constexpr std::uint32_t kLargest = 1u << 14;  // pixels a side; a phone shows far fewer
+  const std::uint32_t w = big(16), h = big(20);
+  if (w == 0 || h == 0 || w > kLargest || h > kLargest) return std::nullopt;
+  return std::make_pair(static_cast<int>(w), static_cast<int>(h));
+}
+
 SliceBorder ReadBorder(const ResourceStore& store, std::string_view path) {
   auto text = store.LoadText(std::string(path) + ".slice");
   if (!text) return {};
@@ -50,8 +76,36 @@ Sprite::Sprite(std::string path, SDL_Surface* surface, SliceBorder border)
   }
 }
 
+Sprite::Sprite(FromFile, std::string path, std::string file, int width, int height, SliceBorder border)
+    : path_(std::move(path)), file_(std::move(file)), border_(border), width_(width), height_(height) {}
+
 Sprite::~Sprite() {
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* Sprite::Surface() const {
+  if (surface_ || failed_ || file_.empty()) return surface_;
+  SDL_Surface* loaded = IMG_Load(file_.c_str());
+  // One pixel layout for every sprite, whatever the file stored.
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (rgba && (rgba->w != width_ || rgba->h != height_)) {
+    SDL_FreeSurface(rgba);
+    rgba = nullptr;
+    SDL_SetError("its size is not the one in its header");
+  }
+  if (!rgba) {
+    failed_ = true;  // said once; the picture shows nothing
+    Log::Error(path_ + ": cannot decode picture: " + IMG_GetError());
+  }
+  surface_ = rgba;
+  return surface_;
+}
+
+void Sprite::ReleasePixels() const {
+  if (file_.empty() || !surface_) return;
+  SDL_FreeSurface(surface_);
+  surface_ = nullptr;
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
@@ -62,19 +116,10 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
   const ResourceStore& store = ResourceStore::Current();
   const auto file = store.Find(path, {".png"});
   if (!file) return nullptr;
-  SDL_Surface* loaded = IMG_Load(file->string().c_str());
-  if (!loaded) throw ResourceError(std::string(path) + ": cannot decode picture: " + IMG_GetError());
-  // One pixel layout for every sprite, whatever the file stored.
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) throw ResourceError(std::string(path) + ": cannot convert picture: " + SDL_GetError());
-  std::shared_ptr<Sprite> sprite;
-  try {
-    sprite = std::make_shared<Sprite>(std::string(path), rgba, ReadBorder(store, path));
-  } catch (...) {
-    SDL_FreeSurface(rgba);
-    throw;
-  }
+  const auto size = PngSize(*file);
+  if (!size) throw ResourceError(std::string(path) + ": cannot decode picture: not a PNG file of a usable size");
+  std::shared_ptr<Sprite> sprite(
+      new Sprite(FromFile{}, std::string(path), file->string(), size->first, size->second, ReadBorder(store, path)));
   cache[key] = sprite;
   return sprite;
 }

@@ -17,10 +17,12 @@ struct SliceBorder {
   bool IsZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
 };
 
-// A picture from the resource store: decoded pixels, kept until nobody holds the sprite.
-// The renderer makes its texture from `Surface()` on first use.
+// A picture from the resource store. Its size is read from the file's header when it is loaded;
+// its pixels are decoded when they are first asked for (most pictures of a screen's dialogs and
+// pages are never shown), and the renderer may let them go once it holds what it draws.
 class Sprite {
  public:
+  // A picture of these pixels, which it owns.
   Sprite(std::string path, SDL_Surface* surface, SliceBorder border);
   ~Sprite();
   Sprite(const Sprite&) = delete;
@@ -40,11 +42,19 @@ class Sprite {
   // World units per sprite pixel are 1 / PixelsPerUnit().
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   const SliceBorder& Border() const { return border_; }
-  SDL_Surface* Surface() const { return surface_; }
+  // The pixels (RGBA32), decoded on first use; nullptr when the file cannot be decoded (logged).
+  SDL_Surface* Surface() const;
+  // Frees the decoded pixels of a picture loaded from a file; they are decoded again when asked for.
+  void ReleasePixels() const;
 
  private:
+  struct FromFile {};
+  Sprite(FromFile, std::string path, std::string file, int width, int height, SliceBorder border);
+
   std::string path_;
-  SDL_Surface* surface_ = nullptr;
+  std::string file_;  // the picture's file, for pictures decoded on first use
+  mutable SDL_Surface* surface_ = nullptr;
+  mutable bool failed_ = false;
   SliceBorder border_;
   int width_ = 0;
   int height_ = 0;

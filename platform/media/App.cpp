@@ -59,13 +59,23 @@ std::string PickScene(const std::string& wanted) {
   return App::kFallbackScene;
 }
 
-void Poll(EventTranslator& events, const Window& window, Device& device) {
+// Whether the event leaves the window without the pixels last drawn.
+bool LosesPixels(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  const auto e = event.window.event;
+  return e == SDL_WINDOWEVENT_EXPOSED || e == SDL_WINDOWEVENT_SIZE_CHANGED || e == SDL_WINDOWEVENT_RESTORED;
+}
+
+void Poll(EventTranslator& events, const Window& window, Device& device, SceneRenderer& renderer) {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window.Handle(), &ww, &wh);
   events.SetGeometry({ww, wh, window.PixelWidth(), window.PixelHeight()});
   SDL_Event event;
-  while (SDL_PollEvent(&event))
+  while (SDL_PollEvent(&event)) {
+    if (LosesPixels(event)) renderer.Invalidate();
     if (events.Handle(event).quit) device.Quit();
+  }
 }
 }  // namespace
 
@@ -110,14 +120,15 @@ int App::Run() {
   long long frame = 0;
   while (true) {
     if (script) script->Feed(frame, *runtime);
-    Poll(events, window, device);
+    Poll(events, window, device, renderer);
     runtime->SetScreenSize(window.PixelWidth(), window.PixelHeight());
     runtime->Step(dt);
-    renderer.Draw(runtime->ActiveScene());
+    // A frame like the last one is not drawn, and the window keeps showing it.
+    const bool drawn = renderer.Draw(runtime->ActiveScene());
     ++frame;
     const bool last = options_.frames && frame >= *options_.frames;
     if (last && options_.screenshot) Screenshot::Capture(window.Renderer()).SavePng(*options_.screenshot);
-    window.Present();
+    if (drawn) window.Present();
     if (last || device.QuitRequested()) break;
     dt = clock.NextFrame();
   }

@@ -5,7 +5,8 @@
 namespace Platform {
 
 // The game's run: resources, preferences, window, sound, runtime and the frame loop
-// (poll input -> runtime step -> draw -> present -> wait for the frame time).
+// (poll input -> runtime step -> draw -> present when something was drawn -> wait for the frame
+// time).
 class App {
  public:
   // The scene opened when the one asked for is not in the resources.

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/media/FontCache.h"
+#include "platform/media/TintedTexture.h"
 
 namespace Platform {
 
@@ -28,37 +29,8 @@ SDL_Texture* LabelTextures::Tinted(const TextLabel& label, std::uint32_t rgba) {
   for (auto& [colour, texture] : entry.tinted)
     if (colour == rgba) return texture;
   if (entry.tinted.size() >= kTintsPerLabel) return nullptr;
-  SDL_Surface* source = entry.surface;
-  if (source->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;  // the renderer makes ARGB8888
-  // Each channel scaled by the colour's, rounded: one table per channel, already in place.
-  const Uint32 channel[4] = {rgba & 0xFF, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF};  // a r g b
-  Uint32 table[4][256];
-  for (int c = 0; c < 4; ++c)
-    for (Uint32 v = 0; v < 256; ++v) table[c][v] = ((v * channel[c] + 127) / 255) << (24 - 8 * c);
-  const int w = source->w, h = source->h;
-  scratch_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  SDL_LockSurface(source);
-  Uint32 last = 0, lastTinted = table[0][0] | table[1][0] | table[2][0] | table[3][0];
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
-    Uint32* out = scratch_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-    for (int x = 0; x < w; ++x) {
-      const Uint32 p = row[x];
-      if (p != last) {  // text is mostly runs of the same transparent pixel
-        last = p;
-        lastTinted = table[0][p >> 24] | table[1][(p >> 16) & 0xFF] | table[2][(p >> 8) & 0xFF] | table[3][p & 0xFF];
-      }
-      out[x] = lastTinted;
-    }
-  }
-  SDL_UnlockSurface(source);
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  SDL_Texture* texture = MakeTintedTexture(renderer_, entry.surface, rgba, scratch_);
   if (!texture) return nullptr;
-  if (SDL_UpdateTexture(texture, nullptr, scratch_.data(), w * 4) != 0) {
-    SDL_DestroyTexture(texture);
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   entry.tinted.emplace_back(rgba, texture);
   return texture;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/core/SpriteDisplay.h"
 #include "platform/core/TextLabel.h"
 #include "platform/core/UiOrder.h"
+#include "platform/media/DirtyRegion.h"
 #include "platform/media/NineSlice.h"
 
 namespace Platform {
@@ -66,10 +68,42 @@ bool IsLower(TextAlignment a) {
 bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
   return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
 }
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+std::uint32_t Rgba(Color c) {
+  return (std::uint32_t{Byte(c.r)} << 24) | (std::uint32_t{Byte(c.g)} << 16) | (std::uint32_t{Byte(c.b)} << 8) |
+         Byte(c.a);
+}
+
+// Where the software renderer puts a rectangle: its corner and size cut to whole pixels.
+SDL_Rect Truncated(SDL_FRect f) {
+  return {static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
+}
+
+// The texture's number, given the first time it is seen: a texture made later at the same address
+// gets another, so a recorded step never matches one that showed other pixels.
+std::uint64_t Serial(SDL_Texture* texture) {
+  static std::uintptr_t last = 0;
+  void* data = SDL_GetTextureUserData(texture);
+  if (!data) {
+    data = reinterpret_cast<void*>(++last);
+    SDL_SetTextureUserData(texture, data);
+  }
+  return reinterpret_cast<std::uintptr_t>(data);
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), labels_(renderer, fonts_) {}
+    : renderer_(renderer), sprites_(renderer), labels_(renderer, fonts_) {
+  SDL_RendererInfo info;
+  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SDL_FRect SceneRenderer::ToRenderer(Rect rect, Vec2 offset) const {
   float x = rect.x + offset.x;
@@ -87,61 +121,111 @@ SDL_FRect SceneRenderer::ToRenderer(Rect rect, Vec2 offset) const {
   return {x, static_cast<float>(height_) - yTop, w, h};
 }
 
-SDL_Texture* SceneRenderer::Coloured(const std::shared_ptr<Sprite>& sprite, SDL_Texture* texture, Color& color) {
-  const std::uint32_t rgba = (std::uint32_t{Byte(color.r)} << 24) | (std::uint32_t{Byte(color.g)} << 16) |
-                             (std::uint32_t{Byte(color.b)} << 8) | Byte(color.a);
-  if (SDL_Texture* tinted = sprites_.Tinted(sprite, rgba)) {
-    color = Color::White();
-    return tinted;
-  }
-  return texture;
-}
-
 bool SceneRenderer::AcrossVisible(SDL_FRect box) const {
   const float left = clip_ ? static_cast<float>(clip_->x) : 0.0f;
   const float right = clip_ ? static_cast<float>(clip_->x + clip_->w) : static_cast<float>(width_);
   return box.x + box.w + 1 > left && box.x - 1 < right;  // a pixel of slack for rounding
 }
 
-void SceneRenderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect dest, Color color, bool flipX,
-                                bool flipY) {
-  if (color.a <= 0) return;
-  SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
-  SDL_SetTextureAlphaMod(texture, Byte(color.a));
-  if (flipX || flipY) {
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, source, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  } else {
-    SDL_RenderCopyF(renderer_, texture, source, &dest);
-  }
+void SceneRenderer::CopyTexture(SDL_Texture* texture, SDL_Rect dest, Color color, bool opaque) {
+  const Uint8 alpha = Byte(color.a);
+  if (alpha == 0 || dest.w <= 0 || dest.h <= 0) return;
+  DrawCommand c;
+  c.texture = texture;
+  c.serial = Serial(texture);
+  c.dest = dest;
+  c.r = Byte(color.r);
+  c.g = Byte(color.g);
+  c.b = Byte(color.b);
+  c.a = alpha;
+  c.blend = !(opaque && alpha == 255);
+  c.clip = clip_;
+  frame_.push_back(c);
+}
+
+void SceneRenderer::CopySprite(const std::shared_ptr<Sprite>& sprite, SDL_Rect part, SDL_FRect dest, Color color,
+                               bool flipX, bool flipY) {
+  const SDL_Rect d = Truncated(dest);
+  if (Byte(color.a) == 0 || d.w <= 0 || d.h <= 0) return;
+  const SpriteTextures::Sized sized =
+      sprites_.Get(sprite, {part.x, part.y, part.w, part.h}, d.w, d.h, Rgba(color), flipX, flipY);
+  if (!sized.texture) return;
+  CopyTexture(sized.texture, d, sized.tinted ? Color::White() : color, sized.opaque);
 }
 
 void SceneRenderer::FillRect(SDL_FRect dest, Color color) {
   const Uint8 alpha = Byte(color.a);
   if (alpha == 0) return;
-  // Opaque fills need no blending.
-  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
-  SDL_RenderFillRectF(renderer_, &dest);
+  DrawCommand c;
+  // As the software renderer fills: whole pixels, at least one.
+  c.dest = {static_cast<int>(dest.x), static_cast<int>(dest.y), std::max(static_cast<int>(dest.w), 1),
+            std::max(static_cast<int>(dest.h), 1)};
+  c.r = Byte(color.r);
+  c.g = Byte(color.g);
+  c.b = Byte(color.b);
+  c.a = alpha;
+  c.blend = alpha != 255;  // opaque fills need no blending
+  c.clip = clip_;
+  frame_.push_back(c);
 }
 
-void SceneRenderer::Draw(const Scene& scene) {
+bool SceneRenderer::Draw(const Scene& scene) {
   SDL_GetRendererOutputSize(renderer_, &width_, &height_);
   clip_.reset();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  frame_.clear();
   Color background = Color::Black();
   if (const Camera* camera = MainCamera(scene)) background = camera->background;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const SDL_Color clear{Byte(background.r), Byte(background.g), Byte(background.b), 255};
 
   DrawWorld(scene);
   for (SceneObject* canvas : UiOrder::Canvases(scene)) DrawUi(*canvas, UiOrder::Viewports(*canvas));
-
-  SDL_RenderSetClipRect(renderer_, nullptr);
   labels_.EndFrame();
-  sprites_.Sweep();
+  sprites_.EndFrame();
+
+  const SDL_Rect screen{0, 0, width_, height_};
+  const bool whole = invalid_ || !SameColor(clear, background_) || screen.w != screen_.w || screen.h != screen_.h;
+  DirtyRegion dirty = DirtyRegion::Between(shown_, frame_, screen);
+  if (whole || (!dirty.Empty() && !keepsPixels_)) dirty.AddAll();
+  invalid_ = false;
+  background_ = clear;
+  screen_ = screen;
+  shown_.swap(frame_);
+  if (dirty.Empty()) return false;
+  for (const SDL_Rect& area : dirty.Rects()) Replay(area, clear);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
+}
+
+void SceneRenderer::Replay(SDL_Rect area, SDL_Color background) {
+  // Nothing under the last step that covers the whole area with opaque pixels can show.
+  std::size_t first = shown_.size();
+  while (first > 0 && !(!shown_[first - 1].blend && Contains(shown_[first - 1].Bounds(), area))) --first;
+  const bool covered = first > 0;
+  if (covered) --first;
+  SDL_RenderSetClipRect(renderer_, &area);
+  if (!covered) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+  }
+  for (std::size_t i = first; i < shown_.size(); ++i) {
+    const DrawCommand& c = shown_[i];
+    SDL_Rect clip{};
+    const SDL_Rect bounds = c.Bounds();
+    if (!Intersect(bounds, area, clip)) continue;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (c.texture) {
+      SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(c.texture, c.a);
+      SDL_SetTextureBlendMode(c.texture, mode);
+      SDL_RenderCopy(renderer_, c.texture, nullptr, &c.dest);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, mode);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRect(renderer_, &c.dest);
+    }
+  }
 }
 
 void SceneRenderer::DrawWorld(const Scene& scene) {
@@ -161,8 +245,6 @@ void SceneRenderer::DrawWorld(const Scene& scene) {
                    [](const SpriteDisplay* a, const SpriteDisplay* b) { return a->sortingOrder < b->sortingOrder; });
   const float ppu = camera->PixelsPerUnit(height_);
   for (const SpriteDisplay* d : displays) {
-    SDL_Texture* texture = sprites_.Get(d->sprite);
-    if (!texture) continue;
     const SceneObject& o = d->Object();
     const Vec3 centre = camera->WorldToScreenPoint(o.WorldPosition(), width_, height_);
     const Vec3 scale = o.WorldScale();
@@ -170,9 +252,7 @@ void SceneRenderer::DrawWorld(const Scene& scene) {
     const float w = size.x * std::fabs(scale.x) * ppu;
     const float h = size.y * std::fabs(scale.y) * ppu;
     SDL_FRect dest{centre.x - w / 2, static_cast<float>(height_) - centre.y - h / 2, w, h};
-    Color color = d->color;
-    texture = Coloured(d->sprite, texture, color);
-    DrawTexture(texture, nullptr, dest, color, scale.x < 0, scale.y < 0);
+    CopySprite(d->sprite, {0, 0, d->sprite->Width(), d->sprite->Height()}, dest, d->color, scale.x < 0, scale.y < 0);
   }
 }
 
@@ -191,16 +271,12 @@ void SceneRenderer::DrawUi(const SceneObject& object, const Viewports& viewports
     if (inside.w <= 0 || inside.h <= 0) return;
     clip_ = inside;
     clipped = true;
-    SDL_RenderSetClipRect(renderer_, &*clip_);
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     const SceneObject& child = object.Child(i);
     if (child.ActiveSelf() && !child.IsDestroyed()) DrawUi(child, viewports);
   }
-  if (clipped) {
-    clip_ = saved;
-    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
-  }
+  if (clipped) clip_ = saved;
 }
 
 void SceneRenderer::DrawObject(const SceneObject& object) {
@@ -232,29 +308,25 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Col
   const Vec3 scale = object.WorldScale();
   const Vec2 offsetPixels{offset.x * scale.x, offset.y * scale.y};
   SDL_FRect dest = ToRenderer(object.Rect()->ScreenRect(), offsetPixels);
-  SDL_Texture* texture = image.sprite ? sprites_.Get(image.sprite) : nullptr;
-  if (!texture) {
-    if (image.sprite) return;  // a sprite that cannot be drawn shows nothing, not a block
+  if (!image.sprite) {
     FillRect(dest, color);
     return;
   }
+  // A sprite that cannot be drawn shows nothing, not a block.
   const Sprite& sprite = *image.sprite;
-  const Color plain = color;  // uniform parts are filled in it
-  texture = Coloured(image.sprite, texture, color);
   if (image.type == Image::Type::Sliced && !sprite.Border().IsZero()) {
     const auto patches = NineSlice::Layout(sprite.Width(), sprite.Height(), sprite.Border(),
                                            {dest.x, dest.y, dest.w, dest.h}, std::fabs(scale.x));
     for (const auto& p : patches) {
       const SDL_FRect patchDest{p.dest.x, p.dest.y, p.dest.w, p.dest.h};
       // Stretching one colour is filling: much cheaper for the software renderer.
-      if (auto uniform = sprites_.UniformColor(image.sprite, p.source.x, p.source.y, p.source.w, p.source.h)) {
+      if (auto uniform = sprites_.UniformColor(image.sprite, {p.source.x, p.source.y, p.source.w, p.source.h})) {
         const Color pixel{static_cast<float>(*uniform >> 24) / 255, static_cast<float>((*uniform >> 16) & 0xFF) / 255,
                           static_cast<float>((*uniform >> 8) & 0xFF) / 255, static_cast<float>(*uniform & 0xFF) / 255};
-        FillRect(patchDest, Multiply(pixel, plain));
+        FillRect(patchDest, Multiply(pixel, color));
         continue;
       }
-      SDL_Rect source{p.source.x, p.source.y, p.source.w, p.source.h};
-      DrawTexture(texture, &source, patchDest, color);
+      CopySprite(image.sprite, {p.source.x, p.source.y, p.source.w, p.source.h}, patchDest, color);
     }
     return;
   }
@@ -270,7 +342,7 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Col
       dest.h = h;
     }
   }
-  DrawTexture(texture, nullptr, dest, color);
+  CopySprite(image.sprite, {0, 0, sprite.Width(), sprite.Height()}, dest, color);
 }
 
 void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label, Color color, Vec2 offset) {
@@ -301,13 +373,11 @@ void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label,
   if (IsUpper(a)) y = box.y;
   if (IsLower(a)) y = box.y + box.h - h;
   // Whole pixels keep the glyphs crisp.
-  const SDL_FRect dest{std::round(x), std::round(y), w, h};
-  const std::uint32_t rgba = (std::uint32_t{Byte(color.r)} << 24) | (std::uint32_t{Byte(color.g)} << 16) |
-                             (std::uint32_t{Byte(color.b)} << 8) | Byte(color.a);
-  if (SDL_Texture* tinted = labels_.Tinted(label, rgba)) {
-    DrawTexture(tinted, nullptr, dest, Color::White());
+  const SDL_Rect dest{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), text.width, text.height};
+  if (SDL_Texture* tinted = labels_.Tinted(label, Rgba(color))) {
+    CopyTexture(tinted, dest, Color::White(), false);
   } else if (SDL_Texture* white = labels_.White(label)) {
-    DrawTexture(white, nullptr, dest, color);
+    CopyTexture(white, dest, color, false);
   }
 }
 

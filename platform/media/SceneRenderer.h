@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include <SDL_rect.h>
 
 #include "platform/core/Math.h"
+#include "platform/media/DrawCommand.h"
 #include "platform/media/FontCache.h"
 #include "platform/media/LabelTextures.h"
 #include "platform/media/SpriteTextures.h"
@@ -24,13 +26,23 @@ class TextLabel;
 // camera by ascending sorting order (tree order among equals), then the canvases over the world
 // (UiOrder), each object's shadows under its image and text. Inactive objects and disabled
 // displays are skipped. The frame is left in the renderer's target, not presented.
+//
+// Each frame is first recorded as plain copies and fills of textures cached at the size they are
+// shown, and compared with the last one: when nothing differs nothing is drawn (the last frame
+// stays in the target), and the software renderer, whose target keeps its pixels, redraws only
+// the rectangles that changed. A step that covers a rectangle with opaque pixels hides what lies
+// under it, which is then not drawn.
 class SceneRenderer {
  public:
   explicit SceneRenderer(SDL_Renderer* renderer);
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  void Draw(const Scene& scene);
+  // Whether anything was drawn: false when the frame is the same as the last one drawn.
+  bool Draw(const Scene& scene);
+  // The target lost its pixels (window exposed, resized, device reset, drawn over by someone
+  // else): the next frame is drawn whole.
+  void Invalidate() { invalid_ = true; }
 
   const LabelTextures& Labels() const { return labels_; }
   const SpriteTextures& Sprites() const { return sprites_; }
@@ -43,11 +55,12 @@ class SceneRenderer {
   void DrawImage(const SceneObject& object, const Image& image, Color color, Vec2 offset);
   void DrawLabel(const SceneObject& object, const TextLabel& label, Color color, Vec2 offset);
   void FillRect(SDL_FRect dest, Color color);
-  void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect dest, Color color, bool flipX = false,
-                   bool flipY = false);
-  // The sprite's copy in `color`, which becomes white, when it has one; otherwise its texture,
-  // to be modulated by `color`.
-  SDL_Texture* Coloured(const std::shared_ptr<Sprite>& sprite, SDL_Texture* texture, Color& color);
+  // A part of a sprite stretched over `dest`, as its copy at that size.
+  void CopySprite(const std::shared_ptr<Sprite>& sprite, SDL_Rect part, SDL_FRect dest, Color color,
+                  bool flipX = false, bool flipY = false);
+  void CopyTexture(SDL_Texture* texture, SDL_Rect dest, Color color, bool opaque);
+  // Draws the recorded frame inside `area`.
+  void Replay(SDL_Rect area, SDL_Color background);
   // Whether a renderer rectangle reaches, from side to side, into what can show: the clip or the screen.
   bool AcrossVisible(SDL_FRect box) const;
   // A y-up rectangle in pixels as a y-down renderer rectangle, moved by a y-up offset.
@@ -60,6 +73,14 @@ class SceneRenderer {
   int width_ = 0;
   int height_ = 0;
   std::optional<SDL_Rect> clip_;
+  // Whether the target keeps its pixels from one frame to the next (the software renderer's
+  // surface does; a GPU's back buffer does not, and is drawn whole).
+  bool keepsPixels_ = false;
+  bool invalid_ = true;
+  std::vector<DrawCommand> frame_;  // being recorded
+  std::vector<DrawCommand> shown_;  // the last one drawn
+  SDL_Color background_{};
+  SDL_Rect screen_{};
 };
 
 }  // namespace Platform

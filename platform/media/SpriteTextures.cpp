@@ -2,92 +2,138 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/core/Log.h"
+#include "platform/media/TintedTexture.h"
 
 namespace Platform {
+
+namespace {
+void Mirror(SDL_Surface* s, bool flipX, bool flipY) {
+  auto* pixels = static_cast<Uint8*>(s->pixels);
+  if (flipX)
+    for (int y = 0; y < s->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(pixels + y * s->pitch);
+      std::reverse(row, row + s->w);
+    }
+  if (flipY)
+    for (int y = 0; y < s->h / 2; ++y)
+      std::swap_ranges(pixels + y * s->pitch, pixels + y * s->pitch + s->w * 4, pixels + (s->h - 1 - y) * s->pitch);
+}
+
+bool AllOpaque(const SDL_Surface* s) {
+  const auto* pixels = static_cast<const Uint8*>(s->pixels);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      if (pixels[y * s->pitch + x * 4 + 3] != 0xFF) return false;  // RGBA32: alpha is the fourth byte
+  return true;
+}
+}  // namespace
 
 SpriteTextures::~SpriteTextures() {
   for (auto& [key, entry] : entries_) Release(entry);
 }
 
+void SpriteTextures::Release(SizeEntry& size) {
+  if (size.plain) SDL_DestroyTexture(size.plain);
+  for (auto& [rgba, texture] : size.tinted) SDL_DestroyTexture(texture);
+  size.plain = nullptr;
+  size.tinted.clear();
+}
+
 void SpriteTextures::Release(Entry& entry) {
-  if (entry.texture) SDL_DestroyTexture(entry.texture);
-  for (auto& [rgba, texture] : entry.tinted) SDL_DestroyTexture(texture);
-  entry.texture = nullptr;
-  entry.tinted.clear();
+  for (auto& [key, size] : entry.sizes) Release(size);
+  entry.sizes.clear();
 }
 
-SpriteTextures::Entry* SpriteTextures::Find(const std::shared_ptr<Sprite>& sprite) {
+SpriteTextures::Entry* SpriteTextures::Live(const std::shared_ptr<Sprite>& sprite) {
+  if (!sprite) return nullptr;
   auto it = entries_.find(sprite.get());
-  if (it == entries_.end()) return nullptr;
-  if (it->second.sprite.lock() == sprite) return &it->second;
-  Release(it->second);
-  entries_.erase(it);
-  return nullptr;
+  if (it != entries_.end() && it->second.sprite.lock() == sprite) return &it->second;
+  if (it != entries_.end()) {
+    Release(it->second);
+    entries_.erase(it);
+  }
+  Entry& entry = entries_[sprite.get()];
+  entry.sprite = sprite;
+  return &entry;
 }
 
-SDL_Texture* SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite) {
-  if (!sprite || !sprite->Surface()) return nullptr;
-  if (Entry* entry = Find(sprite)) return entry->texture;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sprite->Surface());
-  if (!texture) {
-    Log::Error("sprite " + sprite->Path() + " cannot be drawn: " + SDL_GetError());
+SDL_Surface* SpriteTextures::Scale(const Sprite& sprite, const SizeKey& key) const {
+  SDL_Surface* source = sprite.Surface();
+  if (!source || source->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  const SDL_Rect from{key.part.x, key.part.y, key.part.w, key.part.h};
+  int failed = 0;
+  if (key.w == from.w && key.h == from.h) {
+    for (int y = 0; y < from.h; ++y)
+      std::memcpy(static_cast<Uint8*>(out->pixels) + y * out->pitch,
+                  static_cast<const Uint8*>(source->pixels) + (from.y + y) * source->pitch + from.x * 4,
+                  static_cast<std::size_t>(from.w) * 4);
   } else {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // The software renderer's own smooth scaling: the same pixels as drawing the sprite scaled.
+    failed = SDL_SoftStretchLinear(source, &from, out, nullptr);
   }
-  entries_[sprite.get()] = Entry{sprite, texture, {}, {}};
-  return texture;
-}
-
-SDL_Texture* SpriteTextures::Tinted(const std::shared_ptr<Sprite>& sprite, std::uint32_t rgba) {
-  if (!Get(sprite)) return nullptr;
-  Entry& entry = *Find(sprite);
-  for (auto& [colour, texture] : entry.tinted)
-    if (colour == rgba) return texture;
-  SDL_Surface* surface = sprite->Surface();
-  if (entry.tinted.size() >= kTintsPerSprite || surface->w * surface->h > kTintedPixels ||
-      surface->format->format != SDL_PIXELFORMAT_RGBA32)
-    return nullptr;
-  // Each channel scaled by the colour's, rounded; written as ARGB8888, the blitters' own layout.
-  const Uint32 channel[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF};  // r g b a
-  static constexpr int kShift[4] = {16, 8, 0, 24};
-  Uint32 table[4][256];
-  for (int c = 0; c < 4; ++c)
-    for (Uint32 v = 0; v < 256; ++v) table[c][v] = ((v * channel[c] + 127) / 255) << kShift[c];
-  const int w = surface->w, h = surface->h;
-  scratch_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  if (SDL_LockSurface(surface) != 0) return nullptr;
-  for (int y = 0; y < h; ++y) {
-    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;  // R, G, B, A bytes
-    Uint32* out = scratch_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-    for (int x = 0; x < w; ++x, p += 4) out[x] = table[0][p[0]] | table[1][p[1]] | table[2][p[2]] | table[3][p[3]];
-  }
-  SDL_UnlockSurface(surface);
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!texture) return nullptr;
-  if (SDL_UpdateTexture(texture, nullptr, scratch_.data(), w * 4) != 0) {
-    SDL_DestroyTexture(texture);
+  if (failed) {
+    Log::Error("sprite " + sprite.Path() + " cannot be scaled: " + SDL_GetError());
+    SDL_FreeSurface(out);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  // The sprite's own scaling, as its texture has it.
-  SDL_ScaleMode mode = SDL_ScaleModeLinear;
-  if (SDL_GetTextureScaleMode(entry.texture, &mode) == 0) SDL_SetTextureScaleMode(texture, mode);
-  entry.tinted.emplace_back(rgba, texture);
-  return texture;
+  Mirror(out, key.flipX, key.flipY);
+  return out;
 }
 
-std::optional<std::uint32_t> SpriteTextures::UniformColor(const std::shared_ptr<Sprite>& sprite, int x, int y, int w,
-                                                          int h) {
-  if (!Get(sprite)) return std::nullopt;
-  Entry& entry = *Find(sprite);
-  const auto key = std::make_tuple(x, y, w, h);
-  if (auto it = entry.uniform.find(key); it != entry.uniform.end()) return it->second;
+SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite, Part part, int w, int h,
+                                          std::uint32_t rgba, bool flipX, bool flipY) {
+  Entry* entry = Live(sprite);
+  if (!entry || w <= 0 || h <= 0 || part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 ||
+      part.x + part.w > sprite->Width() || part.y + part.h > sprite->Height())
+    return {};
+  const SizeKey key{part, w, h, flipX, flipY};
+  auto [it, made] = entry->sizes.try_emplace(key);
+  SizeEntry& size = it->second;
+  size.lastUsed = frame_;
+  // The plain copy is opaque where the sprite is: modulation leaves alpha alone, and the alpha
+  // modulation is the caller's.
+  const bool white = rgba == 0xFFFFFFFFu;
+  if (white && size.plain) return {size.plain, true, size.opaque};
+  for (auto& [colour, texture] : size.tinted)
+    if (colour == rgba) return {texture, true, size.opaque && (rgba & 0xFF) == 0xFF};
+  const bool tint = !white && size.tinted.size() < kTintsPerSize;
+  if (!tint && size.plain) return {size.plain, white, size.opaque};
+  SDL_Surface* scaled = Scale(*sprite, key);
+  if (!scaled) return {};
+  entry->lastMade = frame_;
+  if (made) size.opaque = AllOpaque(scaled);
+  Sized out;
+  if (tint) {
+    out.texture = MakeTintedTexture(renderer_, scaled, rgba, scratch_);
+    if (out.texture) size.tinted.emplace_back(rgba, out.texture);
+    out.tinted = true;
+    out.opaque = size.opaque && (rgba & 0xFF) == 0xFF;
+  } else {
+    size.plain = SDL_CreateTextureFromSurface(renderer_, scaled);
+    if (size.plain) SDL_SetTextureBlendMode(size.plain, SDL_BLENDMODE_BLEND);
+    out = {size.plain, white, size.opaque};
+  }
+  if (!out.texture) Log::Error("sprite " + sprite->Path() + " cannot be drawn: " + SDL_GetError());
+  SDL_FreeSurface(scaled);
+  return out;
+}
+
+std::optional<std::uint32_t> SpriteTextures::UniformColor(const std::shared_ptr<Sprite>& sprite, Part part) {
+  Entry* entry = Live(sprite);
+  if (!entry) return std::nullopt;
+  if (auto it = entry->uniform.find(part); it != entry->uniform.end()) return it->second;
   // Sprites are RGBA32: bytes R, G, B, A in memory.
   SDL_Surface* surface = sprite->Surface();
   std::optional<std::uint32_t> colour;
-  if (w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= surface->w && y + h <= surface->h &&
-      surface->format->format == SDL_PIXELFORMAT_RGBA32 && SDL_LockSurface(surface) == 0) {
+  const int x = part.x, y = part.y, w = part.w, h = part.h;
+  if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= surface->w && y + h <= surface->h &&
+      SDL_LockSurface(surface) == 0) {
     const auto* pixels = static_cast<const Uint8*>(surface->pixels);
     auto at = [&](int px, int py) {
       const Uint8* p = pixels + py * surface->pitch + px * 4;
@@ -100,18 +146,32 @@ std::optional<std::uint32_t> SpriteTextures::UniformColor(const std::shared_ptr<
     SDL_UnlockSurface(surface);
     if (same) colour = first;
   }
-  entry.uniform[key] = colour;
+  entry->uniform[part] = colour;
   return colour;
 }
 
-void SpriteTextures::Sweep() {
+void SpriteTextures::EndFrame() {
+  ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.sprite.expired()) {
-      Release(it->second);
+    Entry& entry = it->second;
+    const std::shared_ptr<Sprite> sprite = entry.sprite.lock();
+    if (!sprite) {
+      Release(entry);
       it = entries_.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    // A large picture whose sizes have settled is held once, by its textures.
+    if (frame_ - entry.lastMade > kSettledFrames && sprite->Width() * sprite->Height() >= kReleasedPixels)
+      sprite->ReleasePixels();
+    for (auto size = entry.sizes.begin(); size != entry.sizes.end();) {
+      if (frame_ - size->second.lastUsed > kKeptFrames) {
+        Release(size->second);
+        size = entry.sizes.erase(size);
+      } else {
+        ++size;
+      }
+    }
+    ++it;
   }
 }
 

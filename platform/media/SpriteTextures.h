@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,46 +13,80 @@
 #include "platform/core/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Platform {
 
-// One texture per live sprite. A sprite's memory may be reused by a later one, so entries keep a
-// weak reference and are rebuilt when it no longer matches.
+// Textures of live sprites at the pixel size they are drawn, so that drawing is a plain copy: no
+// picture is rescaled in a frame, and a copy clipped to part of the screen gives the same pixels
+// as a whole one. A sprite's memory may be reused by a later one, so entries keep a weak
+// reference and are rebuilt when it no longer matches.
 class SpriteTextures {
  public:
+  struct Part {
+    int x = 0, y = 0, w = 0, h = 0;  // sprite pixels
+    auto operator<=>(const Part&) const = default;
+  };
+  struct Sized {
+    SDL_Texture* texture = nullptr;
+    bool tinted = false;  // the colour is in the pixels: draw it unmodulated
+    bool opaque = false;  // every pixel fully opaque
+  };
+
   explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SpriteTextures();
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  // nullptr when the sprite has no pixels or the texture cannot be made.
-  SDL_Texture* Get(const std::shared_ptr<Sprite>& sprite);
-  // A copy of a small sprite in a colour (RGBA, red in the high byte; each channel multiplies the
-  // sprite's): drawn without colour modulation it takes the software renderer's faster blits.
-  // nullptr for large sprites and past a few colours per sprite (an animated colour): the caller
-  // then modulates the sprite's own texture.
-  SDL_Texture* Tinted(const std::shared_ptr<Sprite>& sprite, std::uint32_t rgba);
+  // `part` of the sprite scaled (smoothly) to w x h pixels and mirrored as asked. In `rgba` (red
+  // in the high byte; each channel multiplies the sprite's) while the size has copies left for
+  // colours, a theme's worth; past those (an animated colour) the plain copy, to be modulated.
+  // No texture when the sprite has no pixels, the part is empty or the texture cannot be made.
+  Sized Get(const std::shared_ptr<Sprite>& sprite, Part part, int w, int h, std::uint32_t rgba, bool flipX = false,
+            bool flipY = false);
   // The colour (RGBA, red in the high byte) of a part of the sprite when every pixel of it is the
   // same, so that it can be filled instead of stretched: the middles of sliced pictures are.
-  std::optional<std::uint32_t> UniformColor(const std::shared_ptr<Sprite>& sprite, int x, int y, int w, int h);
-  // Frees the textures of sprites nobody holds any more.
-  void Sweep();
+  std::optional<std::uint32_t> UniformColor(const std::shared_ptr<Sprite>& sprite, Part part);
+  // Frees the textures of sprites nobody holds any more, and of sizes not drawn for a while (a
+  // picture whose size was animated); lets large sprites free their pixels once no new size has
+  // been made of them for a while.
+  void EndFrame();
   std::size_t Count() const { return entries_.size(); }
 
  private:
+  struct SizeKey {
+    Part part;
+    int w = 0, h = 0;
+    bool flipX = false, flipY = false;
+    auto operator<=>(const SizeKey&) const = default;
+  };
+  struct SizeEntry {
+    SDL_Texture* plain = nullptr;  // made on first need
+    std::vector<std::pair<std::uint32_t, SDL_Texture*>> tinted;
+    bool opaque = false;
+    long long lastUsed = 0;
+  };
   struct Entry {
     std::weak_ptr<Sprite> sprite;
-    SDL_Texture* texture = nullptr;
-    std::map<std::tuple<int, int, int, int>, std::optional<std::uint32_t>> uniform;
-    std::vector<std::pair<std::uint32_t, SDL_Texture*>> tinted;
+    std::map<Part, std::optional<std::uint32_t>> uniform;
+    std::map<SizeKey, SizeEntry> sizes;
+    long long lastMade = 0;  // the frame a texture was last made in
   };
-  static constexpr int kTintedPixels = 128 * 128;  // the largest sprite tinted
-  static constexpr std::size_t kTintsPerSprite = 16;  // a theme's button colours
+  static constexpr std::size_t kTintsPerSize = 16;  // a theme's button colours
+  static constexpr long long kKeptFrames = 90;      // a size not drawn for this long goes
+  static constexpr long long kSettledFrames = 30;   // then a large picture's pixels go
+  static constexpr int kReleasedPixels = 256 * 256;
+  static void Release(SizeEntry& size);
   static void Release(Entry& entry);
-  Entry* Find(const std::shared_ptr<Sprite>& sprite);
+  // The sprite's entry, made or remade as needed; nullptr when it has no pixels.
+  Entry* Live(const std::shared_ptr<Sprite>& sprite);
+  // The scaled, mirrored pixels of a size (RGBA32), or nullptr.
+  SDL_Surface* Scale(const Sprite& sprite, const SizeKey& key) const;
+
   SDL_Renderer* renderer_;
   std::unordered_map<const Sprite*, Entry> entries_;
+  long long frame_ = 0;
   std::vector<std::uint32_t> scratch_;  // tinted pixels on their way to a texture
 };
 

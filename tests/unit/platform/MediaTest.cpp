@@ -178,33 +178,111 @@ TEST_F(LabelTexturesTest, ATintedLabelLooksLikeTheWhiteOneDrawnInItsColour) {
 
 using SpriteTexturesTest = SurfaceRenderer;
 
-TEST_F(SpriteTexturesTest, SmallSpritesGetCopiesInAFewColoursLargeOnesAndTheRestAreModulated) {
-  const auto flat = [](int size) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
-    return std::make_shared<Platform::Sprite>("flat", s, Platform::SliceBorder{});
-  };
-  const auto small = flat(8), large = flat(200);
+// A picture with detail in every channel and in alpha.
+std::shared_ptr<Platform::Sprite> Pattern(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+      p[0] = static_cast<Uint8>(x * 5);
+      p[1] = static_cast<Uint8>(y * 6);
+      p[2] = static_cast<Uint8>((x * y) & 0xFF);
+      p[3] = static_cast<Uint8>(96 + (x * 7 + y * 3) % 160);
+    }
+  return std::make_shared<Platform::Sprite>("pattern", s, Platform::SliceBorder{});
+}
+
+std::vector<std::uint32_t> Pixels(SDL_Renderer* renderer) {
+  const auto shot = Platform::Screenshot::Capture(renderer);
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < shot.Height(); ++y)
+    for (int x = 0; x < shot.Width(); ++x) out.push_back(shot.PixelRGBA(x, y));
+  return out;
+}
+
+// The largest difference of one channel between two pictures of the same size.
+int MaxDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  if (a.size() != b.size()) return 256;
+  int worst = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (int shift = 0; shift < 32; shift += 8)
+      worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)));
+  return worst;
+}
+
+void ClearGrey(SDL_Renderer* renderer) {
+  SDL_SetRenderDrawColor(renderer, 90, 120, 150, 255);
+  SDL_RenderClear(renderer);
+}
+
+// The renderer draws sprites from copies made at the size they are shown: the pixels must be
+// those of the sprite's texture scaled by the renderer itself.
+TEST_F(SpriteTexturesTest, ASpriteCopiedAtItsDrawnSizeShowsThePixelsOfDrawingItScaled) {
+  const auto sprite = Pattern(50, 40);
+  SDL_Texture* whole = SDL_CreateTextureFromSurface(renderer, sprite->Surface());
+  SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(whole, SDL_ScaleModeLinear);  // the game window's
   Platform::SpriteTextures sprites(renderer);
-  SDL_Texture* tinted = sprites.Tinted(small, 0x80FF4080u);
-  ASSERT_NE(tinted, nullptr);
-  EXPECT_EQ(sprites.Tinted(small, 0x80FF4080u), tinted) << "made once";
+  struct Case {
+    SDL_Rect part;
+    int w, h;
+    bool flipX, flipY;
+  };
+  for (const Case& c : {Case{{0, 0, 50, 40}, 37, 23, false, false}, Case{{0, 0, 50, 40}, 80, 64, false, false},
+                        Case{{0, 0, 50, 40}, 50, 40, false, false}, Case{{0, 0, 50, 40}, 120, 30, true, false},
+                        Case{{0, 0, 50, 40}, 61, 33, false, true}, Case{{10, 5, 20, 20}, 33, 47, false, false},
+                        Case{{12, 0, 3, 40}, 90, 40, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const SDL_Rect dest{5, 7, c.w, c.h};
+    ClearGrey(renderer);
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer, whole, &c.part, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const auto scaledByTheRenderer = Pixels(renderer);
+    ClearGrey(renderer);
+    const auto sized =
+        sprites.Get(sprite, {c.part.x, c.part.y, c.part.w, c.part.h}, c.w, c.h, 0xFFFFFFFFu, c.flipX, c.flipY);
+    ASSERT_NE(sized.texture, nullptr);
+    EXPECT_TRUE(sized.tinted) << "white needs no modulation";
+    EXPECT_FALSE(sized.opaque);
+    SDL_RenderCopy(renderer, sized.texture, nullptr, &dest);
+    // The renderer's mirroring resamples the picture a little; the copy is mirrored exactly.
+    EXPECT_LE(MaxDifference(Pixels(renderer), scaledByTheRenderer), c.flipX || c.flipY ? 2 : 0);
+  }
+  SDL_DestroyTexture(whole);
+}
+
+TEST_F(SpriteTexturesTest, SizesGetCopiesInAFewColoursAndPastThoseArePlainToBeModulated) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+  const auto flat = std::make_shared<Platform::Sprite>("flat", s, Platform::SliceBorder{});
+  Platform::SpriteTextures sprites(renderer);
+  const Platform::SpriteTextures::Part whole{0, 0, 8, 8};
+  const auto tinted = sprites.Get(flat, whole, 16, 16, 0x80FF4080u);
+  ASSERT_NE(tinted.texture, nullptr);
+  EXPECT_TRUE(tinted.tinted);
+  EXPECT_FALSE(tinted.opaque) << "its colour is half transparent";
+  EXPECT_EQ(sprites.Get(flat, whole, 16, 16, 0x80FF4080u).texture, tinted.texture) << "made once";
+  EXPECT_TRUE(sprites.Get(flat, whole, 16, 16, 0xFFFFFFFFu).opaque);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  const SDL_Rect dest{0, 0, 8, 8};
-  SDL_RenderCopy(renderer, tinted, nullptr, &dest);
+  const SDL_Rect dest{0, 0, 16, 16};
+  SDL_RenderCopy(renderer, tinted.texture, nullptr, &dest);
   // (100, 100, 13) at half alpha over black.
   const std::uint32_t p = Platform::Screenshot::Capture(renderer).PixelRGBA(3, 3);
   EXPECT_NEAR(static_cast<int>(p >> 24), 50, 2);
   EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 50, 2);
   EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 6, 2);
 
-  EXPECT_EQ(sprites.Tinted(large, 0x80FF4080u), nullptr) << "too large to copy";
-  std::size_t made = 1;
+  std::size_t copies = 1;
   for (std::uint32_t alpha = 1; alpha < 40; ++alpha)
-    if (sprites.Tinted(small, 0xFFFFFF00u | alpha)) ++made;
-  EXPECT_GE(made, 4u);
-  EXPECT_LT(made, 40u) << "an animated colour is modulated once the copies run out";
+    if (sprites.Get(flat, whole, 16, 16, 0xFFFFFF00u | alpha).tinted) ++copies;
+  EXPECT_GE(copies, 4u);
+  EXPECT_LT(copies, 40u) << "an animated colour is modulated once the copies run out";
+  const auto plain = sprites.Get(flat, whole, 16, 16, 0xFFFFFF27u);
+  EXPECT_FALSE(plain.tinted);
+  EXPECT_TRUE(plain.opaque) << "the sprite's pixels are; the alpha is the modulation's";
+  EXPECT_EQ(sprites.Get(flat, whole, 0, 16, 0xFFFFFFFFu).texture, nullptr) << "no pixels to show";
+  EXPECT_EQ(sprites.Get(flat, {4, 4, 8, 8}, 16, 16, 0xFFFFFFFFu).texture, nullptr) << "outside the sprite";
 }
 
 using ScreenshotTest = SurfaceRenderer;

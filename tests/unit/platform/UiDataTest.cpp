@@ -1,6 +1,9 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <vector>
 
 #include "platform/core/Button.h"
 #include "platform/core/Camera.h"
@@ -171,6 +174,34 @@ TEST_F(UiDataTest, SpritesLoadByPathIgnoringCaseWithBorders) {
   EXPECT_EQ(Platform::Sprite::Load("Sprites/Missing"), nullptr);
   EXPECT_THROW(Platform::Sprite::Load("Sprites/Broken"), Platform::ResourceError);
   EXPECT_THROW(Platform::Sprite::Load("../outside"), Platform::ResourceError);
+}
+
+// Pictures are decoded when their pixels are first asked for, and again after they were let go.
+TEST_F(UiDataTest, SpritePixelsAreDecodedOnFirstUseAndAgainAfterRelease) {
+  auto dot = Platform::Sprite::Load("Sprites/Dot");
+  ASSERT_NE(dot, nullptr);
+  SDL_Surface* pixels = dot->Surface();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pixels->format->format, SDL_PIXELFORMAT_RGBA32);
+  EXPECT_EQ(pixels->w, 4);
+  const std::vector<Uint8> first(static_cast<const Uint8*>(pixels->pixels),
+                                 static_cast<const Uint8*>(pixels->pixels) + pixels->pitch * pixels->h);
+  dot->ReleasePixels();
+  SDL_Surface* again = dot->Surface();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(std::vector<Uint8>(static_cast<const Uint8*>(again->pixels),
+                               static_cast<const Uint8*>(again->pixels) + again->pitch * again->h),
+            first);
+
+  // An intact header over damaged pixels: the size is known, the picture shows nothing, said once.
+  auto truncated = Platform::Sprite::Load("Sprites/Truncated");
+  ASSERT_NE(truncated, nullptr);
+  EXPECT_EQ(truncated->Width(), 4);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(truncated->Surface(), nullptr);
+  EXPECT_EQ(truncated->Surface(), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Sprites/Truncated: cannot decode picture"), std::string::npos) << errors[0];
 }
 
 TEST_F(UiDataTest, ButtonListenersRunInOrderIsolatedAndNotWhenDisabled) {

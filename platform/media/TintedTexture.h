@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace Platform {
+
+// A texture of `source`'s pixels with each channel multiplied by the colour's (RGBA, red in the
+// high byte), rounded, in ARGB8888: drawn without colour modulation it takes the software
+// renderer's fast blits. `source` is any 32-bit layout with alpha (sprites are RGBA32, rendered
+// text ARGB8888). nullptr when the pixels cannot be read or the texture cannot be made.
+// `scratch` holds the pixels on their way to the texture (reused between calls).
+SDL_Texture* MakeTintedTexture(SDL_Renderer* renderer, SDL_Surface* source, std::uint32_t rgba,
+                               std::vector<std::uint32_t>& scratch);
+
+}  // namespace Platform
