@@ -33,7 +33,7 @@ Main::Main() {
   Core = std::make_unique<ProjectTesselle::GameManager>();
   Theme = InitThemeProvider();
   Lang = InitTranslateProvider();
-  Theme->SetLanguage(Lang->PreferredLanguage);
+  LanguageChanged();
   Levels = LevelDataLoader().Load();
 }
 

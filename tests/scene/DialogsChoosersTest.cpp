@@ -110,6 +110,7 @@ TEST_F(DialogsChoosers, ChoosingALanguageRetranslatesTheWholeCanvasAndHoldsForTh
   EXPECT_EQ(On(LanguageToggles()), std::vector<std::string>{"fr"});
   EXPECT_EQ(DialogsHost::Text(dialog, "LanguageValueText"), "Français");
   EXPECT_EQ(host.Prefs().GetString("app.settings_lang"), "fr");
+  EXPECT_EQ(Main::Instance().Ads->Language, "fr") << "the next ads come in French";
   // Hidden parts too: a help page never shown, the hidden settings dialog and the screen itself.
   EXPECT_EQ(DialogsHost::Text(host.Settings("HelpDialog3"), "Title"), fr("HELP_3_TITLE"));
   EXPECT_EQ(DialogsHost::Text(host.Settings("SettingsDialog"), "Title"), fr("SETTINGS_TITLE"));

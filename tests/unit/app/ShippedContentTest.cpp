@@ -159,6 +159,18 @@ TEST_F(ShippedContent, EveryListedLanguageIsPickedForTheDeviceLanguageOfItsCode)
   }
 }
 
+TEST_F(ShippedContent, TheHouseAdSpeaksEveryListedLanguage) {
+  const auto translations = RecordMapper::LoadTree("Ads/house").at("translations");
+  for (const auto& entry : RecordMapper::LoadTree("i18n/locales")) {
+    const std::string code = entry.value("code", "");
+    if (code == "en") continue;  // the texts at the top
+    SCOPED_TRACE(code);
+    ASSERT_TRUE(translations.contains(code));
+    EXPECT_FALSE(translations[code].value("text", "").empty());
+    EXPECT_FALSE(translations[code].value("banner", "").empty());
+  }
+}
+
 // The code points of every text in a JSON tree.
 void CollectCharacters(const nlohmann::json& tree, std::set<char32_t>& out) {
   if (tree.is_structured()) {
