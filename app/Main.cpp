@@ -33,6 +33,7 @@ Main::Main() {
   Core = std::make_unique<ProjectTesselle::GameManager>();
   Theme = InitThemeProvider();
   Lang = InitTranslateProvider();
+  LanguageChanged();
   Levels = LevelDataLoader().Load();
 }
 

@@ -2,7 +2,8 @@
 
 // The application root. This header is shared by two sources:
 //   app/MainProviders.cpp  builds the style and translation providers (InitThemeProvider,
-//                          LoadButton, InitTranslateProvider);
+//                          LoadButton, InitTranslateProvider) and tells them the language
+//                          (LanguageChanged);
 //   app/Main.cpp           the rest of the root (construction, story, progress).
 
 #include <memory>
@@ -69,6 +70,9 @@ class Main : public IMain {
   // A provider in the stored language ("app.settings_lang"), or the device's when none is stored,
   // with English as the fallback; initialised.
   static std::unique_ptr<Commons::UI::TranslateUIProvider> InitTranslateProvider();
+  // Tells the style provider (capitals) and the ad helper (house ad texts) the language that Lang
+  // shows; called whenever Lang->PreferredLanguage changes.
+  void LanguageChanged();
 
  private:
   Main();

@@ -82,6 +82,11 @@ std::shared_ptr<Commons::UI::ButtonStyle> Main::LoadButton(std::string file) {
   return style;
 }
 
+void Main::LanguageChanged() {
+  Theme->SetLanguage(Lang->PreferredLanguage);
+  Ads->Language = Lang->PreferredLanguage;
+}
+
 std::unique_ptr<Commons::UI::TranslateUIProvider> Main::InitTranslateProvider() {
   const std::string stored = Platform::PreferenceStore::Current().GetString(PlayerPrefsHelper::LANG);
   auto provider = std::make_unique<Commons::UI::TranslateUIProvider>();

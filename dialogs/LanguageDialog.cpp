@@ -74,6 +74,7 @@ void LanguageDialog::SelectedAction(bool /*arg*/) {
   Translate->PreferredLanguage = code;
   ShowValue(code);
   Translate->Initialize();
+  Main::Instance().LanguageChanged();
   if (Target != nullptr) Translate->Apply(*Target, true, 10);
   Platform::PreferenceStore::Current().SetString(PlayerPrefsHelper::LANG, code);
 }

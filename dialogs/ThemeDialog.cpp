@@ -6,6 +6,7 @@
 #include "commons/SceneObjectExtensions.h"
 #include "commons/ui/NameTags.h"
 #include "commons/ui/ToggleHelper.h"
+#include "commons/ui/TranslateUIProvider.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/ListLayout.h"
 #include "platform/core/Errors.h"
@@ -37,10 +38,21 @@ std::string ThemeDialog::Label(std::string name) {
   return name;
 }
 
+std::string ThemeDialog::Key(const std::string& name) { return "THEME_" + NameTags::Upper(name); }
+
+// The theme's name in the player's language, or its label when it has no translation. The label
+// carries the key as its tag, so a change of language retranslates it with the rest.
+void ThemeDialog::ShowName(Platform::TextLabel& label, const std::string& name) {
+  Platform::SceneObject& go = label.Object();
+  go.SetName(NameTags::WithTag(go.Name(), "i18n=", Key(name)));
+  label.SetText(Label(name));
+  Main->Lang->Apply(go, Key(name));
+}
+
 void ThemeDialog::ShowValue(const std::string& name) {
   auto* label = ValueText->GetComponent<Platform::TextLabel>();
   if (label == nullptr) throw Platform::NotFoundError(ValueText->Name() + ": no TextLabel");
-  label->SetText(Label(name));
+  ShowName(*label, name);
 }
 
 void ThemeDialog::BuildToggleList() {
@@ -60,7 +72,7 @@ void ThemeDialog::BuildToggleList() {
     Platform::SceneObject& copy = Platform::SceneObject::Instantiate(prefab, container);
     copy.SetName(name);
     auto* text = copy.GetComponentInChildren<Platform::TextLabel>(false);
-    if (text != nullptr) text->SetText(Label(name));
+    if (text != nullptr) ShowName(*text, name);
     auto* toggle = copy.GetComponent<Platform::Toggle>();
     if (toggle == nullptr) throw Platform::NotFoundError(prefab.Name() + ": no Toggle");
     toggle->SetIsOn(lowerCurrent == lowerName);

@@ -8,6 +8,7 @@
 
 namespace Platform {
 class SceneObject;
+class TextLabel;
 }
 class Main;
 
@@ -34,7 +35,11 @@ class ThemeDialog : public Platform::ComponentOf<ThemeDialog> {
   // name with every "Theme" taken out ("TesselleTheme" -> "Tesselle").
   static std::string Label(std::string name);
 
+  // The translation key of a theme's name: "THEME_" and the name in capitals.
+  static std::string Key(const std::string& name);
+
  private:
   void BuildToggleList();
+  void ShowName(Platform::TextLabel& label, const std::string& name);
   void ShowValue(const std::string& name);
 };

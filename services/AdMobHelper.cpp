@@ -45,6 +45,7 @@ Platform::AdRequest AdMobHelper::BuildRequest() {
   Platform::AdRequestBuilder builder;
   builder.TagForChildDirectedTreatment(data.TagForChildDirectedTreatment);
   builder.AddExtra("excl_cat", data.Excl_cat);
+  if (!Language.empty()) builder.AddExtra("hl", Language);
   for (const std::string& keyword : data.Keywords) builder.AddKeyword(keyword);
   return builder.Build();
 }

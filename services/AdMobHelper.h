@@ -15,6 +15,9 @@ class AdMobHelper : public IAdMobHelper {
   explicit AdMobHelper(std::shared_ptr<Platform::AdClient> client = nullptr);
 
   AdMobData data;
+  // The code of the player's language; when set, every request carries it as the extra "hl", the
+  // language of the ad's texts.
+  std::string Language;
 
   void Initialize(const std::string& JSONPath) override;
   std::shared_ptr<Platform::AdBannerView> RequestBanner(const std::string& AdName) override;

@@ -35,6 +35,8 @@ class IStyleProvider {
   virtual std::shared_ptr<Typography> GetTypo(const std::string& name) const = 0;
   // Replaces the button style under name, or adds it.
   virtual void ConfigButton(const std::string& name, std::shared_ptr<ButtonStyle> button) = 0;
+  // The code of the language on screen: capitals follow its rules (Turkish i gives İ).
+  virtual void SetLanguage(const std::string& code) = 0;
 };
 
 }  // namespace Commons::UI

@@ -1,5 +1,7 @@
 #include "commons/ui/NameTags.h"
 
+#include <algorithm>
+
 namespace Commons::UI {
 
 std::string NameTags::Lower(std::string_view text) {
@@ -23,6 +25,17 @@ std::optional<std::string> NameTags::Value(std::string_view lowerName, std::stri
   rest = rest.substr(0, rest.find(tag));
   rest = rest.substr(0, rest.find(' '));
   return std::string(rest);
+}
+
+std::string NameTags::WithTag(std::string_view name, std::string_view tag, std::string_view value) {
+  std::string out;
+  for (std::size_t at = 0; at <= name.size();) {
+    const std::size_t end = std::min(name.find(' ', at), name.size());
+    const std::string_view word = name.substr(at, end - at);
+    if (!word.empty() && Lower(word).rfind(tag, 0) != 0) out.append(out.empty() ? "" : " ").append(word);
+    at = end + 1;
+  }
+  return out.append(out.empty() ? "" : " ").append(tag).append(value);
 }
 
 }  // namespace Commons::UI

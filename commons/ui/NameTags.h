@@ -15,6 +15,8 @@ class NameTags {
   // The value of `tag` in a lower-cased name: the text after its first occurrence, cut at a
   // second occurrence and then at the first space. None when the name holds no such tag.
   static std::optional<std::string> Value(std::string_view lowerName, std::string_view tag);
+  // `name` with its words that begin with `tag` replaced by one word `tag` + `value` at the end.
+  static std::string WithTag(std::string_view name, std::string_view tag, std::string_view value);
 };
 
 }  // namespace Commons::UI

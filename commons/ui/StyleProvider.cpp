@@ -128,7 +128,7 @@ void StyleProvider::ApplyTypo(SceneObject& go, const std::string& typoName) {
   label->SetFontSize(label->AuthoredFontSize());
 
   const Words parent = StyleHelper::GetTagsFromName(go.Parent(), kStylePrefix);
-  if (Has(parent, "button")) typo.ApplyFont(go, OrBody1(t->button, *t));
+  if (Has(parent, "button")) typo.ApplyFont(go, OrBody1(t->button, *t), language);
 
   const Words own = StyleHelper::GetTagsFromName(&go, kStylePrefix);
   const float scale = Has(parent, "large") || Has(parent, "small") ? BuildScale(parent) : BuildScale(own);
@@ -140,7 +140,7 @@ void StyleProvider::ApplyTypo(SceneObject& go, const std::string& typoName) {
   else if (Has(own, "headline")) chosen = &t->headline;
   else if (Has(own, "body") || Has(own, "body1")) chosen = &t->body1;
   else if (Has(own, "body2")) chosen = &t->body2;
-  if (chosen) typo.ApplyFont(go, OrBody1(*chosen, *t));
+  if (chosen) typo.ApplyFont(go, OrBody1(*chosen, *t), language);
 
   comp.ApplyTextSize(go, scale);
 }

@@ -33,6 +33,7 @@ class StyleProvider : public IStyleProvider {
   void ConfigTypo(const std::string& name, std::shared_ptr<Typography> typo) override;
   std::shared_ptr<Typography> GetTypo(const std::string& name) const override;
   void ConfigButton(const std::string& name, std::shared_ptr<ButtonStyle> button) override;
+  void SetLanguage(const std::string& code) override { language = code; }
 
   // The typography step and the theme step for one object.
   void ApplyTypo(Platform::SceneObject& go, const std::string& typoName);
@@ -55,6 +56,7 @@ class StyleProvider : public IStyleProvider {
   Commons::Lang::InsertionOrderedMap<std::string, std::shared_ptr<ButtonStyle>> buttons;
   ComponentHelper comp;
   TypoHelper typo;
+  std::string language;
 };
 
 }  // namespace Commons::UI

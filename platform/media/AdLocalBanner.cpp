@@ -19,6 +19,7 @@ constexpr float kStripHeight = 150;  // canvas units of a 1080 x 1920 reference 
 void AdLocalBanner::LoadAd(const AdRequest& request) {
   lastRequest_ = request;
   ++loadCount_;
+  PlaceStrip();
   auto client = client_.lock();
   if (!client) return;
   client->After(client->LoadDelay(), [weak = weak_from_this()] {
@@ -32,7 +33,7 @@ void AdLocalBanner::PlaceStrip() {
   for (std::size_t i = 0; i < scene.RootCount(); ++i)
     if (scene.Root(i).Name() == kStripName) scene.Root(i).Destroy();
 
-  const AdHouseAd house = AdHouseAd::Load();
+  const AdHouseAd house = AdHouseAd::For(lastRequest_);
   SceneObject& root = scene.AddRoot(kStripName);
   root.AddComponent<Canvas>().sortingOrder = 900;
   root.AddComponent<AdBannerStrip>(shared_from_this());

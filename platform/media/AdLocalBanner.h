@@ -9,7 +9,7 @@ namespace Platform {
 
 class AdLocalClient;
 
-// A house-ad banner. Its strip belongs to the scene that was active when it was created, so it
+// A house-ad banner. Its strip belongs to the scene that was active when it was loaded, so it
 // goes away with that scene; it stays hidden until a load completes.
 class AdLocalBanner : public AdBannerView, public std::enable_shared_from_this<AdLocalBanner> {
  public:
@@ -25,10 +25,11 @@ class AdLocalBanner : public AdBannerView, public std::enable_shared_from_this<A
   int LoadCount() const { return loadCount_; }
   const AdRequest& LastRequest() const { return lastRequest_; }
 
-  // Puts the (hidden) strip in the active scene, replacing one left there by an earlier banner.
+ private:
+  // Puts the (hidden) strip with the texts of the last request's language in the active scene,
+  // replacing one left there by an earlier banner.
   void PlaceStrip();
 
- private:
   std::weak_ptr<AdLocalClient> client_;
   std::string adUnitId_;
   AdSize size_;

@@ -16,9 +16,7 @@ void AdLocalClient::Initialize(InitCallback done) {
 
 std::shared_ptr<AdBannerView> AdLocalClient::CreateBanner(const std::string& adUnitId, AdSize size,
                                                           AdPosition position) {
-  auto banner = std::make_shared<AdLocalBanner>(weak_from_this(), adUnitId, size, position);
-  banner->PlaceStrip();
-  return banner;
+  return std::make_shared<AdLocalBanner>(weak_from_this(), adUnitId, size, position);
 }
 
 std::shared_ptr<AdInterstitial> AdLocalClient::CreateInterstitial(const std::string& adUnitId) {

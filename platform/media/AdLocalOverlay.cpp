@@ -57,7 +57,8 @@ void AdLocalOverlay::Close() {
 }
 
 AdLocalOverlay& AdLocalOverlay::Open(std::weak_ptr<AdLocalInterstitial> ad) {
-  const AdHouseAd house = AdHouseAd::Load();
+  const std::shared_ptr<AdLocalInterstitial> shown = ad.lock();
+  const AdHouseAd house = shown ? AdHouseAd::For(shown->LastRequest()) : AdHouseAd::Load();
   SceneObject& root = Runtime::Current().ActiveScene().AddRoot("AdInterstitial");
   root.AddComponent<Canvas>().sortingOrder = 1000;
   auto& overlay = root.AddComponent<AdLocalOverlay>(std::move(ad));

@@ -73,7 +73,7 @@ TEST_F(DialogsChoosers, LanguageListHasOneToggleANamePerLanguageAndTheCurrentOne
       {"EN", {"en"}, "English"},
       {"fr", {"fr"}, "Français"},
       // A device language we have no texts for: nothing is on and the label shows the code.
-      {"sv", {}, "sv"},
+      {"hu", {}, "hu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.preferred);
@@ -110,6 +110,7 @@ TEST_F(DialogsChoosers, ChoosingALanguageRetranslatesTheWholeCanvasAndHoldsForTh
   EXPECT_EQ(On(LanguageToggles()), std::vector<std::string>{"fr"});
   EXPECT_EQ(DialogsHost::Text(dialog, "LanguageValueText"), "Français");
   EXPECT_EQ(host.Prefs().GetString("app.settings_lang"), "fr");
+  EXPECT_EQ(Main::Instance().Ads->Language, "fr") << "the next ads come in French";
   // Hidden parts too: a help page never shown, the hidden settings dialog and the screen itself.
   EXPECT_EQ(DialogsHost::Text(host.Settings("HelpDialog3"), "Title"), fr("HELP_3_TITLE"));
   EXPECT_EQ(DialogsHost::Text(host.Settings("SettingsDialog"), "Title"), fr("SETTINGS_TITLE"));
@@ -175,6 +176,35 @@ TEST_F(DialogsChoosers, ChoosingAThemeRestylesTheCanvasAndHoldsForTheNextScreen)
   SceneObject& later = OpenChooser("ThemeButton", "ThemeDialog");
   EXPECT_EQ(On(ThemeToggles()), std::vector<std::string>{"NightTheme"});
   EXPECT_EQ(DialogsHost::Text(later, "ThemeValueText"), "Night");
+}
+
+TEST_F(DialogsChoosers, ThemeNamesAreInThePlayersLanguageAndFollowALanguageChange) {
+  host.Prefs().SetString("app.settings_lang", "ru");
+  host.OpenScreen();
+  const auto russian = Platform::RecordMapper::LoadTree("i18n/locale-ru");
+  const auto greek = Platform::RecordMapper::LoadTree("i18n/locale-el");
+  const auto names = [&](const nlohmann::json& table) {
+    std::vector<std::string> texts;
+    for (const SceneObject* toggle : ThemeToggles()) texts.push_back(table.at(ThemeDialog::Key(toggle->Name())));
+    return texts;
+  };
+  const auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const SceneObject* toggle : ThemeToggles()) texts.push_back(FirstLabel(*toggle));
+    return texts;
+  };
+
+  SceneObject& themes = OpenChooser("ThemeButton", "ThemeDialog");
+  EXPECT_EQ(shown(), names(russian));
+  ByName(ThemeToggles(), "NightTheme").GetComponent<Platform::Toggle>()->Click();
+  EXPECT_EQ(DialogsHost::Text(themes, "ThemeValueText"), russian.at("THEME_NIGHTTHEME"));
+  host.Click(themes, "OkButton");
+
+  SceneObject& languages = OpenChooser("LanguageButton", "LanguageDialog");
+  ByName(LanguageToggles(), "el").GetComponent<Platform::Toggle>()->Click();
+  host.Click(languages, "OkButton");
+  EXPECT_EQ(shown(), names(greek)) << "the built list is retranslated with the canvas";
+  EXPECT_EQ(DialogsHost::Text(themes, "ThemeValueText"), greek.at("THEME_NIGHTTHEME"));
 }
 
 TEST_F(DialogsChoosers, ChooserShownAgainKeepsItsListAndIsRestyled) {

@@ -16,8 +16,12 @@
 #include "app/Globals.h"
 #include "app/LevelData.h"
 #include "app/LevelDataLoader.h"
+#include "commons/ui/LanguageCodes.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
+#include "platform/media/FontCache.h"
+
+#include <SDL_ttf.h>
 
 using Platform::RecordMapper;
 using Platform::ResourceStore;
@@ -139,6 +143,68 @@ TEST_F(ShippedContent, EveryListedLanguageHasEveryEnglishKeyWithText) {
       for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       EXPECT_EQ(key, upper) << "keys are looked up in upper case";
     }
+  }
+}
+
+TEST_F(ShippedContent, EveryListedLanguageIsPickedForTheDeviceLanguageOfItsCode) {
+  for (const auto& entry : RecordMapper::LoadTree("i18n/locales")) {
+    const std::string code = entry.value("code", "");
+    bool found = false;
+    for (int number = 0; number <= 42; ++number) {
+      std::string device = Commons::UI::LanguageCodes::ISO(number);
+      for (char& c : device) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      found = found || device == code;
+    }
+    EXPECT_TRUE(found) << code << " is no device language's code, so no device starts in it";
+  }
+}
+
+TEST_F(ShippedContent, TheHouseAdSpeaksEveryListedLanguage) {
+  const auto translations = RecordMapper::LoadTree("Ads/house").at("translations");
+  for (const auto& entry : RecordMapper::LoadTree("i18n/locales")) {
+    const std::string code = entry.value("code", "");
+    if (code == "en") continue;  // the texts at the top
+    SCOPED_TRACE(code);
+    ASSERT_TRUE(translations.contains(code));
+    EXPECT_FALSE(translations[code].value("text", "").empty());
+    EXPECT_FALSE(translations[code].value("banner", "").empty());
+  }
+}
+
+// The code points of every text in a JSON tree.
+void CollectCharacters(const nlohmann::json& tree, std::set<char32_t>& out) {
+  if (tree.is_structured()) {
+    for (const auto& item : tree) CollectCharacters(item, out);
+    return;
+  }
+  if (!tree.is_string()) return;
+  const std::string text = tree.get<std::string>();
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length && at + i < text.size(); ++i)
+      code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
+    out.insert(code);
+    at += length;
+  }
+}
+
+// A language in a script the shipped fonts lack would show boxes.
+TEST_F(ShippedContent, TheFontsDrawEveryCharacterOfEveryLanguage) {
+  std::set<char32_t> characters;
+  const auto locales = RecordMapper::LoadTree("i18n/locales");
+  CollectCharacters(locales, characters);
+  for (const auto& entry : locales) CollectCharacters(RecordMapper::LoadTree("i18n/locale-" + entry.value("code", "")), characters);
+  CollectCharacters(RecordMapper::LoadTree("Ads/house"), characters);
+  ASSERT_GT(characters.size(), 200u) << "Latin, Greek and Cyrillic letters";
+
+  Platform::FontCache fonts;
+  for (const auto style : {Platform::FontStyle::Normal, Platform::FontStyle::Bold}) {
+    TTF_Font* font = fonts.Get("Fonts/DejaVuSans", style, 20);
+    ASSERT_NE(font, nullptr);
+    for (const char32_t c : characters)
+      EXPECT_NE(TTF_GlyphIsProvided32(font, c), 0) << "U+" << std::hex << static_cast<std::uint32_t>(c);
   }
 }
 

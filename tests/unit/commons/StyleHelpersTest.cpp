@@ -114,25 +114,53 @@ TEST(StyleHelper, IntentionColours) {
   }
 }
 
+// Capitals and initials in every script the game ships, with the rules that differ by language.
 TEST(TextCase, CapitalsOfTheGamesLanguages) {
   const struct {
+    const char* language;
     const char* text;
     const char* upper;
     const char* first;
   } cases[] = {
-      {"play", "PLAY", "Play"},
-      {"", "", ""},
-      {"paramètres", "PARAMÈTRES", "Paramètres"},
-      {"écran", "ÉCRAN", "Écran"},
-      {"größe", "GRÖSSE", "Größe"},
-      {"zamknięte łódź", "ZAMKNIĘTE ŁÓDŹ", "Zamknięte łódź"},
-      {"ÿ ı ĳ", "Ÿ I Ĳ", "Ÿ ı ĳ"},
-      {"日本 ok", "日本 OK", "日本 ok"},
-      {"\xC3", "\xC3", "\xC3"},  // a truncated sequence passes through
+      {"en", "play", "PLAY", "Play"},
+      {"en", "", "", ""},
+      {"fr", "paramètres écran cœur", "PARAMÈTRES ÉCRAN CŒUR", "Paramètres écran cœur"},
+      {"de", "größe weiß", "GRÖSSE WEISS", "Größe weiß"},
+      {"es", "¿salir del capítulo? año", "¿SALIR DEL CAPÍTULO? AÑO", "¿salir del capítulo? año"},
+      {"pl", "zamknięte łódź żółw", "ZAMKNIĘTE ŁÓDŹ ŻÓŁW", "Zamknięte łódź żółw"},
+      {"cs", "čeština zavřít růže ďábel", "ČEŠTINA ZAVŘÍT RŮŽE ĎÁBEL", "Čeština zavřít růže ďábel"},
+      {"sv", "ångra läsa öl", "ÅNGRA LÄSA ÖL", "Ångra läsa öl"},
+      // Turkish keeps the dot: i gives İ, ı gives I; other languages write I for i.
+      {"tr", "geri al", "GERİ AL", "Geri al"},
+      {"tr", "ileri çık ığdır", "İLERİ ÇIK IĞDIR", "İleri çık ığdır"},
+      {"TR", "iyi", "İYİ", "İyi"},
+      {"az", "isti", "İSTİ", "İsti"},
+      {"en", "ileri", "ILERI", "Ileri"},
+      // Dutch capitalises the digraph ij as one letter.
+      {"nl", "ijsje", "IJSJE", "IJsje"},
+      {"en", "ijsje", "IJSJE", "Ijsje"},
+      // Greek capitals drop their accents; a diaeresis keeps accented vowel pairs apart; the word
+      // "ή" keeps its accent; final sigma is a sigma. An initial keeps its accent.
+      {"el", "ρυθμίσεις", "ΡΥΘΜΙΣΕΙΣ", "Ρυθμίσεις"},
+      {"el", "έξοδος άκυρο ώρα όχι ύπνος ίσως", "ΕΞΟΔΟΣ ΑΚΥΡΟ ΩΡΑ ΟΧΙ ΥΠΝΟΣ ΙΣΩΣ", "Έξοδος άκυρο ώρα όχι ύπνος ίσως"},
+      {"el", "ήχος", "ΗΧΟΣ", "Ήχος"},
+      {"el", "τσάι κέικ άυλος", "ΤΣΑΪ ΚΕΪΚ ΑΫΛΟΣ", "Τσάι κέικ άυλος"},
+      {"el", "είναι ευχή ουρά", "ΕΙΝΑΙ ΕΥΧΗ ΟΥΡΑ", "Είναι ευχή ουρά"},
+      {"el", "ναι ή όχι", "ΝΑΙ Ή ΟΧΙ", "Ναι ή όχι"},
+      {"el", "Άνοιξε το πλακίδιο-στόχο", "ΑΝΟΙΞΕ ΤΟ ΠΛΑΚΙΔΙΟ-ΣΤΟΧΟ", "Άνοιξε το πλακίδιο-στόχο"},
+      {"el", "ϊ ΐ ΰ", "Ϊ Ϊ Ϋ", "Ϊ ΐ ΰ"},
+      {"el", "ΐ", "Ϊ", "Ϊ\xCC\x81"},  // no composed capital: Ϊ and a combining accent
+      {"en", "Ελληνικά", "ΕΛΛΗΝΙΚΑ", "Ελληνικά"},  // the script's rules hold in any language
+      {"ru", "играть ёлка съешь", "ИГРАТЬ ЁЛКА СЪЕШЬ", "Играть ёлка съешь"},
+      {"uk", "ґанок їжак єнот зрозуміло", "ҐАНОК ЇЖАК ЄНОТ ЗРОЗУМІЛО", "Ґанок їжак єнот зрозуміло"},
+      {"uk", "об’єднуй", "ОБ’ЄДНУЙ", "Об’єднуй"},  // a three-byte apostrophe passes through
+      {"en", "ÿ ı ĳ", "Ÿ I Ĳ", "Ÿ ı ĳ"},
+      {"ja", "日本 ok", "日本 OK", "日本 ok"},
+      {"en", "\xC3", "\xC3", "\xC3"},  // a truncated sequence passes through
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TextCase::ToUpper(c.text), c.upper) << c.text;
-    EXPECT_EQ(TextCase::CapitalizeFirst(c.text), c.first) << c.text;
+    EXPECT_EQ(TextCase::ToUpper(c.text, c.language), c.upper) << c.language << " " << c.text;
+    EXPECT_EQ(TextCase::CapitalizeFirst(c.text, c.language), c.first) << c.language << " " << c.text;
   }
 }
 

@@ -307,6 +307,17 @@ TEST_F(StyleProviderTest, BuiltInThemeMakesPrimaryRaisedButtonsBlueWithBlackText
   EXPECT_EQ(ok.GetComponent<Image>()->sprite, nullptr) << "no button styles registered: no sprite, no error";
 }
 
+TEST_F(StyleProviderTest, ButtonCapitalsFollowTheLanguageOnScreen) {
+  SceneObject& root = Root();
+  TextLabel& caption = Label(Styled(root, "B style=button_raised", false).AddChild("Label"), 10, "geri al");
+  StyleAll(root);
+  EXPECT_EQ(caption.Text(), "GERI AL") << "no language: the common capitals";
+  caption.SetText("geri al");
+  provider.SetLanguage("tr");
+  StyleAll(root);
+  EXPECT_EQ(caption.Text(), "GERİ AL");
+}
+
 TEST_F(StyleProviderTest, Registries) {
   StyleProvider fresh;
   EXPECT_EQ(fresh.GetThemes(), std::vector<std::string>{"default"});

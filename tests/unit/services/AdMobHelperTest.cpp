@@ -10,6 +10,8 @@
 #include "platform/core/ResourceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TextLabel.h"
+#include "platform/media/AdHouseAd.h"
 #include "platform/media/AdLocalBanner.h"
 #include "platform/media/AdLocalClient.h"
 #include "platform/media/AdLocalInterstitial.h"
@@ -174,6 +176,40 @@ TEST_F(AdFixture, InterstitialLoadsAfterDelayShowsOnceAndClosesOnTheFrameLoop) {
   driver.StepFrame();
   EXPECT_EQ(waiter.escapesSeen, 1) << "with no ad showing, Escape is the screen's again";
   EXPECT_EQ(dynamic_cast<Platform::AdLocalInterstitial&>(*ad).ShowCount(), 2);
+}
+
+TEST_F(AdFixture, HouseAdTextsInTheLanguageOfTheRequest) {
+  const struct {
+    const char* language;
+    const char* title;
+    const char* text;
+    const char* banner;
+  } cases[] = {
+      {"DE", "Game", "Spiel die neuen Kapitel!", "Sammle jede Karte"},
+      {"pt-BR", "Jogo", "Jogue os novos capítulos!", "Collect every card"},  // a region falls back to its language
+      {"sv", "Game", "Play the new chapters!", "Collect every card"},        // no translation: the texts at the top
+      {"", "Game", "Play the new chapters!", "Collect every card"},
+  };
+  for (const auto& c : cases) {
+    const Platform::AdHouseAd ad = Platform::AdHouseAd::Load(c.language);
+    EXPECT_EQ(ad.title, c.title) << c.language;
+    EXPECT_EQ(ad.text, c.text) << c.language;
+    EXPECT_EQ(ad.banner, c.banner) << c.language;
+  }
+
+  helper.Language = "de";
+  EXPECT_EQ(helper.BuildRequest().Extras().at("hl"), "de");
+  helper.RequestBanner("BannerView Bottom");
+  auto ad = helper.RequestInterstitial("InterstitialAd Undo");
+  driver.StepSeconds(1.1f);
+  const Platform::SceneObject* strip = runtime.ActiveScene().Find("AdBanner");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->Child(0).Child(0).GetComponent<Platform::TextLabel>()->Text(), "Sammle jede Karte");
+  ad->Show();
+  driver.StepFrame();
+  const Platform::SceneObject* text = runtime.ActiveScene().Find("AdInterstitial/Text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetComponent<Platform::TextLabel>()->Text(), "Spiel die neuen Kapitel!");
 }
 
 TEST_F(AdFixture, DroppedInterstitialNeverCallsBack) {
