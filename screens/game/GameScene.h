@@ -153,10 +153,6 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   // Screen pixels of a cell's centre, through the scene camera.
   Platform::Vec3 CellScreenPoint(std::int32_t y, std::int32_t x) const;
   std::int32_t StoredBest() const;
-
-  // Alive as long as this component: the ad's closed handler checks it, since the interstitial may
-  // outlive the scene.
-  std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 };
 
 template <class T>

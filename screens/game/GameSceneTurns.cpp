@@ -16,6 +16,7 @@
 #include "dialogs/QuitDialog.h"
 #include "dialogs/WinDialog1.h"
 #include "engine/GameTurnInput.h"
+#include "platform/core/Handle.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -95,9 +96,9 @@ void GameScene::InitListeners() {
 
 void GameScene::InitAds() {
   Ads = Main->Ads->RequestInterstitial("InterstitialAd Undo");
-  std::weak_ptr<int> alive = lifeToken_;
-  Ads->AddAdClosedHandler([this, alive] {
-    if (!alive.expired()) HandleOnAdClosed();
+  // The interstitial may outlive the scene.
+  Ads->AddAdClosedHandler([self = Platform::Handle<GameScene>(this)] {
+    if (self) self->HandleOnAdClosed();
   });
 }
 
