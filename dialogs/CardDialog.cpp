@@ -64,13 +64,13 @@ void CardDialog::BuildDialogCards(const CardView& card) {
   auto& off = SceneObjectExtensions::FindChild(Object(), "CardDetailsOffPrefab", true);
   off.SetActive(false);
 
-  for (Platform::SceneObject* old : CardDialogCards) {
-    if (old != nullptr && !old->IsDestroyed()) old->Destroy();
-  }
+  for (const auto& old : CardDialogCards)
+    if (old) old->Destroy();
   CardDialogCards.clear();
 
   const int best = Platform::PreferenceStore::Current().GetInt(PlayerPrefsHelper::LEVEL + std::to_string(card.id));
-  CardDialogCards = InstantiateCards(CardDataLoader::Load(card, best), on, off);
+  for (Platform::SceneObject* made : InstantiateCards(CardDataLoader::Load(card, best), on, off))
+    CardDialogCards.emplace_back(made);
   if (on.Parent() != nullptr) ListLayout::Row(*on.Parent(), kCardSpacing, kCardSpacing);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/CardView.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 class SceneObject;
@@ -21,9 +22,9 @@ class CardDialog : public Platform::ComponentOf<CardDialog> {
   // The chapter to show (id and path) and the tile the strip scrolls to; nullptr shows nothing.
   std::shared_ptr<CardView> Card;
   // Looked up again at each showing.
-  Platform::Scrollbar* CardDialogScrollbar = nullptr;
+  Platform::Handle<Platform::Scrollbar> CardDialogScrollbar;
   // The card objects shown, in tile order.
-  std::vector<Platform::SceneObject*> CardDialogCards;
+  std::vector<Platform::Handle<Platform::SceneObject>> CardDialogCards;
 
   CardDialog() = default;
   // A copy shows the same chapter but owns no cards yet: it must not destroy the original's.

@@ -64,7 +64,7 @@ void LanguageDialog::BuildLanguageList() {
   ListLayout::Grid(container, 2, {10, 10}, 0);
   // The copies came after this showing's styling pass; without this they would wear the
   // template's colours until the chooser is shown again.
-  for (Platform::SceneObject* toggle : LanguageToggles) Main::Instance().Theme->Apply(*toggle, false, 10, "default", "default");
+  for (const auto& toggle : LanguageToggles) Main::Instance().Theme->Apply(*toggle, false, 10, "default", "default");
 }
 
 void LanguageDialog::SelectedAction(bool /*arg*/) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 class SceneObject;
@@ -18,13 +19,13 @@ class LanguageDialog : public Platform::ComponentOf<LanguageDialog> {
  public:
   static constexpr std::string_view kTypeName = "LanguageDialog";
 
-  // The application root's provider; not owned.
+  // The application root's provider: not owned, alive for the whole run.
   Commons::UI::TranslateUIProvider* Translate = nullptr;
-  Platform::SceneObject* Target = nullptr;
-  Platform::SceneObject* ValueText = nullptr;
-  Platform::SceneObject* LanguageToggleTemplate = nullptr;
+  Platform::Handle<Platform::SceneObject> Target;
+  Platform::Handle<Platform::SceneObject> ValueText;
+  Platform::Handle<Platform::SceneObject> LanguageToggleTemplate;
   // Named by language code, in the order of the language list.
-  std::vector<Platform::SceneObject*> LanguageToggles;
+  std::vector<Platform::Handle<Platform::SceneObject>> LanguageToggles;
 
   void OnActivate() override;
   void OnStart() override;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 class SceneObject;
@@ -13,7 +14,7 @@ class NextDialog : public Platform::ComponentOf<NextDialog> {
  public:
   static constexpr std::string_view kTypeName = "NextDialog";
 
-  Platform::SceneObject* Next = nullptr;
+  Platform::Handle<Platform::SceneObject> Next;
 
   void OnActivate() override;
   void OnStart() override;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 class SceneObject;
@@ -13,8 +14,8 @@ class NextPrevDialog : public Platform::ComponentOf<NextPrevDialog> {
  public:
   static constexpr std::string_view kTypeName = "NextPrevDialog";
 
-  Platform::SceneObject* Next = nullptr;
-  Platform::SceneObject* Prev = nullptr;
+  Platform::Handle<Platform::SceneObject> Next;
+  Platform::Handle<Platform::SceneObject> Prev;
 
   void OnActivate() override;
   void OnStart() override;

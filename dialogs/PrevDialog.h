@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 class SceneObject;
@@ -13,7 +14,7 @@ class PrevDialog : public Platform::ComponentOf<PrevDialog> {
  public:
   static constexpr std::string_view kTypeName = "PrevDialog";
 
-  Platform::SceneObject* Prev = nullptr;
+  Platform::Handle<Platform::SceneObject> Prev;
 
   void OnActivate() override;
   void OnStart() override;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 class SceneObject;
@@ -19,11 +20,11 @@ class SettingsButton : public Platform::ComponentOf<SettingsButton> {
   static constexpr std::string_view kTypeName = "SettingsButton";
 
   // The screen's "UICanvas": parent of the settings copy, retranslated and restyled by the choosers.
-  Platform::SceneObject* TranslateTarget = nullptr;
+  Platform::Handle<Platform::SceneObject> TranslateTarget;
   // The screen's sound source, muted and unmuted by the settings dialog.
-  Platform::SoundSource* SoundAudioSource = nullptr;
+  Platform::Handle<Platform::SoundSource> SoundAudioSource;
   // The panel on this screen's settings copy, once the button has run.
-  SettingsPanel* settings = nullptr;
+  Platform::Handle<SettingsPanel> settings;
 
   void OnStart() override;
 

@@ -3,8 +3,6 @@
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
 #include "dialogs/DialogLook.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/SoundSource.h"
 
@@ -47,7 +45,7 @@ void SettingsDialog::ThemeOpenAction() {
 void SettingsDialog::ToggleSoundAction() {
   const bool old = PlayerPrefsHelper::GetBool(PlayerPrefsHelper::SOUND);
   PlayerPrefsHelper::SetBool(PlayerPrefsHelper::SOUND, !old);
-  if (SoundSourceAlive()) SoundAudioSource->SetMute(old);
+  if (SoundAudioSource) SoundAudioSource->SetMute(old);
   UpdateUI();
 }
 
@@ -55,18 +53,4 @@ void SettingsDialog::UpdateUI() {
   const bool on = PlayerPrefsHelper::GetBool(PlayerPrefsHelper::SOUND);
   if (SoundButtonOn != nullptr) SoundButtonOn->SetActive(on);
   if (SoundButtonOff != nullptr) SoundButtonOff->SetActive(!on);
-}
-
-// The source belongs to the screen, not to us: it may have been destroyed since it was handed
-// over. Only a source still found among the scene's components is touched.
-bool SettingsDialog::SoundSourceAlive() const {
-  if (SoundAudioSource == nullptr) return false;
-  Platform::Scene* scene = Object().GetScene();
-  if (scene == nullptr) return false;
-  for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-    for (Platform::SoundSource* source : scene->Root(i).GetComponentsInChildren<Platform::SoundSource>(true)) {
-      if (source == SoundAudioSource) return !source->IsDestroyed();
-    }
-  }
-  return false;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 class SceneObject;
@@ -15,13 +16,14 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
  public:
   static constexpr std::string_view kTypeName = "SettingsDialog";
 
-  Platform::SceneObject* LanguageDialog = nullptr;
-  Platform::SceneObject* HelpDialog = nullptr;
-  Platform::SceneObject* ThemeDialog = nullptr;
-  // Muted and unmuted by the sound button; may be gone by the time the button is pressed.
-  Platform::SoundSource* SoundAudioSource = nullptr;
-  Platform::SceneObject* SoundButtonOn = nullptr;
-  Platform::SceneObject* SoundButtonOff = nullptr;
+  Platform::Handle<Platform::SceneObject> LanguageDialog;
+  Platform::Handle<Platform::SceneObject> HelpDialog;
+  Platform::Handle<Platform::SceneObject> ThemeDialog;
+  // Muted and unmuted by the sound button; the screen's, so it may be gone by the time the
+  // button is pressed.
+  Platform::Handle<Platform::SoundSource> SoundAudioSource;
+  Platform::Handle<Platform::SceneObject> SoundButtonOn;
+  Platform::Handle<Platform::SceneObject> SoundButtonOff;
 
   void OnActivate() override;
   void OnStart() override;
@@ -34,7 +36,4 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
   void ToggleSoundAction();
   // Shows "On" or "Off" by the sound switch.
   void UpdateUI();
-
- private:
-  bool SoundSourceAlive() const;
 };

@@ -15,6 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TextLabel.h"
+#include "platform/media/SoundSource.h"
 
 using Commons::SceneObjectExtensions;
 

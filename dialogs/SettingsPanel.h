@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 class SceneObject;
@@ -16,8 +17,8 @@ class SettingsPanel : public Platform::ComponentOf<SettingsPanel> {
  public:
   static constexpr std::string_view kTypeName = "SettingsPanel";
 
-  Platform::SceneObject* TranslateTarget = nullptr;
-  Platform::SoundSource* SoundAudioSource = nullptr;
+  Platform::Handle<Platform::SceneObject> TranslateTarget;
+  Platform::Handle<Platform::SoundSource> SoundAudioSource;
   bool ShowHelpAtStartup = false;
 
   void OnStart() override;

@@ -65,7 +65,7 @@ void ThemeDialog::BuildToggleList() {
   if (prefab.Parent() == nullptr) throw Platform::ArgumentError(prefab.Name() + ": the toggle template needs a parent");
   Platform::SceneObject& container = *prefab.Parent();
 
-  std::vector<Platform::SceneObject*> list;
+  std::vector<Platform::Handle<Platform::SceneObject>> list;
   for (const std::string& name : names) {
     const std::string lowerName = NameTags::Lower(name);
     if (lowerName.find("theme") == std::string::npos) continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 class SceneObject;
@@ -18,12 +19,12 @@ class ThemeDialog : public Platform::ComponentOf<ThemeDialog> {
  public:
   static constexpr std::string_view kTypeName = "ThemeDialog";
 
-  Platform::SceneObject* Target = nullptr;
-  Platform::SceneObject* ValueText = nullptr;
-  Platform::SceneObject* ToggleTemplate = nullptr;
+  Platform::Handle<Platform::SceneObject> Target;
+  Platform::Handle<Platform::SceneObject> ValueText;
+  Platform::Handle<Platform::SceneObject> ToggleTemplate;
   // Named by theme name, in the order of the theme registry.
-  std::vector<Platform::SceneObject*> Toggles;
-  // The application root, taken when the dialog first runs.
+  std::vector<Platform::Handle<Platform::SceneObject>> Toggles;
+  // The application root (alive for the whole run), taken when the dialog first runs.
   ::Main* Main = nullptr;
 
   void OnActivate() override;

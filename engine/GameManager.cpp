@@ -349,9 +349,10 @@ Game GameManager::Return() const {
 
 // --- Helpers -----------------------------------------------------------------------------------
 
-void GameManager::SetSeedSource(std::function<std::uint32_t()> source) {
-  seed_source = std::move(source);
+std::function<std::uint32_t()> GameManager::SetSeedSource(std::function<std::uint32_t()> source) {
+  std::function<std::uint32_t()> previous = std::exchange(seed_source, std::move(source));
   random.seed(NextSeed());
+  return previous;
 }
 
 std::uint32_t GameManager::NextSeed() {

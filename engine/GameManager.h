@@ -56,8 +56,8 @@ class GameManager : public Game, public IGameManager {
   static std::vector<Point> GetItemsByValue(const ProjectTesselle::Board& matrix, std::int32_t value);
 
   // Where the seeds of new generators come from, so a game can be replayed. Also reseeds the shared
-  // generator from it. An empty function restores std::random_device.
-  static void SetSeedSource(std::function<std::uint32_t()> source);
+  // generator from it. An empty function restores std::random_device. Returns the source it replaces.
+  static std::function<std::uint32_t()> SetSeedSource(std::function<std::uint32_t()> source);
 
  protected:
   void Clean();

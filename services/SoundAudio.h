@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/media/SoundClip.h"
 #include "platform/media/SoundSource.h"
 
@@ -22,7 +23,7 @@ class SoundAudio : public Platform::ComponentOf<SoundAudio> {
   SoundAudio(const SoundAudio& other)
       : Platform::ComponentOf<SoundAudio>(other), PlayIntroAtStartup(other.PlayIntroAtStartup) {}
 
-  Platform::SoundSource* Source = nullptr;
+  Platform::Handle<Platform::SoundSource> Source;
   bool PlayIntroAtStartup = false;
   std::shared_ptr<Platform::SoundClip> IntroAudioClip;
   std::shared_ptr<Platform::SoundClip> MergeAudioClip;

@@ -5,8 +5,9 @@
 
 namespace Commons::UI {
 
-Platform::SceneObject* ToggleHelper::GetSelection(const std::vector<Platform::SceneObject*>& gos) {
-  for (Platform::SceneObject* go : gos) {
+Platform::SceneObject* ToggleHelper::GetSelection(const std::vector<Platform::Handle<Platform::SceneObject>>& gos) {
+  for (const auto& handle : gos) {
+    Platform::SceneObject* go = handle.Get();
     if (!go) continue;
     if (auto* toggle = go->GetComponent<Platform::Toggle>(); toggle && toggle->IsOn()) return go;
   }

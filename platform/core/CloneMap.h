@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "platform/core/Handle.h"
+
 namespace Platform {
 
 class SceneObject;
@@ -22,6 +24,10 @@ class CloneMap {
   T* Map(T* original) const {
     auto it = components_.find(original);
     return it == components_.end() ? original : static_cast<T*>(it->second);
+  }
+  template <class T>
+  Handle<T> Map(const Handle<T>& original) const {
+    return Handle<T>(Map(original.Get()));
   }
 
  private:

@@ -16,7 +16,7 @@ void Component::StartRoutine(Routine routine) {
   if (!routine.Valid() || routine.Done()) return;
   // Routines of an inactive, destroyed or detached object are dropped (the frame dies here,
   // suspended at its start).
-  if (destroyed_ || !object_ || !object_->ActiveInHierarchy() || !Runtime::Exists()) return;
+  if (IsDestroyed() || !object_ || !object_->ActiveInHierarchy() || !Runtime::Exists()) return;
   Runtime::Current().AddRoutine(*this, std::move(routine));
 }
 

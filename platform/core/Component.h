@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/LifeFlag.h"
 #include "platform/core/Routine.h"
 
 namespace Platform {
@@ -31,7 +32,9 @@ class Component {
   virtual ~Component();
 
   SceneObject& Object() const { return *object_; }
-  bool IsDestroyed() const { return destroyed_; }
+  bool IsDestroyed() const { return !life_.Alive(); }
+  // Watched by the handles that point at this component.
+  const LifeFlag& Life() const { return life_; }
   bool HasStarted() const { return started_; }
 
   virtual void OnStart() {}
@@ -61,7 +64,7 @@ class Component {
   friend class Runtime;
   SceneObject* object_ = nullptr;
   bool started_ = false;
-  bool destroyed_ = false;
+  LifeFlag life_;
   bool queued_ = false;   // waiting in the runtime's first-run queue
   int routineCount_ = 0;  // live routines owned by this component
 };

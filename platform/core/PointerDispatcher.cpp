@@ -2,7 +2,6 @@
 
 #include "platform/core/Button.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scrollbar.h"
 #include "platform/core/Toggle.h"
@@ -27,18 +26,10 @@ Component* NearestControl(SceneObject* object) {
   return nullptr;
 }
 
-bool IsLive(const Scene& scene, const Component* component) {
-  bool found = false;
-  for (std::size_t i = 0; i < scene.RootCount() && !found; ++i) {
-    const SceneObject& root = scene.Root(i);
-    if (!root.ActiveSelf() || root.IsDestroyed()) continue;
-    root.Walk(false, [&](const SceneObject& o) {
-      for (const auto& c : o.Components())
-        if (c.get() == component && !c->IsDestroyed()) found = true;
-      return !found;
-    });
-  }
-  return found;
+// Still there, in the active scene, and active.
+template <class T>
+bool Usable(const Handle<T>& control) {
+  return control && control->Object().ActiveInHierarchy();
 }
 }  // namespace
 
@@ -88,13 +79,13 @@ void PointerDispatcher::Press(Vec2 point) {
   SceneObject* hit = UiOrder::HitTest(runtime_.ActiveScene(), point);
   if (!hit) return;
   pressed_ = NearestControl(hit);
-  if (auto* button = dynamic_cast<Button*>(pressed_)) {
+  if (auto* button = dynamic_cast<Button*>(pressed_.Get())) {
     if (button->interactable) button->SetPressed(true);
   }
   bar_ = Above<Scrollbar>(hit);
   if (bar_) {
     // A bar takes the pointer at once; a press beside the handle jumps it there.
-    pressed_ = nullptr;
+    pressed_.Reset();
     grab_ = bar_->GrabOffset(point);
     bar_->SetValue(bar_->ValueAtPointer(point, grab_));
     return;
@@ -112,8 +103,8 @@ void PointerDispatcher::Move(Vec2 point) {
   if (view_ && !dragging_ && (point - pressPoint_).Length() >= kDragThreshold) {
     // The gesture is a drag now: the press no longer clicks.
     dragging_ = true;
-    if (auto* button = dynamic_cast<Button*>(pressed_)) button->SetPressed(false);
-    pressed_ = nullptr;
+    if (auto* button = dynamic_cast<Button*>(pressed_.Get())) button->SetPressed(false);
+    pressed_.Reset();
     view_->Drag(point - pressPoint_);
     return;
   }
@@ -122,16 +113,16 @@ void PointerDispatcher::Move(Vec2 point) {
     return;
   }
   // The pressed look holds only while the pointer is over the pressed control.
-  if (auto* button = dynamic_cast<Button*>(pressed_))
-    button->SetPressed(button->interactable && ClickTargetAt(runtime_.ActiveScene(), point) == pressed_);
+  if (auto* button = dynamic_cast<Button*>(pressed_.Get()))
+    button->SetPressed(button->interactable && pressed_ == ClickTargetAt(runtime_.ActiveScene(), point));
 }
 
 void PointerDispatcher::Release(Vec2 point) {
-  Component* pressed = pressed_;
+  Component* pressed = pressed_.Get();
   if (auto* button = dynamic_cast<Button*>(pressed)) button->SetPressed(false);
-  pressed_ = nullptr;
-  view_ = nullptr;
-  bar_ = nullptr;
+  pressed_.Reset();
+  view_.Reset();
+  bar_.Reset();
   dragging_ = false;
   if (!pressed || ClickTargetAt(runtime_.ActiveScene(), point) != pressed) return;
   if (auto* button = dynamic_cast<Button*>(pressed)) {
@@ -142,22 +133,20 @@ void PointerDispatcher::Release(Vec2 point) {
 }
 
 void PointerDispatcher::Cancel() {
-  if (auto* button = dynamic_cast<Button*>(pressed_)) button->SetPressed(false);
-  pressed_ = nullptr;
-  view_ = nullptr;
-  bar_ = nullptr;
+  if (auto* button = dynamic_cast<Button*>(pressed_.Get())) button->SetPressed(false);
+  pressed_.Reset();
+  view_.Reset();
+  bar_.Reset();
   dragging_ = false;
 }
 
 void PointerDispatcher::Validate() {
-  if (!pressed_ && !view_ && !bar_) return;
-  const Scene& scene = runtime_.ActiveScene();
-  if (pressed_ && !IsLive(scene, pressed_)) pressed_ = nullptr;
-  if (view_ && !IsLive(scene, view_)) {
-    view_ = nullptr;
+  if (!Usable(pressed_)) pressed_.Reset();
+  if (!Usable(view_)) {
+    view_.Reset();
     dragging_ = false;
   }
-  if (bar_ && !IsLive(scene, bar_)) bar_ = nullptr;
+  if (!Usable(bar_)) bar_.Reset();
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 
 namespace Platform {
@@ -47,9 +48,9 @@ class PointerDispatcher {
   Source source_ = Source::None;
   Vec2 last_;
   Vec2 pressPoint_;
-  Component* pressed_ = nullptr;  // a Button or a Toggle
-  ScrollView* view_ = nullptr;    // may take the gesture
-  Scrollbar* bar_ = nullptr;      // took the gesture
+  Handle<Component> pressed_;  // a Button or a Toggle
+  Handle<ScrollView> view_;    // may take the gesture
+  Handle<Scrollbar> bar_;      // took the gesture
   bool dragging_ = false;
   float grab_ = 0;
 };

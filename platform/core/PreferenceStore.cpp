@@ -197,7 +197,7 @@ PreferenceStore& PreferenceStore::Current() {
   return *CurrentStore();
 }
 
-void PreferenceStore::SetCurrent(PreferenceStore* store) { CurrentStore() = store; }
+PreferenceStore* PreferenceStore::SetCurrent(PreferenceStore* store) { return std::exchange(CurrentStore(), store); }
 
 fs::path PreferenceStore::DefaultFolder() {
   auto env = [](const char* name) -> const char* {

@@ -30,7 +30,8 @@ class PreferenceStore {
 
   // The store the game uses. Current() throws ResourceError when none has been set.
   static PreferenceStore& Current();
-  static void SetCurrent(PreferenceStore* store);
+  // Returns the store it replaces.
+  static PreferenceStore* SetCurrent(PreferenceStore* store);
 
   // TESSELLE_PREFS when set, else $XDG_DATA_HOME/Tesselle, else ~/.local/share/Tesselle.
   static std::filesystem::path DefaultFolder();

@@ -127,7 +127,7 @@ ResourceStore& ResourceStore::Current() {
   return *CurrentStore();
 }
 
-void ResourceStore::SetCurrent(ResourceStore* store) { CurrentStore() = store; }
+ResourceStore* ResourceStore::SetCurrent(ResourceStore* store) { return std::exchange(CurrentStore(), store); }
 
 fs::path ResourceStore::DefaultRoot() {
   if (const char* env = std::getenv("TESSELLE_RESOURCES"); env != nullptr && *env != '\0') {

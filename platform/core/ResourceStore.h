@@ -22,7 +22,8 @@ class ResourceStore {
 
   // The store the game reads from. Current() throws ResourceError when none has been set.
   static ResourceStore& Current();
-  static void SetCurrent(ResourceStore* store);
+  // Returns the store it replaces.
+  static ResourceStore* SetCurrent(ResourceStore* store);
 
   // The build's resource folder, or the TESSELLE_RESOURCES environment variable when it is set.
   static std::filesystem::path DefaultRoot();

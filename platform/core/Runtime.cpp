@@ -216,7 +216,7 @@ void Runtime::Step(float dt) {
     batch.swap(impl_->startQueue);
     for (Component* c : batch) {
       c->queued_ = false;
-      if (c->destroyed_ || c->started_ || !c->object_->ActiveInHierarchy()) continue;
+      if (c->IsDestroyed() || c->started_ || !c->object_->ActiveInHierarchy()) continue;
       c->started_ = true;
       Protect([&] { return std::string(c->TypeName()) + ".OnStart on " + c->Object().Path(); },
               [&] { c->OnStart(); });
@@ -228,7 +228,7 @@ void Runtime::Step(float dt) {
   list.clear();
   auto collect = [&list](const SceneObject& o) {
     for (const auto& c : o.Components())
-      if (c->started_ && !c->destroyed_) list.push_back(c.get());
+      if (c->started_ && !c->IsDestroyed()) list.push_back(c.get());
     return true;
   };
   if (impl_->persistent->ActiveSelf()) impl_->persistent->Walk(false, collect);
@@ -237,7 +237,7 @@ void Runtime::Step(float dt) {
     if (root.ActiveSelf() && !root.IsDestroyed()) root.Walk(false, collect);
   }
   for (Component* c : list) {
-    if (c->destroyed_ || !c->object_->ActiveInHierarchy()) continue;
+    if (c->IsDestroyed() || !c->object_->ActiveInHierarchy()) continue;
     Protect([&] { return std::string(c->TypeName()) + ".OnFrame on " + c->Object().Path(); },
             [&] { c->OnFrame(); });
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/core/OwnedList.h"
 
 namespace Platform {
 namespace {
@@ -37,7 +38,7 @@ const SceneObject* Follow(const SceneObject& from, const std::vector<std::string
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() { FreeInOrder(roots_); }
 
 SceneObject& Scene::AddRoot(std::string name) {
   return AddRoot(std::make_unique<SceneObject>(std::move(name)));

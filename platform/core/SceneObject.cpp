@@ -7,6 +7,7 @@
 #include "platform/core/CloneMap.h"
 #include "platform/core/Errors.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/OwnedList.h"
 #include "platform/core/Protect.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -21,9 +22,12 @@ std::string Describe(const Component& c, const char* what) {
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
-  // Children first, then our components, so that no component outlives its object's subtree.
-  children_.clear();
-  components_.clear();
+  // Gone for everyone before the first destructor runs; then children first, then our
+  // components, so that no component outlives its object's subtree.
+  life_.End();
+  for (auto& c : components_) c->life_.End();
+  FreeInOrder(children_);
+  FreeInOrder(components_);
 }
 
 std::string SceneObject::Path() const {
@@ -54,7 +58,7 @@ SceneObject& SceneObject::Child(std::size_t index) const {
 SceneObject& SceneObject::AddChild(std::string name) {
   auto child = std::make_unique<SceneObject>(std::move(name));
   child->parent_ = this;
-  if (destroyed_) child->destroyed_ = true;  // goes with its dying parent
+  if (IsDestroyed()) child->life_.End();  // goes with its dying parent
   SceneObject& ref = *child;
   children_.push_back(std::move(child));
   return ref;
@@ -67,7 +71,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
   SceneObject& ref = *child;
   child->parent_ = this;
   children_.push_back(std::move(child));
-  if (destroyed_) ref.MarkDestroyed();
+  if (IsDestroyed()) ref.MarkDestroyed();
   if (ref.ActiveInHierarchy()) ref.NotifyActivated();
   return ref;
 }
@@ -79,7 +83,7 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() {
 }
 
 void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
-  if (destroyed_ || &parent == parent_) return;
+  if (IsDestroyed() || &parent == parent_) return;
   for (const SceneObject* o = &parent; o; o = o->parent_)
     if (o == this) throw ArgumentError("Cannot move " + Path() + " under its own subtree");
   if (!parent_ && !scene_) throw ArgumentError(Path() + " is not in a tree and cannot be moved");
@@ -93,7 +97,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPosition) {
   parent_ = &parent;
   scene_ = nullptr;
   parent.children_.push_back(std::move(self));
-  if (parent.destroyed_) MarkDestroyed();
+  if (parent.IsDestroyed()) MarkDestroyed();
   if (keepWorldPosition) SetWorldPosition(world);
 
   const bool isActive = ActiveInHierarchy();
@@ -124,7 +128,7 @@ void SceneObject::SetSiblingIndex(int index) {
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 bool SceneObject::ActiveInHierarchy() const {
-  if (destroyed_) return false;
+  if (IsDestroyed()) return false;
   for (const SceneObject* o = this; o; o = o->parent_)
     if (!o->active_) return false;
   return IsLive();
@@ -145,9 +149,9 @@ void SceneObject::NotifyActivated() {
   components.reserve(components_.size());
   for (const auto& c : components_) components.push_back(c.get());
   for (Component* c : components) {
-    if (c->destroyed_ || !ActiveInHierarchy()) continue;
+    if (c->IsDestroyed() || !ActiveInHierarchy()) continue;
     Protect([&] { return Describe(*c, "OnActivate"); }, [&] { c->OnActivate(); });
-    if (!c->started_ && !c->destroyed_ && ActiveInHierarchy() && Runtime::Exists())
+    if (!c->started_ && !c->IsDestroyed() && ActiveInHierarchy() && Runtime::Exists())
       Runtime::Current().QueueStart(*c);
   }
   std::vector<SceneObject*> children;
@@ -157,20 +161,26 @@ void SceneObject::NotifyActivated() {
     if (child->parent_ == this && child->ActiveInHierarchy()) child->NotifyActivated();
 }
 
-void SceneObject::NotifyDeactivated() {
+void SceneObject::NotifyDeactivated(bool destroying) {
+  // A callback that makes the object active again ends the deactivation: the components and
+  // children not reached yet have just heard their activation and stay active.
+  auto reactivated = [&] { return !destroying && ActiveInHierarchy(); };
   std::vector<Component*> components;
   components.reserve(components_.size());
   for (const auto& c : components_) components.push_back(c.get());
   for (Component* c : components) {
-    if (c->destroyed_) continue;
+    if (reactivated()) return;
+    if (c->IsDestroyed()) continue;
     c->StopRoutines();
     Protect([&] { return Describe(*c, "OnDeactivate"); }, [&] { c->OnDeactivate(); });
   }
   std::vector<SceneObject*> children;
   children.reserve(children_.size());
   for (const auto& ch : children_) children.push_back(ch.get());
-  for (SceneObject* child : children)
-    if (child->parent_ == this && child->active_ && !child->destroyed_) child->NotifyDeactivated();
+  for (SceneObject* child : children) {
+    if (reactivated()) return;
+    if (child->parent_ == this && child->active_ && !child->IsDestroyed()) child->NotifyDeactivated(destroying);
+  }
 }
 
 bool SceneObject::IsCanvasRoot() const {
@@ -242,39 +252,43 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     if (auto* r = dynamic_cast<LayoutRect*>(&ref)) rect_ = r;
   if (!canvas_)
     if (auto* c = dynamic_cast<Canvas*>(&ref)) canvas_ = c;
-  if (destroyed_) ref.destroyed_ = true;
+  if (IsDestroyed()) ref.life_.End();
   components_.push_back(std::move(component));
   if (ActiveInHierarchy()) {
     Protect([&] { return Describe(ref, "OnActivate"); }, [&] { ref.OnActivate(); });
-    if (!ref.started_ && !ref.destroyed_ && ActiveInHierarchy() && Runtime::Exists())
+    if (!ref.started_ && !ref.IsDestroyed() && ActiveInHierarchy() && Runtime::Exists())
       Runtime::Current().QueueStart(ref);
   }
   return ref;
 }
 
 void SceneObject::MarkDestroyed() {
-  destroyed_ = true;
-  for (auto& c : components_) c->destroyed_ = true;
+  life_.End();
+  // Routines too: one started by a deactivation callback on the way must not run.
+  for (auto& c : components_) {
+    c->life_.End();
+    c->StopRoutines();
+  }
   for (auto& ch : children_) ch->MarkDestroyed();
 }
 
 void SceneObject::Destroy() {
-  if (destroyed_ || persistent_) return;
-  if (ActiveInHierarchy()) NotifyDeactivated();
-  if (destroyed_) return;  // a deactivation callback destroyed it already
+  if (IsDestroyed() || persistent_) return;
+  if (ActiveInHierarchy()) NotifyDeactivated(true);
+  if (IsDestroyed()) return;  // a deactivation callback destroyed it already
   MarkDestroyed();
   if (Runtime::Exists() && (parent_ || scene_)) Runtime::Current().DeferDestroy(*this);
 }
 
 void SceneObject::Destroy(Component& component) {
-  if (component.destroyed_) return;
+  if (component.IsDestroyed()) return;
   SceneObject& owner = component.Object();
   if (owner.ActiveInHierarchy()) {
     component.StopRoutines();
     Protect([&] { return Describe(component, "OnDeactivate"); }, [&] { component.OnDeactivate(); });
   }
-  if (component.destroyed_) return;
-  component.destroyed_ = true;
+  if (component.IsDestroyed()) return;
+  component.life_.End();
   component.StopRoutines();
   if (owner.rect_ == &component) owner.rect_ = nullptr;
   if (owner.canvas_ == &component) owner.canvas_ = nullptr;
@@ -290,7 +304,7 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(const SceneObject& original, 
   copy->scale_ = original.scale_;
   map.Add(&original, copy.get());
   for (const auto& c : original.components_) {
-    if (c->destroyed_) continue;
+    if (c->IsDestroyed()) continue;
     std::unique_ptr<Component> cc = c->Clone();
     cc->object_ = copy.get();
     if (!copy->rect_)
@@ -302,7 +316,7 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(const SceneObject& original, 
     copy->components_.push_back(std::move(cc));
   }
   for (const auto& child : original.children_) {
-    if (child->destroyed_) continue;
+    if (child->IsDestroyed()) continue;
     auto cc = CopyTree(*child, map, copies);
     cc->parent_ = copy.get();
     copy->children_.push_back(std::move(cc));
@@ -318,7 +332,7 @@ SceneObject& SceneObject::Instantiate(const SceneObject& original, SceneObject& 
   SceneObject& ref = *copy;
   copy->parent_ = &parent;
   parent.children_.push_back(std::move(copy));
-  if (parent.destroyed_) ref.MarkDestroyed();
+  if (parent.IsDestroyed()) ref.MarkDestroyed();
   if (ref.ActiveInHierarchy()) ref.NotifyActivated();
   return ref;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/LifeFlag.h"
 #include "platform/core/Math.h"
 
 namespace Platform {
@@ -124,7 +125,9 @@ class SceneObject {
   // Destroys this object and its subtree at the end of the frame.
   void Destroy();
   static void Destroy(Component& component);
-  bool IsDestroyed() const { return destroyed_; }
+  bool IsDestroyed() const { return !life_.Alive(); }
+  // Watched by the handles that point at this object.
+  const LifeFlag& Life() const { return life_; }
 
   // Copies `original` (subtree, components and their settings, own active flags) as the last
   // child of `parent`. The copy of an inactive original is inactive.
@@ -146,7 +149,8 @@ class SceneObject {
   bool IsLive() const;
   const SceneObject& Root() const;
   void NotifyActivated();
-  void NotifyDeactivated();
+  // destroying: the object goes whatever the callbacks do, so none of them can end the pass.
+  void NotifyDeactivated(bool destroying = false);
   void MarkDestroyed();
   std::vector<std::unique_ptr<SceneObject>>& Siblings();
   static std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CloneMap& map,
@@ -156,7 +160,7 @@ class SceneObject {
     if (!visit(*this)) return false;
     for (std::size_t i = 0; i < children_.size(); ++i) {
       const SceneObject& child = *children_[i];
-      if (child.destroyed_) continue;
+      if (child.IsDestroyed()) continue;
       if (!includeInactive && !child.active_) continue;
       if (!child.WalkImpl(includeInactive, visit)) return false;
     }
@@ -169,7 +173,7 @@ class SceneObject {
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;
-  bool destroyed_ = false;
+  LifeFlag life_;
   Vec3 position_{};  // local position (objects without a LayoutRect)
   Vec3 scale_{1, 1, 1};
   LayoutRect* rect_ = nullptr;

@@ -60,7 +60,7 @@ void Scrollbar::ResolveReferences() {
 
 void Scrollbar::UpdateHandle() {
   ResolveReferences();
-  if (!handle || handle->IsDestroyed()) return;
+  if (!handle) return;
   LayoutRect* rect = handle->Rect();
   if (!rect) return;
   const float part = std::clamp(size, 0.0f, 1.0f);
@@ -121,7 +121,7 @@ struct Range {
 };
 
 bool RangeOf(const ScrollView& view, Range& out) {
-  if (!view.content || view.content->IsDestroyed() || !view.content->Rect()) return false;
+  if (!view.content || !view.content->Rect()) return false;
   const LayoutRect* vr = view.Viewport().Rect();
   if (!vr) return false;
   out.view = vr->ScreenRect();
@@ -166,7 +166,7 @@ void ScrollView::Drag(Vec2 deltaPixels) {
 }
 
 void ScrollView::BarFollows() {
-  if (!horizontalScrollbar || horizontalScrollbar->IsDestroyed()) return;
+  if (!horizontalScrollbar) return;
   Range r;
   if (RangeOf(*this, r) && r.content.width > 0)
     horizontalScrollbar->size = std::clamp(r.view.width / r.content.width, 0.0f, 1.0f);
@@ -177,7 +177,7 @@ void ScrollView::BarFollows() {
 
 void ScrollView::Sync() {
   ResolveReferences();
-  if (!horizontalScrollbar || horizontalScrollbar->IsDestroyed()) return;
+  if (!horizontalScrollbar) return;
   if (horizontalScrollbar->ValueVersion() != barVersion_) SetHorizontalPosition(horizontalScrollbar->Value());
   BarFollows();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 
 namespace Platform {
@@ -27,7 +28,7 @@ class Scrollbar : public ComponentOf<Scrollbar> {
   // Fraction of the bar the handle covers (0..1).
   float size = 0.2f;
   Direction direction = Direction::LeftToRight;
-  SceneObject* handle = nullptr;
+  Handle<SceneObject> handle;
 
   void AddListener(std::function<void(float)> listener) { listeners_.push_back(std::move(listener)); }
 
@@ -66,9 +67,9 @@ class ScrollView : public ComponentOf<ScrollView> {
 
   bool horizontal = true;
   bool vertical = false;
-  SceneObject* content = nullptr;
-  SceneObject* viewport = nullptr;  // the object itself when null
-  Scrollbar* horizontalScrollbar = nullptr;
+  Handle<SceneObject> content;
+  Handle<SceneObject> viewport;  // the object itself when none
+  Handle<Scrollbar> horizontalScrollbar;
 
   // 0 = content at its left end, 1 = at its right end.
   float HorizontalPosition() const;

@@ -87,7 +87,7 @@ void Toggle::TurnOthersOff() {
 }
 
 void Toggle::ShowGraphic() {
-  if (graphic && !graphic->IsDestroyed() && graphic->ActiveSelf() != isOn_) graphic->SetActive(isOn_);
+  if (graphic && graphic->ActiveSelf() != isOn_) graphic->SetActive(isOn_);
 }
 
 void Toggle::OnActivate() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 
@@ -29,7 +30,7 @@ class Toggle : public ComponentOf<Toggle> {
   void Click();
 
   bool interactable = true;
-  SceneObject* graphic = nullptr;
+  Handle<SceneObject> graphic;
 
   ToggleGroup* Group() const { return group_; }
   void SetGroup(ToggleGroup* group);

@@ -1,5 +1,7 @@
 #include "platform/media/AdClient.h"
 
+#include <utility>
+
 #include "platform/media/AdLocalClient.h"
 
 namespace Platform {
@@ -17,6 +19,8 @@ std::shared_ptr<AdClient> AdClient::Current() {
   return client;
 }
 
-void AdClient::SetCurrent(std::shared_ptr<AdClient> client) { CurrentClient() = std::move(client); }
+std::shared_ptr<AdClient> AdClient::SetCurrent(std::shared_ptr<AdClient> client) {
+  return std::exchange(CurrentClient(), std::move(client));
+}
 
 }  // namespace Platform

@@ -25,7 +25,8 @@ class AdClient {
 
   // The client the game uses: the one set last, else a local client made on first use.
   static std::shared_ptr<AdClient> Current();
-  static void SetCurrent(std::shared_ptr<AdClient> client);
+  // Returns the client it replaces (none when no client was set or made yet).
+  static std::shared_ptr<AdClient> SetCurrent(std::shared_ptr<AdClient> client);
 };
 
 }  // namespace Platform

@@ -222,7 +222,7 @@ std::shared_ptr<Platform::Sprite> GameScene::SpriteOf(
   return it == sprites.end() ? nullptr : it->second;
 }
 
-SceneObject& GameScene::Need(SceneObject* object, const std::string& name) {
+SceneObject& GameScene::Need(const Platform::Handle<SceneObject>& object, const std::string& name) {
   if (!object) throw Platform::NotFoundError(name);
   return *object;
 }

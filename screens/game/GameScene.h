@@ -14,6 +14,7 @@
 #include "engine/Movement.h"
 #include "platform/core/Component.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Sprite.h"
@@ -47,15 +48,16 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   GameSceneProps props;
   GameSceneState state;
   GameSceneView view;
+  // The application root and its engine: alive for the whole run, so plain pointers.
   ::Main* Main = nullptr;
   ProjectTesselle::GameManager* Core = nullptr;
   ProjectTesselle::Game Model;
-  ::SoundAudio* SoundAudio = nullptr;
-  Platform::SceneObject* TileMoveTemplate = nullptr;
-  Platform::SceneObject* WinAnimation = nullptr;
-  Platform::SceneObject* CardDialog = nullptr;
+  Platform::Handle<::SoundAudio> SoundAudio;
+  Platform::Handle<Platform::SceneObject> TileMoveTemplate;
+  Platform::Handle<Platform::SceneObject> WinAnimation;
+  Platform::Handle<Platform::SceneObject> CardDialog;
   // The settings button attached by InitAudio; its panel holds the help, settings and choosers.
-  SettingsButton* Settings = nullptr;
+  Platform::Handle<SettingsButton> Settings;
   std::shared_ptr<Platform::AdInterstitial> Ads;
   std::int32_t tileMaxReached = 0;
 
@@ -144,8 +146,9 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   // The sprite stored for a tile value, or nullptr.
   static std::shared_ptr<Platform::Sprite> SpriteOf(const std::map<std::int32_t, std::shared_ptr<Platform::Sprite>>& sprites,
                                                     std::int32_t value);
-  // `object`, or NotFoundError naming it when a look-up of the opening found nothing.
-  static Platform::SceneObject& Need(Platform::SceneObject* object, const std::string& name);
+  // `object`, or NotFoundError naming it when a look-up of the opening found nothing or the
+  // object has been destroyed since.
+  static Platform::SceneObject& Need(const Platform::Handle<Platform::SceneObject>& object, const std::string& name);
   Platform::SceneObject& UICanvasObject() const;
   // The component T on `object`; NotFoundError naming both when it has none.
   template <class T>
@@ -153,10 +156,6 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   // Screen pixels of a cell's centre, through the scene camera.
   Platform::Vec3 CellScreenPoint(std::int32_t y, std::int32_t x) const;
   std::int32_t StoredBest() const;
-
-  // Alive as long as this component: the ad's closed handler checks it, since the interstitial may
-  // outlive the scene.
-  std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 };
 
 template <class T>

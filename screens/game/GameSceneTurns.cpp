@@ -16,6 +16,7 @@
 #include "dialogs/QuitDialog.h"
 #include "dialogs/WinDialog1.h"
 #include "engine/GameTurnInput.h"
+#include "platform/core/Handle.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -85,7 +86,7 @@ void GameScene::InitListeners() {
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(own, "GameHelpButton", false),
                                  [this] { HelpOpenAction(); });
 
-  SceneObject& board = SceneObjectExtensions::FindChild(view.UICanvas, "UIBoard", false);
+  SceneObject& board = SceneObjectExtensions::FindChild(view.UICanvas.Get(), "UIBoard", false);
   BindDirections(board.AddComponent<Commons::Inputs::KeysArrowDetector>(), this);
   BindSwipes(board.AddComponent<Commons::Inputs::MouseSwipeDetectorDiagonal>(), this, &GameScene::SwipeAction);
   // A phone's fingers arrive as touches, never as the pointer: read them over the board too.
@@ -95,9 +96,9 @@ void GameScene::InitListeners() {
 
 void GameScene::InitAds() {
   Ads = Main->Ads->RequestInterstitial("InterstitialAd Undo");
-  std::weak_ptr<int> alive = lifeToken_;
-  Ads->AddAdClosedHandler([this, alive] {
-    if (!alive.expired()) HandleOnAdClosed();
+  // The interstitial may outlive the scene.
+  Ads->AddAdClosedHandler([self = Platform::Handle<GameScene>(this)] {
+    if (self) self->HandleOnAdClosed();
   });
 }
 
@@ -127,7 +128,7 @@ void GameScene::TouchSwipeAction(Movement move) {
 }
 
 bool GameScene::DialogShowing() const {
-  for (const SceneObject* dialog : {view.QuitDialog, view.LooseDialog, view.WinDialog1, CardDialog})
+  for (const SceneObject* dialog : {view.QuitDialog.Get(), view.LooseDialog.Get(), view.WinDialog1.Get(), CardDialog.Get()})
     if (dialog != nullptr && dialog->ActiveInHierarchy()) return true;
   if (Settings != nullptr && Settings->settings != nullptr) {
     // The panel hides each of its dialogs at set-up; one that is on is showing.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Movement.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
 class SceneObject;
@@ -13,25 +14,25 @@ class SceneObject;
 // needs no search of the scene.
 class GameSceneView {
  public:
-  Platform::SceneObject* Camera = nullptr;
-  Platform::SceneObject* UICanvas = nullptr;
-  Platform::SceneObject* BackgroundSprite = nullptr;
-  Platform::SceneObject* WallpaperSprite = nullptr;
-  Platform::SceneObject* CompletionValue = nullptr;
-  Platform::SceneObject* CompletionPreviewImage = nullptr;
-  Platform::SceneObject* UndoButton = nullptr;
-  Platform::SceneObject* Badge0 = nullptr;
-  Platform::SceneObject* Badge1 = nullptr;
-  Platform::SceneObject* QuitDialog = nullptr;
-  Platform::SceneObject* BonusAnimation = nullptr;
+  Platform::Handle<Platform::SceneObject> Camera;
+  Platform::Handle<Platform::SceneObject> UICanvas;
+  Platform::Handle<Platform::SceneObject> BackgroundSprite;
+  Platform::Handle<Platform::SceneObject> WallpaperSprite;
+  Platform::Handle<Platform::SceneObject> CompletionValue;
+  Platform::Handle<Platform::SceneObject> CompletionPreviewImage;
+  Platform::Handle<Platform::SceneObject> UndoButton;
+  Platform::Handle<Platform::SceneObject> Badge0;
+  Platform::Handle<Platform::SceneObject> Badge1;
+  Platform::Handle<Platform::SceneObject> QuitDialog;
+  Platform::Handle<Platform::SceneObject> BonusAnimation;
   // The sixteen cells by name, "0x0" to "3x3".
-  std::map<std::string, Platform::SceneObject*> TileObjects;
+  std::map<std::string, Platform::Handle<Platform::SceneObject>> TileObjects;
   // "Move Left/True", "Move Left/False", ... : the direction markers.
-  std::map<std::string, Platform::SceneObject*> GameMoves;
+  std::map<std::string, Platform::Handle<Platform::SceneObject>> GameMoves;
   // The four wrong-move markers, "Move Left/Wrong" and so on.
-  std::map<ProjectTesselle::Movement, Platform::SceneObject*> GameWrong;
-  Platform::SceneObject* LooseDialog = nullptr;
-  Platform::SceneObject* WinDialog1 = nullptr;
+  std::map<ProjectTesselle::Movement, Platform::Handle<Platform::SceneObject>> GameWrong;
+  Platform::Handle<Platform::SceneObject> LooseDialog;
+  Platform::Handle<Platform::SceneObject> WinDialog1;
 
   GameSceneView() {}
 };

@@ -112,8 +112,8 @@ void MenuScene::buildMap() {
     }
   }
 
-  SceneObjectExtensions::OnClick(NextButton, [this] { NextAction(); });
-  SceneObjectExtensions::OnClick(PrevButton, [this] { PrevAction(); });
+  SceneObjectExtensions::OnClick(*NextButton, [this] { NextAction(); });
+  SceneObjectExtensions::OnClick(*PrevButton, [this] { PrevAction(); });
   ButtonOf(*PrevButton).interactable = false;
 
   const int count = static_cast<int>(levels.size());

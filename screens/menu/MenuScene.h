@@ -8,6 +8,7 @@
 #include "app/ChapterData.h"
 #include "commons/lang/InsertionOrderedMap.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "screens/menu/MenuSceneState.h"
 
 class Main;
@@ -28,12 +29,13 @@ class MenuScene : public Platform::ComponentOf<MenuScene> {
   MenuScene(const MenuScene& other) : Platform::ComponentOf<MenuScene>(other) {}
 
   MenuSceneState state;
+  // The application root: alive for the whole run.
   ::Main* Main = nullptr;
   // Every page with its chapter (the story's own record), in story order.
-  Commons::Lang::InsertionOrderedMap<Platform::SceneObject*, std::shared_ptr<ChapterData>> levels;
+  Commons::Lang::InsertionOrderedMap<Platform::Handle<Platform::SceneObject>, std::shared_ptr<ChapterData>> levels;
   int index = 0;
-  Platform::SceneObject* NextButton = nullptr;
-  Platform::SceneObject* PrevButton = nullptr;
+  Platform::Handle<Platform::SceneObject> NextButton;
+  Platform::Handle<Platform::SceneObject> PrevButton;
 
   void OnStart() override;
   void OnFrame() override;

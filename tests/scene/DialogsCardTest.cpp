@@ -64,7 +64,7 @@ TEST_F(DialogsCard, CardsUpToTheBestTileAreOpenAndTheOthersShowTheTileThatOpensT
 TEST_F(DialogsCard, EveryOpeningReplacesTheTwelveCardsInTileOrderAndStartsTheStripAtItsBeginning) {
   OpenFromScreen();
   host.driver.StepFrame();
-  const std::vector<SceneObject*> first = host.cards->CardDialogCards;
+  const std::vector<Platform::Handle<SceneObject>> first = host.cards->CardDialogCards;
   host.cards->CardDialogScrollbar->SetValue(0.7f);  // the player scrolled
   host.driver.StepFrame();
   host.Click(*host.cardCopy, "ConfirmButton");
@@ -73,9 +73,10 @@ TEST_F(DialogsCard, EveryOpeningReplacesTheTwelveCardsInTileOrderAndStartsTheStr
   SetBest(128);  // a new best between the two openings
   OpenFromScreen();
   host.driver.StepFrame();
-  const std::vector<SceneObject*>& second = host.cards->CardDialogCards;
+  const std::vector<Platform::Handle<SceneObject>>& second = host.cards->CardDialogCards;
   ASSERT_EQ(second.size(), 12u);
-  for (SceneObject* card : second) EXPECT_EQ(std::count(first.begin(), first.end(), card), 0) << "a new object";
+  for (const auto& old : first) EXPECT_FALSE(old) << "the cards of the last opening are gone";
+  for (const auto& card : second) EXPECT_TRUE(card);
   EXPECT_EQ(Content().ChildCount(), 14u) << "twelve cards after the two hidden templates";
   EXPECT_EQ(Shows(*second[7]), "open") << "128 reached since the last opening";
   EXPECT_EQ(Shows(*second[8]), "256");
@@ -139,8 +140,8 @@ TEST_F(DialogsCard, ACopyOfTheDialogOwnsNoneOfTheOriginalsCards) {
       if (go == &root) return true;
     return false;
   };
-  for (SceneObject* card : cards->CardDialogCards) EXPECT_TRUE(under(card, copy));
-  for (SceneObject* card : host.cards->CardDialogCards) EXPECT_FALSE(card->IsDestroyed());
+  for (const auto& card : cards->CardDialogCards) EXPECT_TRUE(under(card.Get(), copy));
+  for (const auto& card : host.cards->CardDialogCards) EXPECT_TRUE(card);
 }
 
 }  // namespace

@@ -38,23 +38,23 @@ class DialogsChoosers : public ::testing::Test {
     host.Click(host.Settings("SettingsDialog"), button);
     return host.Settings(dialog);
   }
-  std::vector<SceneObject*> LanguageToggles() {
+  std::vector<Platform::Handle<SceneObject>> LanguageToggles() {
     return host.Settings("LanguageDialog").GetComponent<LanguageDialog>()->LanguageToggles;
   }
-  std::vector<SceneObject*> ThemeToggles() { return host.Settings("ThemeDialog").GetComponent<ThemeDialog>()->Toggles; }
-  static std::vector<std::string> Names(const std::vector<SceneObject*>& toggles) {
+  std::vector<Platform::Handle<SceneObject>> ThemeToggles() { return host.Settings("ThemeDialog").GetComponent<ThemeDialog>()->Toggles; }
+  static std::vector<std::string> Names(const std::vector<Platform::Handle<SceneObject>>& toggles) {
     std::vector<std::string> names;
-    for (const SceneObject* t : toggles) names.push_back(t->Name());
+    for (const auto& t : toggles) names.push_back(t->Name());
     return names;
   }
-  static std::vector<std::string> On(const std::vector<SceneObject*>& toggles) {
+  static std::vector<std::string> On(const std::vector<Platform::Handle<SceneObject>>& toggles) {
     std::vector<std::string> on;
-    for (const SceneObject* t : toggles)
+    for (const auto& t : toggles)
       if (t->GetComponent<Platform::Toggle>()->IsOn()) on.push_back(t->Name());
     return on;
   }
-  static SceneObject& ByName(const std::vector<SceneObject*>& toggles, const std::string& name) {
-    for (SceneObject* t : toggles)
+  static SceneObject& ByName(const std::vector<Platform::Handle<SceneObject>>& toggles, const std::string& name) {
+    for (const auto& t : toggles)
       if (t->Name() == name) return *t;
     throw std::runtime_error("no toggle " + name);
   }
@@ -95,7 +95,7 @@ TEST_F(DialogsChoosers, LanguageListHasOneToggleANamePerLanguageAndTheCurrentOne
     EXPECT_EQ(On(toggles), c.on);
     EXPECT_EQ(DialogsHost::Text(dialog, "LanguageValueText"), c.value);
     EXPECT_EQ(host.Prefs().GetString("app.settings_lang"), stored) << "building the list chooses nothing";
-    for (const SceneObject* t : toggles) EXPECT_EQ(t->Parent(), SceneObjectExtensions::FindChild(dialog, "LanguageTogglePrefab", true).Parent());
+    for (const auto& t : toggles) EXPECT_EQ(t->Parent(), SceneObjectExtensions::FindChild(dialog, "LanguageTogglePrefab", true).Parent());
   }
 }
 
@@ -144,7 +144,7 @@ TEST_F(DialogsChoosers, ThemeListShowsOnlyThemesNamedSoEachPaintedInItsOwnColour
     const Platform::Rect above = toggles[i - 1]->Rect()->ScreenRect(), below = toggles[i]->Rect()->ScreenRect();
     EXPECT_LE(below.y + below.height, above.y) << "a column, one under the other: " << toggles[i]->Name();
   }
-  for (SceneObject* toggle : toggles) {
+  for (const auto& toggle : toggles) {
     SCOPED_TRACE(toggle->Name());
     const auto theme = main.Theme->GetTheme(toggle->Name());
     const auto* label = toggle->GetComponentInChildren<Platform::TextLabel>();

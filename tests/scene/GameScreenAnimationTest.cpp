@@ -114,7 +114,7 @@ TEST_F(GameScreenAnimation, CoinsRiseAHundredPixelsOverOneAndAHalfSeconds) {
 TEST_F(GameScreenAnimation, PushingABlockedDirectionTwiceReplaysOneMarkerThatHidesWhenItHasFaded) {
   Open();
   SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 4}, {0, 0, 0, 8}, {2, 4, 8, 16}}});
-  SceneObject* marker = Screen().view.GameWrong.at(ProjectTesselle::Movement::Right);
+  SceneObject* marker = Screen().view.GameWrong.at(ProjectTesselle::Movement::Right).Get();
   Push(Key::Right);
   ASSERT_TRUE(marker->ActiveInHierarchy());
   driver.StepSeconds(0.25f);

@@ -11,66 +11,32 @@
 #include "app/Globals.h"
 #include "app/Main.h"
 #include "commons/SceneObjectExtensions.h"
-#include "dialogs/RegisterDialogs.h"
 #include "engine/Board.h"
 #include "engine/Game.h"
 #include "engine/GameManager.h"
 #include "engine/SplitMix64.h"
 #include "platform/core/Button.h"
-#include "platform/core/HeadlessDriver.h"
-#include "platform/core/Log.h"
-#include "platform/core/PreferenceStore.h"
-#include "platform/core/ResourceStore.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SpriteDisplay.h"
 #include "platform/core/TextLabel.h"
 #include "platform/media/AdClient.h"
 #include "platform/media/AdLocalClient.h"
 #include "screens/game/GameScene.h"
-#include "screens/game/RegisterGameScreen.h"
-#include "screens/menu/RegisterMenuScreen.h"
-#include "support/TempFolder.h"
+#include "ShippedScene.h"
 
-// The real "Game" scene on the shipped resources: preferences in a fresh folder (help pages off
-// unless a test asks for them), tiles spawned from a fixed seed, house ads that load in a tenth of
-// a second, and the error lines of the log kept.
-class GameScreenFixture {
+// The real "Game" scene on the shipped resources: tiles spawned from a fixed seed and house ads
+// that load in a tenth of a second.
+class GameScreenFixture : public ShippedScene {
  public:
   using Rows = std::array<std::array<std::int32_t, 4>, 4>;
 
-  GameScreenFixture()
-      : store(Platform::ResourceStore::DefaultRoot()),
-        prefs(prefsFolder.Path()),
-        savedTheme_(Globals::THEME),
-        savedLevel_(Globals::LEVEL) {
-    Platform::ResourceStore::SetCurrent(&store);
-    Platform::PreferenceStore::SetCurrent(&prefs);
-    RegisterGameScreen();
-    RegisterDialogs();
-    RegisterMenuScreen();
-    Main::ResetForTests();
+  GameScreenFixture() {
     ads = std::make_shared<Platform::AdLocalClient>(0.1f);
-    Platform::AdClient::SetCurrent(ads);
     auto seeds = std::make_shared<ProjectTesselle::SplitMix64>(2026);
-    ProjectTesselle::GameManager::SetSeedSource([seeds] { return static_cast<std::uint32_t>((*seeds)()); });
-    prefs.SetString("pref.help_at_startup", "False");
-    previousSink_ = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
-      (level == Platform::Log::Level::Error ? errors : lines).emplace_back(line);
-    });
+    globals.Set(&Platform::AdClient::SetCurrent, ads)
+        .Set(&ProjectTesselle::GameManager::SetSeedSource,
+             [seeds] { return static_cast<std::uint32_t>((*seeds)()); });
   }
-  ~GameScreenFixture() {
-    Platform::Log::SetSink(previousSink_);
-    Main::ResetForTests();
-    ProjectTesselle::GameManager::SetSeedSource({});
-    Platform::AdClient::SetCurrent(nullptr);
-    Platform::ResourceStore::SetCurrent(nullptr);
-    Platform::PreferenceStore::SetCurrent(nullptr);
-    Globals::THEME = savedTheme_;
-    Globals::LEVEL = savedLevel_;
-  }
-  GameScreenFixture(const GameScreenFixture&) = delete;
-  GameScreenFixture& operator=(const GameScreenFixture&) = delete;
 
   // The story's own record of a chapter ("Levels/f41" is chapter 102, objective 256).
   std::shared_ptr<ChapterData> StoryChapter(int id) {
@@ -125,7 +91,6 @@ class GameScreenFixture {
     driver.StepFrame();
   }
 
-  Platform::SceneObject& Find(const std::string& path) { return driver.Find(path); }
   // Clicks the first active button below `root` whose name begins with `prefix`, as the player would.
   void ClickIn(Platform::SceneObject& root, const std::string& prefix) {
     Platform::SceneObject& button = Commons::SceneObjectExtensions::FindChild(root, prefix);
@@ -150,22 +115,7 @@ class GameScreenFixture {
     return sprite ? sprite->Path() : "";
   }
   std::string Text(const std::string& path) { return Find(path).GetComponent<Platform::TextLabel>()->Text(); }
-  bool Interactable(const std::string& path) { return Find(path).GetComponent<Platform::Button>()->interactable; }
-  // Whether the scene holds an active object at that path.
-  bool Shown(const std::string& path) { return runtime.ActiveScene().Find(path) != nullptr; }
   std::int32_t StoredBest(int chapterId) { return prefs.GetInt("save.level_" + std::to_string(chapterId)); }
 
-  Platform::Runtime runtime;
-  Platform::HeadlessDriver driver{runtime};
-  TestSupport::TempFolder prefsFolder;
-  std::vector<std::string> errors;
-  std::vector<std::string> lines;
-  Platform::ResourceStore store;
-  Platform::PreferenceStore prefs;
   std::shared_ptr<Platform::AdLocalClient> ads;
-
- private:
-  std::string savedTheme_;
-  std::shared_ptr<ChapterData> savedLevel_;
-  Platform::Log::Sink previousSink_;
 };

@@ -162,8 +162,8 @@ TEST_P(GameScreenLook, StylingTheCanvasWithTheDefaultThemeChangesNoSizeOrColour)
   };
   std::vector<std::pair<const SceneObject*, Look>> before;
   GameScene& screen = Screen();
-  for (SceneObject* part : {&Find("TopBar"), &Find("Objective"), screen.view.WinDialog1, screen.view.LooseDialog,
-                            screen.view.QuitDialog})
+  for (SceneObject* part : {&Find("TopBar"), &Find("Objective"), screen.view.WinDialog1.Get(), screen.view.LooseDialog.Get(),
+                            screen.view.QuitDialog.Get()})
     part->Walk(true, [&](const SceneObject& o) {
       if (o.Rect() && o.GetComponent<Platform::Image>())
         before.push_back({&o, {o.Rect()->ScreenRect(), o.GetComponent<Platform::Image>()->color}});

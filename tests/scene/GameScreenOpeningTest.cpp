@@ -109,8 +109,8 @@ TEST_F(GameScreenOpening, AttachesDialogsDetectorsAndHidesWhatWaitsForItsTurn) {
   EXPECT_NE(screen.view.LooseDialog->GetComponent<LooseDialog>(), nullptr);
   EXPECT_EQ(screen.view.LooseDialog->GetComponent<Commons::UI::BringToFront>(), nullptr);
   EXPECT_NE(screen.view.WinDialog1->GetComponent<WinDialog1>(), nullptr);
-  for (Platform::SceneObject* hidden : {screen.view.QuitDialog, screen.view.LooseDialog, screen.view.WinDialog1,
-                                        screen.WinAnimation, screen.TileMoveTemplate, screen.view.BonusAnimation})
+  for (Platform::SceneObject* hidden : {screen.view.QuitDialog.Get(), screen.view.LooseDialog.Get(), screen.view.WinDialog1.Get(),
+                                        screen.WinAnimation.Get(), screen.TileMoveTemplate.Get(), screen.view.BonusAnimation.Get()})
     EXPECT_FALSE(hidden->ActiveSelf()) << hidden->Name();
   for (Movement move : {Movement::Left, Movement::Right, Movement::Up, Movement::Down})
     EXPECT_FALSE(screen.view.GameWrong.at(move)->ActiveSelf()) << GameScene::MovementName(move);

@@ -28,7 +28,7 @@ class GameScreenTurn : public ::testing::Test, public GameScreenFixture {
   SceneObject& Dialog(const char* name) {
     SceneObject* dialog = nullptr;
     GameScene& screen = Screen();
-    for (SceneObject* candidate : {screen.view.WinDialog1, screen.view.LooseDialog, screen.view.QuitDialog})
+    for (SceneObject* candidate : {screen.view.WinDialog1.Get(), screen.view.LooseDialog.Get(), screen.view.QuitDialog.Get()})
       if (candidate->Name() == name) dialog = candidate;
     if (!dialog) throw std::runtime_error(name);
     return *dialog;

@@ -6,53 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "app/Main.h"
 #include "app/StoryData.h"
 #include "commons/SceneObjectExtensions.h"
-#include "platform/core/Button.h"
-#include "platform/core/HeadlessDriver.h"
-#include "platform/core/Log.h"
-#include "platform/core/PreferenceStore.h"
-#include "platform/core/ResourceStore.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/TextLabel.h"
-#include "platform/media/MediaComponents.h"
 #include "screens/menu/MenuScene.h"
-#include "screens/menu/RegisterMenuScreen.h"
-#include "support/TempFolder.h"
+#include "ShippedScene.h"
 
-// The real "Menu" scene on the shipped resources, with preferences in a fresh folder (help pages off
-// unless a test asks for them) and, when a test gives one, its own story in place of the shipped
-// one. Error lines of the log are kept.
-class MenuScreenFixture {
+// The real "Menu" scene on the shipped resources and, when a test gives one, its own story in
+// place of the shipped one.
+class MenuScreenFixture : public ShippedScene {
  public:
-  MenuScreenFixture()
-      : store(Platform::ResourceStore::DefaultRoot()),
-        prefs(prefsFolder.Path()),
-        savedTheme_(Globals::THEME),
-        savedLevel_(Globals::LEVEL) {
-    Platform::ResourceStore::SetCurrent(&store);
-    Platform::PreferenceStore::SetCurrent(&prefs);
-    Platform::RegisterMediaComponents();
-    RegisterMenuScreen();
-    Main::ResetForTests();
-    prefs.SetString("pref.help_at_startup", "False");
-    previousSink_ = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
-      if (level == Platform::Log::Level::Error) errors.emplace_back(line);
-    });
-  }
-  ~MenuScreenFixture() {
-    Platform::Log::SetSink(previousSink_);
-    Main::ResetForTests();
-    Platform::ResourceStore::SetCurrent(nullptr);
-    Platform::PreferenceStore::SetCurrent(nullptr);
-    Globals::THEME = savedTheme_;
-    Globals::LEVEL = savedLevel_;
-  }
-  MenuScreenFixture(const MenuScreenFixture&) = delete;
-  MenuScreenFixture& operator=(const MenuScreenFixture&) = delete;
-
   // A story of one act holding these chapters, in this order.
   static StoryData Story(std::vector<std::shared_ptr<ChapterData>> chapters) {
     ActData act;
@@ -96,17 +60,4 @@ class MenuScreenFixture {
     return Commons::SceneObjectExtensions::FindChild(Page(position), prefix);
   }
   std::string TextIn(int position, const char* prefix) { return InPage(position, prefix).GetComponent<Platform::TextLabel>()->Text(); }
-  bool Interactable(const char* button) { return driver.Find(button).GetComponent<Platform::Button>()->interactable; }
-
-  Platform::Runtime runtime;
-  Platform::HeadlessDriver driver{runtime};
-  TestSupport::TempFolder prefsFolder;
-  std::vector<std::string> errors;
-  Platform::ResourceStore store;
-  Platform::PreferenceStore prefs;
-
- private:
-  std::string savedTheme_;
-  std::shared_ptr<ChapterData> savedLevel_;
-  Platform::Log::Sink previousSink_;
 };

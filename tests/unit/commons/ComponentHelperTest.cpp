@@ -5,6 +5,7 @@
 #include "commons/ui/ToggleHelper.h"
 #include "commons/ui/TypoHelper.h"
 #include "platform/core/Button.h"
+#include "platform/core/Handle.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/Shadow.h"
 #include "platform/core/Toggle.h"
@@ -146,11 +147,13 @@ TEST_F(ComponentHelperTest, SelectionIsTheFirstToggleThatIsOn) {
   a.AddComponent<Platform::Toggle>();
   b.AddComponent<Platform::Toggle>();
   c.AddComponent<Platform::Toggle>();
-  const std::vector<SceneObject*> list = {&a, &noToggle, &b, &c};
+  const std::vector<Platform::Handle<SceneObject>> list = {&a, &noToggle, &b, &c};
   EXPECT_EQ(ToggleHelper::GetSelection(list), nullptr);
   c.GetComponent<Platform::Toggle>()->SetIsOn(true);
   b.GetComponent<Platform::Toggle>()->SetIsOn(true);
   EXPECT_EQ(ToggleHelper::GetSelection(list), &b);
+  b.Destroy();  // a destroyed entry is passed over
+  EXPECT_EQ(ToggleHelper::GetSelection(list), &c);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -110,6 +111,53 @@ TEST_F(LifecycleTest, DeactivatingLaterObjectDuringPassSkipsItThisFrame) {
   Frames(1);
   EXPECT_EQ(rb.Count("frame"), 1);
   EXPECT_EQ(rb.Count("deactivate"), 1);
+}
+
+TEST_F(LifecycleTest, ReactivatedFromADeactivationEveryComponentEndsActive) {
+  SceneObject& o = Scene().AddRoot("A");
+  Recorder& first = Add(o, "first");
+  Recorder& second = Add(o, "second");
+  Frames(1);
+  bool once = false;
+  first.onDeactivate = [&](Recorder& self) {
+    if (!std::exchange(once, true)) self.Object().SetActive(true);
+  };
+  journal->clear();
+  o.SetActive(false);
+  EXPECT_TRUE(o.ActiveInHierarchy());
+  // The last word each component hears is its activation.
+  EXPECT_EQ(*journal, (Journal{"first.deactivate", "first.activate", "second.activate"}));
+  Frames(1);
+  EXPECT_EQ(second.Count("frame"), 1);
+}
+
+// Looks up a component of its own object while it is being destroyed.
+class AsksItsObjectOnTheWayOut : public Platform::ComponentOf<AsksItsObjectOnTheWayOut> {
+ public:
+  static constexpr std::string_view kTypeName = "AsksItsObjectOnTheWayOut";
+  explicit AsksItsObjectOnTheWayOut(bool* sawRecorder) : sawRecorder_(sawRecorder) {}
+  ~AsksItsObjectOnTheWayOut() override { *sawRecorder_ = Object().GetComponent<Recorder>() != nullptr; }
+
+ private:
+  bool* sawRecorder_;
+};
+
+TEST_F(LifecycleTest, ADestructorMayLookUpComponentsOfItsOwnObject) {
+  bool sawRecorder = true;
+  auto tree = std::make_unique<SceneObject>("Detached");
+  tree->AddComponent<Recorder>(journal, "gone");
+  tree->AddComponent<AsksItsObjectOnTheWayOut>(&sawRecorder);
+  tree->AddComponent<Recorder>(journal, "after");
+  tree.reset();
+  EXPECT_FALSE(sawRecorder);  // the first Recorder is already gone, the last one is not found as alive
+
+  SceneObject& o = Scene().AddRoot("InScene");
+  o.AddComponent<AsksItsObjectOnTheWayOut>(&sawRecorder);
+  Add(o, "r");
+  Frames(1);
+  o.Destroy();
+  Frames(1);
+  EXPECT_FALSE(sawRecorder);  // a destroyed object's components are all marked gone
 }
 
 TEST_F(LifecycleTest, ThrowingNotificationIsLoggedAndTheFrameGoesOn) {

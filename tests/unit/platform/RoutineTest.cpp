@@ -140,6 +140,18 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsObjectIsNotResumed) {
   EXPECT_EQ(runtime->RoutineCount(), 0);
 }
 
+TEST_F(RoutineTest, RoutineStartedWhileItsObjectIsBeingDestroyedNeverRuns) {
+  auto alive = std::make_shared<int>(0);
+  auto steps = std::make_shared<int>(0);
+  owner.onDeactivate = [&](Recorder& self) { self.StartRoutine(Forever(alive, steps)); };
+  Frames(1);
+  object.Destroy();
+  Frames(2);
+  EXPECT_EQ(*steps, 0);
+  EXPECT_EQ(runtime->RoutineCount(), 0);
+  EXPECT_EQ(alive.use_count(), 1);  // the frame is gone with its component
+}
+
 TEST_F(RoutineTest, StartingOnInactiveObjectDropsTheRoutine) {
   object.SetActive(false);
   auto alive = std::make_shared<int>(0);

@@ -69,6 +69,14 @@ TEST_F(ScrollbarTest, APointerMapsToTheValueThatPutsTheHandleUnderIt) {
   EXPECT_FLOAT_EQ(bar->ValueAtPointer({200, 60}, 25), 0);
 }
 
+TEST_F(ScrollbarTest, ABarWhoseHandleWasDestroyedKeepsItsValue) {
+  bar->handle->Destroy();
+  Frames(2);
+  bar->SetValue(0.5f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
+}
+
 class ScrollViewTest : public ScrollbarTest {
  protected:
   ScrollViewTest() {
@@ -128,6 +136,18 @@ TEST_F(ScrollViewTest, ContentNarrowerThanTheViewDoesNotScroll) {
   EXPECT_FLOAT_EQ(ContentX(), 50);
   EXPECT_FLOAT_EQ(view->HorizontalPosition(), 0);
   EXPECT_FLOAT_EQ(bar->size, 1);
+}
+
+TEST_F(ScrollViewTest, AViewOutlivingItsContentAndBarStandsStill) {
+  view->content->Destroy();
+  Frames(2);
+  view->Drag({-50, 0});
+  EXPECT_FLOAT_EQ(view->HorizontalPosition(), 0);
+  SceneObject::Destroy(*bar);
+  view->viewport = &view->Object().AddChild("Viewport");
+  view->viewport->Destroy();
+  Frames(2);
+  EXPECT_EQ(&view->Viewport(), &view->Object());  // back to its own rectangle
 }
 
 }  // namespace

@@ -98,6 +98,18 @@ TEST_F(ToggleTest, TheGraphicShowsTheState) {
   EXPECT_FALSE(check.ActiveSelf());
 }
 
+TEST_F(ToggleTest, AToggleWhoseGraphicWasDestroyedStillSwitches) {
+  SceneObject& check = toggles[1]->Object().AddChild("Check");
+  toggles[1]->graphic = &check;
+  check.Destroy();
+  Frames(1);  // freed
+  EXPECT_EQ(toggles[1]->graphic, nullptr);
+  toggles[1]->Click();
+  toggles[1]->Object().SetActive(false);
+  toggles[1]->Object().SetActive(true);
+  EXPECT_TRUE(toggles[1]->IsOn());
+}
+
 TEST_F(ToggleTest, CopiesJoinTheGroupOfTheOriginalOrOfACopiedGroup) {
   // A toggle copied beside its original belongs to the same group.
   SceneObject& copy = SceneObject::Instantiate(toggles[1]->Object(), *groupObject);
