@@ -185,12 +185,12 @@ TEST_F(DialogsChoosers, ThemeNamesAreInThePlayersLanguageAndFollowALanguageChang
   const auto greek = Platform::RecordMapper::LoadTree("i18n/locale-el");
   const auto names = [&](const nlohmann::json& table) {
     std::vector<std::string> texts;
-    for (const SceneObject* toggle : ThemeToggles()) texts.push_back(table.at(ThemeDialog::Key(toggle->Name())));
+    for (const auto& toggle : ThemeToggles()) texts.push_back(table.at(ThemeDialog::Key(toggle->Name())));
     return texts;
   };
   const auto shown = [&] {
     std::vector<std::string> texts;
-    for (const SceneObject* toggle : ThemeToggles()) texts.push_back(FirstLabel(*toggle));
+    for (const auto& toggle : ThemeToggles()) texts.push_back(FirstLabel(*toggle));
     return texts;
   };
 
