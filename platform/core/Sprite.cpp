@@ -86,9 +86,12 @@ Sprite::~Sprite() {
 SDL_Surface* Sprite::Surface() const {
   if (surface_ || failed_ || file_.empty()) return surface_;
   SDL_Surface* loaded = IMG_Load(file_.c_str());
-  // One pixel layout for every sprite, whatever the file stored.
-  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (loaded) SDL_FreeSurface(loaded);
+  // One pixel layout for every sprite, whatever the file stored (most store it already).
+  SDL_Surface* rgba = loaded;
+  if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (rgba && (rgba->w != width_ || rgba->h != height_)) {
     SDL_FreeSurface(rgba);
     rgba = nullptr;

@@ -79,6 +79,11 @@ std::uint32_t Rgba(Color c) {
          Byte(c.a);
 }
 
+Color Unpack(std::uint32_t rgba) {
+  return {static_cast<float>(rgba >> 24) / 255, static_cast<float>((rgba >> 16) & 0xFF) / 255,
+          static_cast<float>((rgba >> 8) & 0xFF) / 255, static_cast<float>(rgba & 0xFF) / 255};
+}
+
 // Where the software renderer puts a rectangle: its corner and size cut to whole pixels.
 SDL_Rect Truncated(SDL_FRect f) {
   return {static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
@@ -147,6 +152,11 @@ void SceneRenderer::CopySprite(const std::shared_ptr<Sprite>& sprite, SDL_Rect p
                                bool flipX, bool flipY) {
   const SDL_Rect d = Truncated(dest);
   if (Byte(color.a) == 0 || d.w <= 0 || d.h <= 0) return;
+  // Stretching one colour is filling: no copy to make, much cheaper to draw.
+  if (auto uniform = sprites_.UniformColor(sprite, {part.x, part.y, part.w, part.h})) {
+    FillRect(dest, Multiply(Unpack(*uniform), color));
+    return;
+  }
   const SpriteTextures::Sized sized =
       sprites_.Get(sprite, {part.x, part.y, part.w, part.h}, d.w, d.h, Rgba(color), flipX, flipY);
   if (!sized.texture) return;
@@ -319,13 +329,6 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Col
                                            {dest.x, dest.y, dest.w, dest.h}, std::fabs(scale.x));
     for (const auto& p : patches) {
       const SDL_FRect patchDest{p.dest.x, p.dest.y, p.dest.w, p.dest.h};
-      // Stretching one colour is filling: much cheaper for the software renderer.
-      if (auto uniform = sprites_.UniformColor(image.sprite, {p.source.x, p.source.y, p.source.w, p.source.h})) {
-        const Color pixel{static_cast<float>(*uniform >> 24) / 255, static_cast<float>((*uniform >> 16) & 0xFF) / 255,
-                          static_cast<float>((*uniform >> 8) & 0xFF) / 255, static_cast<float>(*uniform & 0xFF) / 255};
-        FillRect(patchDest, Multiply(pixel, color));
-        continue;
-      }
       CopySprite(image.sprite, {p.source.x, p.source.y, p.source.w, p.source.h}, patchDest, color);
     }
     return;
