@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Errors.h"
+#include "platform/core/JsonNumber.h"
 
 namespace Commons::Animations {
 
@@ -23,8 +24,7 @@ const nlohmann::json* Member(const nlohmann::json& settings, const char* name) {
 void ReadNumbers(const nlohmann::json& value, const char* name, float* out, std::size_t count) {
   if (!value.is_array() || value.size() != count) Wrong(name, count == 2 ? "array of 2 numbers" : "array of 2 or 3 numbers");
   for (std::size_t i = 0; i < count; ++i) {
-    if (!value[i].is_number()) Wrong(name, "numbers");
-    out[i] = value[i].get<float>();
+    if (!Platform::JsonNumber::ToFloat(value[i], out[i])) Wrong(name, "numbers");
   }
 }
 
@@ -33,8 +33,7 @@ void ReadNumbers(const nlohmann::json& value, const char* name, float* out, std:
 void ComponentSettings::Read(const nlohmann::json& settings, const char* name, float& field) {
   const nlohmann::json* value = Member(settings, name);
   if (!value) return;
-  if (!value->is_number()) Wrong(name, "number");
-  field = value->get<float>();
+  if (!Platform::JsonNumber::ToFloat(*value, field)) Wrong(name, "number");
 }
 
 void ComponentSettings::Read(const nlohmann::json& settings, const char* name, Platform::Vec3& field) {

@@ -5,11 +5,24 @@
 
 namespace Platform {
 
+namespace {
+struct TooDeep {};
+}  // namespace
+
 nlohmann::json RecordMapper::ParseTree(std::string_view text, std::string_view resourceName) {
+  // Deeper trees would overflow the stack of whoever walks them.
+  const auto limit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > kMaxDepth) throw TooDeep{};
+    return true;
+  };
   try {
-    return nlohmann::json::parse(text.begin(), text.end());
+    return nlohmann::json::parse(text.begin(), text.end(), limit);
+  } catch (const TooDeep&) {
+    throw ResourceError(std::string(resourceName) + ": nested more than " + std::to_string(kMaxDepth) + " levels deep");
   } catch (const nlohmann::json::parse_error& e) {
     throw ResourceError(std::string(resourceName) + ": malformed JSON: " + e.what());
+  } catch (const nlohmann::json::exception& e) {  // a number too large to hold
+    throw ResourceError(std::string(resourceName) + ": " + e.what());
   }
 }
 

@@ -23,6 +23,7 @@
 // an integer out of range or malformed JSON is a ResourceError naming the resource and the member
 // path: "levels: acts[1].chapters[0].require: expected integer, got string".
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -33,11 +34,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/JsonNumber.h"
+
 namespace Platform {
 
 class RecordMapper {
  public:
-  // Parses JSON text; malformed text is a ResourceError naming the resource.
+  // Deepest nesting of objects and arrays a content file may have; the deepest shipped scene has 18.
+  static constexpr int kMaxDepth = 64;
+  // Parses JSON text. Malformed text, a number too large to hold and nesting deeper than kMaxDepth
+  // are ResourceErrors naming the resource.
   static nlohmann::json ParseTree(std::string_view text, std::string_view resourceName);
   // ParseTree of a text from ResourceStore::Current(); a missing resource is a ResourceError.
   static nlohmann::json LoadTree(std::string_view path);
@@ -104,15 +110,12 @@ void RecordMapper::Read(const nlohmann::json& value, T& out, const Where& where)
     out = value.get<bool>();
   } else if constexpr (std::is_integral_v<T>) {
     if (!value.is_number_integer()) Mismatch(where, "integer", value);
-    bool fits = value.is_number_unsigned() ? std::in_range<T>(value.get<std::uint64_t>())
-                                           : std::in_range<T>(value.get<std::int64_t>());
-    if (!fits) OutOfRange(where, value);
-    out = value.is_number_unsigned() ? static_cast<T>(value.get<std::uint64_t>())
-                                     : static_cast<T>(value.get<std::int64_t>());
+    if (!JsonNumber::ToInteger(value, out)) OutOfRange(where, value);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!value.is_number()) Mismatch(where, "number", value);
     auto n = value.get<double>();
-    if (n > std::numeric_limits<T>::max() || n < std::numeric_limits<T>::lowest()) OutOfRange(where, value);
+    if (!std::isfinite(n) || n > std::numeric_limits<T>::max() || n < std::numeric_limits<T>::lowest())
+      OutOfRange(where, value);
     out = static_cast<T>(n);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!value.is_string()) Mismatch(where, "string", value);

@@ -92,8 +92,11 @@ void Runtime::LoadScene(std::string name) {
 }
 
 void Runtime::SwitchScene(const std::string& name) {
-  // The old scene goes first: its routines, objects, sprites and templates die with it.
   FlushDestroyed();
+  // The new scene is built first: when it cannot be, the old one stays and the player keeps a
+  // working screen.
+  std::unique_ptr<Scene> next = SceneFile::LoadScene(name);
+  // Then the old one goes: its routines, objects, pictures and templates die with it.
   std::unique_ptr<Scene> old = std::move(impl_->scene);
   impl_->scene = std::make_unique<Scene>(name);
   impl_->scene->live_ = true;
@@ -101,8 +104,8 @@ void Runtime::SwitchScene(const std::string& name) {
   MarkTree(*old);
   old.reset();
   SceneFile::ClearTemplates();
-  Sprite::ClearCache();
-  SetScene(SceneFile::LoadScene(name));
+  Sprite::DropUnused();
+  SetScene(std::move(next));
 }
 
 Scene& Runtime::SetScene(std::unique_ptr<Scene> scene) {

@@ -32,7 +32,8 @@ class Runtime {
   // --- scenes ---
   Scene& ActiveScene();
   // Replaces the active scene at the end of the frame (immediately when no frame runs) with
-  // "Scenes/<name>".
+  // "Scenes/<name>". A scene that cannot be built leaves the active one as it is: at the end of a
+  // frame the error is logged, outside a frame it is thrown.
   void LoadScene(std::string name);
   // Makes `scene` the active scene now (tests and tools build scenes in code).
   Scene& SetScene(std::unique_ptr<Scene> scene);

@@ -9,6 +9,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Errors.h"
+#include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
 #include "platform/core/Settings.h"
 
@@ -30,11 +31,7 @@ std::string Lower(std::string_view text) {
 json ParseFile(std::string_view file) {
   const auto text = ResourceStore::Current().LoadText(file);
   if (!text) throw ResourceError(std::string(file) + ": not found");
-  try {
-    return json::parse(*text);
-  } catch (const json::parse_error& e) {
-    throw ResourceError(std::string(file) + ": " + e.what());
-  }
+  return RecordMapper::ParseTree(*text, file);
 }
 
 // Errors inside a node carry the path of the object they happened on.

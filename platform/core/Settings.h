@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.h"
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Math.h"
 #include "platform/core/Sprite.h"
 
@@ -36,22 +37,14 @@ class Settings {
   bool Read(std::string_view key, float& out) const {
     const auto* v = Get(key);
     if (!v) return false;
-    if (!v->is_number()) Fail(key, "a number");
-    out = v->get<float>();
+    if (!JsonNumber::ToFloat(*v, out)) Fail(key, "a number");
     return true;
   }
   bool Read(std::string_view key, int& out) const {
     const auto* v = Get(key);
     if (!v) return false;
-    if (v->is_number_integer()) {
-      out = v->get<int>();
-      return true;
-    }
-    if (v->is_number_float() && v->get<double>() == static_cast<double>(static_cast<long long>(v->get<double>()))) {
-      out = static_cast<int>(v->get<double>());
-      return true;
-    }
-    Fail(key, "an integer");
+    if (!JsonNumber::ToInteger(*v, out)) Fail(key, "an integer");
+    return true;
   }
   bool Read(std::string_view key, bool& out) const {
     const auto* v = Get(key);
@@ -70,16 +63,18 @@ class Settings {
   bool Read(std::string_view key, Vec2& out) const {
     const auto* v = Get(key);
     if (!v) return false;
-    if (!IsNumbers(*v, 2, 2)) Fail(key, "[x, y]");
-    out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+    float xy[2];
+    if (!ToFloats(*v, 2, 2, xy)) Fail(key, "[x, y]");
+    out = {xy[0], xy[1]};
     return true;
   }
   // [x, y] is accepted with z = 0.
   bool Read(std::string_view key, Vec3& out) const {
     const auto* v = Get(key);
     if (!v) return false;
-    if (!IsNumbers(*v, 2, 3)) Fail(key, "[x, y, z]");
-    out = {(*v)[0].get<float>(), (*v)[1].get<float>(), v->size() == 3 ? (*v)[2].get<float>() : 0.0f};
+    float xyz[3] = {0, 0, 0};
+    if (!ToFloats(*v, 2, 3, xyz)) Fail(key, "[x, y, z]");
+    out = {xyz[0], xyz[1], xyz[2]};
     return true;
   }
   // "RRGGBB" or "RRGGBBAA" hexadecimal text (a leading "#" allowed), or [r, g, b] / [r, g, b, a]
@@ -134,8 +129,9 @@ class Settings {
 
   static bool ParseColor(const nlohmann::json& v, Color& out) {
     if (v.is_string()) return ParseHexColor(v.get<std::string>(), out);
-    if (!IsNumbers(v, 3, 4)) return false;
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    float rgba[4] = {0, 0, 0, 1};
+    if (!ToFloats(v, 3, 4, rgba)) return false;
+    out = {rgba[0], rgba[1], rgba[2], rgba[3]};
     return true;
   }
   static bool ParseHexColor(std::string_view text, Color& out) {
@@ -159,10 +155,11 @@ class Settings {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
   }
-  static bool IsNumbers(const nlohmann::json& v, std::size_t min, std::size_t max) {
+  // An array of min to max numbers into out[0...].
+  static bool ToFloats(const nlohmann::json& v, std::size_t min, std::size_t max, float* out) {
     if (!v.is_array() || v.size() < min || v.size() > max) return false;
-    for (const auto& e : v)
-      if (!e.is_number()) return false;
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (!JsonNumber::ToFloat(v[i], out[i])) return false;
     return true;
   }
 

@@ -16,7 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.h"
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
+#include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
 
 namespace Platform {
@@ -35,9 +37,10 @@ std::string Lower(std::string_view text) {
 int BorderValue(const nlohmann::json& node, const char* key, std::string_view path) {
   auto it = node.find(key);
   if (it == node.end()) return 0;
-  if (!it->is_number_integer() || it->get<int>() < 0)
+  int pixels = 0;
+  if (!it->is_number_integer() || !JsonNumber::ToInteger(*it, pixels) || pixels < 0)
     throw ResourceError(std::string(path) + ".slice: " + key + ": expected a whole number of pixels");
-  return it->get<int>();
+  return pixels;
 }
 
 // Width and height from a PNG's header: the signature, then the IHDR chunk.
@@ -61,7 +64,7 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
 SliceBorder ReadBorder(const ResourceStore& store, std::string_view path) {
   auto text = store.LoadText(std::string(path) + ".slice");
   if (!text) return {};
-  nlohmann::json node = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json node = RecordMapper::ParseTree(*text, std::string(path) + ".slice");
   if (!node.is_object()) throw ResourceError(std::string(path) + ".slice: not a JSON object");
   return {BorderValue(node, "left", path), BorderValue(node, "top", path), BorderValue(node, "right", path),
           BorderValue(node, "bottom", path)};
@@ -135,5 +138,7 @@ std::shared_ptr<Sprite> Sprite::Blank(std::string path, int width, int height) {
 }
 
 void Sprite::ClearCache() { Cache().clear(); }
+
+void Sprite::DropUnused() { std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; }); }
 
 }  // namespace Platform

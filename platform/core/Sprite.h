@@ -33,8 +33,11 @@ class Sprite {
   static std::shared_ptr<Sprite> Load(std::string_view path);
   // A transparent picture of the given size, not cached (plain shapes, tests).
   static std::shared_ptr<Sprite> Blank(std::string path, int width, int height);
-  // Drops the per-scene cache (called by the runtime when a scene is replaced).
+  // Drops the per-scene cache (called by the runtime when it ends).
   static void ClearCache();
+  // Drops the cached sprites that nothing else holds (called by the runtime when a scene is
+  // replaced: the old scene's pictures go, the new one's stay shared).
+  static void DropUnused();
 
   const std::string& Path() const { return path_; }
   int Width() const { return width_; }    // pixels

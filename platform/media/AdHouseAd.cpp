@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
 #include "platform/media/AdRequest.h"
@@ -9,12 +11,7 @@
 namespace Platform {
 
 namespace {
-void ReadTexts(const nlohmann::json& tree, AdHouseAd& ad) {
-  if (!tree.is_object()) return;
-  ad.title = tree.value("title", ad.title);
-  ad.text = tree.value("text", ad.text);
-  ad.banner = tree.value("banner", ad.banner);
-}
+constexpr const char* kPath = "Ads/house";
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -22,27 +19,38 @@ std::string Lower(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return out;
 }
-}  // namespace
 
-AdHouseAd AdHouseAd::Load(std::string_view language) {
+AdHouseAd Read(const nlohmann::json& tree, std::string_view language) {
   AdHouseAd ad;
-  auto text = ResourceStore::Current().LoadText("Ads/house");
-  if (!text) return ad;
-  const nlohmann::json tree = RecordMapper::ParseTree(*text, "Ads/house");
-  if (!tree.is_object()) return ad;
-  ReadTexts(tree, ad);
-  ad.sprite = tree.value("sprite", ad.sprite);
-
+  RecordMapper::Fill(ad, tree, kPath);
   const auto translations = tree.find("translations");
   if (translations == tree.end() || !translations->is_object() || language.empty()) return ad;
   const std::string code = Lower(language);
   for (const std::string& tried : {code, code.substr(0, code.find_first_of("-_"))}) {
     if (const auto found = translations->find(tried); found != translations->end()) {
-      ReadTexts(*found, ad);
+      RecordMapper::Fill(ad, *found, std::string(kPath) + " translations." + tried);
       break;
     }
   }
   return ad;
+}
+}  // namespace
+
+AdHouseAd AdHouseAd::Load(std::string_view language) {
+  auto text = ResourceStore::Current().LoadText(kPath);
+  if (!text) return {};
+  // A damaged advertisement shows the default one: an ad must never stop the game. It is read at
+  // every showing, so the same fault is logged once.
+  try {
+    return Read(RecordMapper::ParseTree(*text, kPath), language);
+  } catch (const ResourceError& e) {
+    static std::string logged;
+    if (logged != e.what()) {
+      logged = e.what();
+      Log::Error(logged + "; showing the default advertisement");
+    }
+    return {};
+  }
 }
 
 AdHouseAd AdHouseAd::For(const AdRequest& request) {

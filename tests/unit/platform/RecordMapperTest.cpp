@@ -129,6 +129,10 @@ TEST(RecordMapper, WrongTypesNameTheResourceAndMemberPath) {
       {R"({"small": 128})", "levels: small: value 128 out of range"},
       {R"({"unsignedSmall": -1})", "levels: unsignedSmall: value -1 out of range"},
       {R"({"single": {"alpha": 1e300}})", "levels: single.alpha: value 1e+300 out of range"},
+      {R"({"single": {"require": 3000000000}})", "levels: single.require: value 3000000000 out of range"},
+      {R"({"single": {"require": -2147483649}})", "levels: single.require: value -2147483649 out of range"},
+      {R"({"single": {"require": 18446744073709551615}})",
+       "levels: single.require: value 18446744073709551615 out of range"},
       {R"([])", "levels: expected object, got array"},
       {R"("text")", "levels: expected object, got string"},
   };
@@ -154,6 +158,37 @@ TEST(RecordMapper, MalformedJsonNamesTheResource) {
     }
   }
   EXPECT_THROW(RecordMapper::ParseTree("[1,", "i18n/locales"), ResourceError);
+}
+
+TEST(RecordMapper, NumbersTooLargeToParseAndTreesTooDeepAreContentErrorsNamingTheFile) {
+  const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+  const std::string deepObjects = [] {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += R"({"children": [)";
+    for (int i = 0; i < 3000; ++i) text += "]}";
+    return text;
+  }();
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {R"({"acts": [{"id": 1e400}]})", "number overflow"},
+      {R"({"acts": [{"id": -1e400}]})", "number overflow"},
+      {deep, "nested more than 64 levels deep"},
+      {deepObjects, "nested more than 64 levels deep"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    try {
+      RecordMapper::FromText<Root>(c.text, "levels");
+      ADD_FAILURE() << "no error";
+    } catch (const ResourceError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("levels: ", 0), 0u) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  const std::string shallow = std::string(64, '[') + std::string(64, ']');
+  EXPECT_NO_THROW(RecordMapper::ParseTree(shallow, "levels"));
 }
 
 TEST(RecordMapper, ParseTreeGivesThePlainTree) {

@@ -12,6 +12,7 @@
 #include "platform/core/LayoutRect.h"
 #include "platform/core/SpriteDisplay.h"
 #include "Recorder.h"
+#include "support/TempFolder.h"
 #include "RuntimeFixture.h"
 
 using Platform::SceneFile;
@@ -107,6 +108,21 @@ TEST_F(SceneFileTest, MalformedNodesNameFileObjectPathAndSetting) {
       {R"({"name":"Root","children":[3]})", "Scenes/T: Root: an object must be a JSON object"},
       {R"({"name":"Root","components":[{"type":"Button","interactable":1}]})",
        "Scenes/T: Root: Button.interactable: expected true or false"},
+      // Numbers the field cannot hold.
+      {R"({"name":"Root","components":[{"type":"TextLabel","fontSize":1e300}]})",
+       "Scenes/T: Root: TextLabel.fontSize: expected an integer"},
+      {R"({"name":"Root","components":[{"type":"TextLabel","fontSize":3e9}]})",
+       "Scenes/T: Root: TextLabel.fontSize: expected an integer"},
+      {R"({"name":"Root","components":[{"type":"TextLabel","fontSize":3000000000}]})",
+       "Scenes/T: Root: TextLabel.fontSize: expected an integer"},
+      {R"({"name":"Root","components":[{"type":"SpriteDisplay","sortingOrder":-1e19}]})",
+       "Scenes/T: Root: SpriteDisplay.sortingOrder: expected an integer"},
+      {R"({"name":"Root","components":[{"type":"LayoutRect","sizeDelta":[1e300, 1]}]})",
+       "Scenes/T: Root: LayoutRect.sizeDelta: expected [x, y]"},
+      {R"({"name":"Root","children":[{"name":"A","scale":[1, 1e39]}]})",
+       "Scenes/T: Root/A: Object.scale: expected [x, y, z]"},
+      {R"({"name":"Root","components":[{"type":"SpriteDisplay","color":[1, 1e300, 0]}]})",
+       "Scenes/T: Root: SpriteDisplay.color: expected a colour"},
   };
   for (const Case& c : cases) {
     try {
@@ -127,6 +143,27 @@ TEST_F(SceneFileTest, MissingOrBrokenFiles) {
     EXPECT_EQ(std::string(e.what()).rfind("Scenes/Truncated: ", 0), 0u) << e.what();
   }
   EXPECT_THROW(SceneFile::LoadTemplate("Prefabs/Missing"), Platform::ResourceError);
+}
+
+TEST_F(SceneFileTest, FilesNestedTooDeepOrWithNumbersTooLargeToParseAreContentErrors) {
+  TestSupport::TempFolder folder;
+  std::string deep;
+  for (int i = 0; i < 4000; ++i) deep += R"({"name": "A", "children": [)";
+  for (int i = 0; i < 4000; ++i) deep += "]}";
+  folder.Write("Scenes/Deep.json", R"({"objects": [)" + deep + "]}");
+  folder.Write("Scenes/Huge.json", R"({"objects": [{"name": "A", "position": [1e999, 0]}]})");
+  Platform::ResourceStore files(folder.Path());
+  Platform::ResourceStore::SetCurrent(&files);
+  for (const char* name : {"Deep", "Huge"}) {
+    SCOPED_TRACE(name);
+    try {
+      SceneFile::LoadScene(name);
+      ADD_FAILURE() << "no error";
+    } catch (const Platform::ResourceError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Scenes/" + std::string(name) + ": ", 0), 0u) << e.what();
+    }
+  }
+  Platform::ResourceStore::SetCurrent(&store);
 }
 
 TEST_F(SceneFileTest, RegistryCreatesByNameAndRejectsUnknown) {

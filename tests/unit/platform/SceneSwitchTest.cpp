@@ -43,7 +43,8 @@ TEST_F(SceneSwitchTest, LoadDuringFrameSwitchesAtTheEndAndDiscardsTheOldScene) {
   old.StartRoutine(Ticking(alive, ticks));
   Recorder& keeper = runtime->PersistentRoot().AddChild("Main").AddComponent<Recorder>();
   keeper.StartRoutine(Ticking(std::make_shared<int>(), persistentTicks));
-  auto sprite = Platform::Sprite::Load("Sprites/Dot");
+  std::weak_ptr<Platform::Sprite> sprite = Platform::Sprite::Load("Sprites/Dot");
+  std::shared_ptr<Platform::Sprite> shared = Platform::Sprite::Load("Sprites/Plain");
 
   bool stillThere = false;
   old.onFrame = [&](Recorder&) {
@@ -57,7 +58,8 @@ TEST_F(SceneSwitchTest, LoadDuringFrameSwitchesAtTheEndAndDiscardsTheOldScene) {
   EXPECT_EQ(Scene().Find("OldThing"), nullptr);
   EXPECT_NE(Scene().Find("Elsewhere"), nullptr);
   EXPECT_EQ(alive.use_count(), 1);  // the old routine's frame is gone
-  EXPECT_NE(Platform::Sprite::Load("Sprites/Dot"), sprite);  // the sprite cache went with the scene
+  EXPECT_TRUE(sprite.expired()) << "a picture only the old scene held goes with it";
+  EXPECT_EQ(Platform::Sprite::Load("Sprites/Plain"), shared) << "one still held stays shared";
 
   Frames(2);
   EXPECT_EQ(*ticks, 1);
@@ -77,15 +79,25 @@ TEST_F(SceneSwitchTest, ComponentsOfTheNewSceneRunFromTheNextFrame) {
   EXPECT_TRUE(counter->HasStarted());
 }
 
-TEST_F(SceneSwitchTest, FailedLoadAtFrameEndIsLoggedAndLeavesAnEmptyScene) {
+TEST_F(SceneSwitchTest, ASceneThatCannotBeBuiltIsLoggedAndTheOldSceneGoesOn) {
+  const std::string before = Scene().Name();
   Recorder& r = Scene().AddRoot("A").AddComponent<Recorder>();
-  r.onFrame = [&](Recorder&) { runtime->LoadScene("Truncated"); };
+  const auto journal = r.journal;
+  r.onFrame = [&](Recorder& self) {
+    if (self.Count("frame") == 1) runtime->LoadScene("Truncated");
+  };
   Frames(1);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("Loading scene Truncated: Scenes/Truncated: ", 0), 0u) << errors[0];
-  EXPECT_EQ(Scene().Name(), "Truncated");
-  EXPECT_EQ(Scene().RootCount(), 0u);
+  EXPECT_EQ(Scene().Name(), before);
+  ASSERT_NE(Scene().Find("A"), nullptr);
+  Frames(1);
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "r.frame"), 2) << "its components run on";
+  runtime->LoadScene("Other");  // and a good scene still replaces it
+  EXPECT_NE(Scene().Find("Elsewhere"), nullptr);
+
   EXPECT_THROW(runtime->LoadScene("Missing"), Platform::ResourceError);  // outside a frame it throws
+  EXPECT_NE(Scene().Find("Elsewhere"), nullptr);
 }
 
 TEST_F(SceneSwitchTest, SetSceneDuringFrameKeepsTheOldTreeAliveUntilFrameEnd) {

@@ -15,6 +15,7 @@
 #include "platform/media/AdLocalBanner.h"
 #include "platform/media/AdLocalClient.h"
 #include "platform/media/AdLocalInterstitial.h"
+#include "support/TempFolder.h"
 #include "services/AdMobHelper.h"
 
 namespace {
@@ -210,6 +211,34 @@ TEST_F(AdFixture, HouseAdTextsInTheLanguageOfTheRequest) {
   const Platform::SceneObject* text = runtime.ActiveScene().Find("AdInterstitial/Text");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetComponent<Platform::TextLabel>()->Text(), "Spiel die neuen Kapitel!");
+}
+
+TEST_F(AdFixture, ADamagedHouseAdIsLoggedOnceAndTheDefaultOneShowsAndCloses) {
+  for (const char* content : {R"({"title": 5, "text": "x"})", R"({"sprite": ["a"]})", "[1]", "{"}) {
+    SCOPED_TRACE(content);
+    TestSupport::TempFolder folder;
+    folder.Write("Ads/house.json", content);
+    Platform::ResourceStore damaged(folder.Path());
+    Platform::ResourceStore::SetCurrent(&damaged);
+    lines.clear();
+    auto ad = helper.RequestInterstitial("InterstitialAd Undo");
+    int closed = 0;
+    ad->AddAdClosedHandler([&] { ++closed; });
+    for (int showing = 1; showing <= 2; ++showing) {
+      driver.StepSeconds(1.1f);
+      ASSERT_TRUE(ad->IsLoaded());
+      ad->Show();
+      ASSERT_NE(runtime.ActiveScene().Find("AdInterstitial"), nullptr);
+      EXPECT_EQ(driver.Find("AdInterstitial/Title").GetComponent<Platform::TextLabel>()->Text(), "House ad");
+      driver.Click("AdInterstitial/Close");
+      EXPECT_EQ(closed, showing);
+      driver.StepFrame();
+      ad->LoadAd(helper.BuildRequest());
+    }
+    ASSERT_EQ(lines.size(), 1u) << "the same fault is logged once";
+    EXPECT_EQ(lines[0].first, Platform::Log::Level::Error);
+    EXPECT_EQ(lines[0].second.rfind("Ads/house: ", 0), 0u) << lines[0].second;
+  }
 }
 
 TEST_F(AdFixture, DroppedInterstitialNeverCallsBack) {
