@@ -74,7 +74,12 @@ void LanguageDialog::SelectedAction(bool /*arg*/) {
   Translate->PreferredLanguage = code;
   ShowValue(code);
   Translate->Initialize();
-  Main::Instance().LanguageChanged();
-  if (Target != nullptr) Translate->Apply(*Target, true, 10);
+  Main& main = Main::Instance();
+  main.LanguageChanged();
+  if (Target != nullptr) {
+    Translate->Apply(*Target, true, 10);
+    // The new texts come in mixed case; styling writes the button texts in capitals again.
+    main.Theme->Apply(*Target, true, 10, "default", "default");
+  }
   Platform::PreferenceStore::Current().SetString(PlayerPrefsHelper::LANG, code);
 }
