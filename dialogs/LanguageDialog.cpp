@@ -61,7 +61,7 @@ void LanguageDialog::BuildLanguageList() {
     copy.SetActive(true);
     LanguageToggles.push_back(&copy);
   }
-  ListLayout::Grid(container, 2, {10, 10}, 0);
+  ListLayout::Grid(container, 2, {10, 8}, 0);
   // The copies came after this showing's styling pass; without this they would wear the
   // template's colours until the chooser is shown again.
   for (const auto& toggle : LanguageToggles) Main::Instance().Theme->Apply(*toggle, false, 10, "default", "default");
