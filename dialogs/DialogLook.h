@@ -4,7 +4,7 @@ namespace Platform {
 class SceneObject;
 }
 
-// What every dialog does each time it is shown: styles its active part and translates all of it,
+// What every dialog does each time it is shown: translates all of it and styles its active part,
 // with the application root's shared providers.
 class DialogLook {
  public:

@@ -61,7 +61,7 @@ void LanguageDialog::BuildLanguageList() {
     copy.SetActive(true);
     LanguageToggles.push_back(&copy);
   }
-  ListLayout::Grid(container, 2, {10, 10}, 0);
+  ListLayout::Grid(container, 2, {10, 8}, 0);
   // The copies came after this showing's styling pass; without this they would wear the
   // template's colours until the chooser is shown again.
   for (const auto& toggle : LanguageToggles) Main::Instance().Theme->Apply(*toggle, false, 10, "default", "default");
@@ -74,7 +74,12 @@ void LanguageDialog::SelectedAction(bool /*arg*/) {
   Translate->PreferredLanguage = code;
   ShowValue(code);
   Translate->Initialize();
-  Main::Instance().LanguageChanged();
-  if (Target != nullptr) Translate->Apply(*Target, true, 10);
+  Main& main = Main::Instance();
+  main.LanguageChanged();
+  if (Target != nullptr) {
+    Translate->Apply(*Target, true, 10);
+    // The new texts come in mixed case; styling writes the button texts in capitals again.
+    main.Theme->Apply(*Target, true, 10, "default", "default");
+  }
   Platform::PreferenceStore::Current().SetString(PlayerPrefsHelper::LANG, code);
 }

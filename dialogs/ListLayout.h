@@ -15,7 +15,8 @@ class ListLayout {
   ListLayout() = delete;
 
   // A grid of `columns`, filled row by row in sibling order, centred across the container and
-  // starting `top` units below its top edge.
+  // starting `top` units below its top edge. When the rows need more height than the container
+  // has, the container and its parent (the panel around it) grow by the difference.
   static void Grid(Platform::SceneObject& container, int columns, Platform::Vec2 spacing, float top);
   // One row from `padding` units after the container's left edge; the container is widened (or
   // narrowed) to hold the row with the same padding at its end.

@@ -16,6 +16,7 @@
 #include "platform/core/LayoutRect.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TextLabel.h"
+#include "platform/core/Toggle.h"
 #include "platform/media/FontCache.h"
 #include "platform/media/LabelTextures.h"
 #include "platform/media/Window.h"
@@ -32,6 +33,13 @@ class ControlsFitCheck {
         EXPECT_GE(r.height * units, 119.5f) << o.Name() << " is too small to tap";
         EXPECT_GE(r.x, within.x - 0.5f) << o.Name();
         EXPECT_LE(r.x + r.width, within.x + within.width + 0.5f) << o.Name();
+      }
+      if (o.GetComponent<Platform::Toggle>() != nullptr) {  // a list of choices stays inside its panel
+        const Platform::Rect r = o.Rect()->ScreenRect();
+        EXPECT_GE(r.x, within.x - 0.5f) << o.Name();
+        EXPECT_LE(r.x + r.width, within.x + within.width + 0.5f) << o.Name();
+        EXPECT_GE(r.y, within.y - 0.5f) << o.Name();
+        EXPECT_LE(r.y + r.height, within.y + within.height + 0.5f) << o.Name();
       }
       const auto* label = o.GetComponent<Platform::TextLabel>();
       if (label != nullptr && !label->Text().empty() && o.Rect() != nullptr) CheckLabel(o, *label, units);

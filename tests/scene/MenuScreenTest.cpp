@@ -232,6 +232,29 @@ TEST_F(MenuScreenTest, TheScreenGetsItsSoundsTheSettingsButtonAndAFadingShade) {
   EXPECT_EQ(runtime.ActiveScene().Find("UICanvas/shade"), nullptr) << "the shade fades out and goes";
 }
 
+TEST_F(MenuScreenTest, ButtonsKeepTheirCapitalsThroughAChangeOfLanguage) {
+  prefs.SetString("pref.help_at_startup", "False");
+  Open();
+  SceneObject& screen = driver.Find("MenuScreen");
+  const auto play = [&] {
+    return Commons::SceneObjectExtensions::FindChild(InPage(0, "StartButton"), "Label").GetComponent<Platform::TextLabel>()->Text();
+  };
+  EXPECT_EQ(play(), "PLAY");
+
+  using Commons::SceneObjectExtensions;
+  driver.Click(SceneObjectExtensions::FindChild(screen, "SettingsButton").Path());
+  driver.Click(SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/SettingsDialog"), "LanguageButton").Path());
+  driver.Click(SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/LanguageDialog"), "tr").Path());
+  EXPECT_EQ(play(), "OYNA");
+
+  // A dialog shown later is translated before it is styled, so its buttons are in capitals too,
+  // by the rules of the new language.
+  driver.Click(SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/LanguageDialog"), "OkButton").Path());
+  driver.Click(SceneObjectExtensions::FindChild(screen, "SettingsButton").Path());
+  SceneObject& language = SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/SettingsDialog"), "LanguageButton");
+  EXPECT_EQ(SceneObjectExtensions::FindChild(language, "Label").GetComponent<Platform::TextLabel>()->Text(), "DİL");
+}
+
 TEST_F(MenuScreenTest, EscapeQuitsOnTheDesktopAndGoesToTheBackgroundOnAndroid) {
   Open();
   driver.StepFrame();
