@@ -135,6 +135,20 @@ TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEvery
       EXPECT_LE((board.x + board.width) * units, (Width() * units) - 15);
       EXPECT_NEAR(swipe.x, board.x, 1.5f);
       EXPECT_NEAR(swipe.width, board.width, 1.5f);
+      // The board stands on its corner: each marker lies beyond the middle of its edge, outside
+      // the diamond and on the screen.
+      for (const char* marker : {"Move Up/True", "Move Left/True", "Move Down/True", "Move Right/True"}) {
+        SCOPED_TRACE(marker);
+        const Rect m = WorldBox(marker);
+        const float cx = (m.x + m.width / 2 - (board.x + board.width / 2)) / (board.width / 2);
+        const float cy = (m.y + m.height / 2 - (board.y + board.height / 2)) / (board.height / 2);
+        EXPECT_GT(std::fabs(cx) + std::fabs(cy), 1.0f) << "outside the diamond";
+        EXPECT_NEAR(std::fabs(cx), std::fabs(cy), 0.05f) << "on the diagonal through its edge's middle";
+        EXPECT_GE(m.x, 0);
+        EXPECT_LE(m.x + m.width, Width());
+        EXPECT_GE(m.y * units, 150) << "above the banner strip";
+        EXPECT_LE(m.y + m.height, panel.y) << "below the objective row";
+      }
       CheckControls(Find("UICanvas"), {0, 0, Width(), Height()});
 
       driver.Click("QuitButton style=button_fab_primary");
@@ -187,7 +201,8 @@ TEST_P(GameScreenLook, StylingTheCanvasWithTheDefaultThemeChangesNoSizeOrColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameScreenLook,
-                         ::testing::Values(Shape{540, 960}, Shape{540, 1200}, Shape{600, 800}, Shape{1200, 1600}),
+                         ::testing::Values(Shape{540, 960}, Shape{540, 1200}, Shape{540, 1260}, Shape{600, 800},
+                                           Shape{1200, 1600}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
