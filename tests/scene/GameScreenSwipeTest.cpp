@@ -130,6 +130,11 @@ TEST_F(GameScreenSwipe, EveryFingerPathPlaysTheMoveOfItsDiagonalOnEveryPhoneShap
       const bool played = *g.lands != '\0';
       EXPECT_EQ(CellOfTheEight(), played ? g.lands : "1x1");
       EXPECT_EQ(Screen().Model.CanUndo, played);
+      if (played) {
+        // One swipe, one move: a single step back finds the 8 where it started.
+        const ProjectTesselle::Game before = Screen().Core->Undo();
+        EXPECT_EQ(before.Board->At(1, 1).Value, 8) << "more than one move was played";
+      }
     }
   }
 }
