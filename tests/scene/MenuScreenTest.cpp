@@ -66,7 +66,7 @@ TEST_F(MenuScreenTest, OpensOnTheFirstPageWithOnePagePerChapterOfTheShippedStory
 
   // Chapter 102 asks for 10 coins.
   EXPECT_EQ(TextIn(2, "LockedValueText"), "10");
-  EXPECT_EQ(TextIn(0, "LevelPositionText"), " o - - - - -");
+  EXPECT_EQ(TextIn(0, "LevelPositionText"), " o - - - - - - - - - - - - - -");
 }
 
 TEST_F(MenuScreenTest, AnUnlockedPageShowsTheBestTileItsPicturesAndTheChapterColour) {
