@@ -100,4 +100,11 @@ std::shared_ptr<ChapterData> Main::NextLevel(const ChapterData& actualLevel) con
   return FirstLevel();
 }
 
+std::vector<std::shared_ptr<ChapterData>> Main::ChaptersOpenedBetween(int coinsBefore, int coinsAfter) const {
+  std::vector<std::shared_ptr<ChapterData>> opened;
+  for (const auto& chapter : GetAllChapters())
+    if (chapter->require > coinsBefore && chapter->require <= coinsAfter) opened.push_back(chapter);
+  return opened;
+}
+
 bool Main::MustStartTutorial() const { return CountCoins() < Core->ToTileIndex(TutorialLevel()->objective); }

@@ -55,6 +55,8 @@ class Main : public IMain {
   // The chapter after actualLevel; after the last one, or for one not in the story, FirstLevel().
   std::shared_ptr<ChapterData> NextLevel(const ChapterData& actualLevel) const override;
   bool MustStartTutorial() const;
+  // The chapters, in story order, that coinsAfter opens and coinsBefore did not.
+  std::vector<std::shared_ptr<ChapterData>> ChaptersOpenedBetween(int coinsBefore, int coinsAfter) const;
 
   // The style provider shared by every screen and dialog for the whole run.
   std::unique_ptr<Commons::UI::IStyleProvider> Theme;

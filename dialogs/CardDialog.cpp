@@ -1,5 +1,6 @@
 #include "dialogs/CardDialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/CardDataLoader.h"
@@ -69,9 +70,16 @@ void CardDialog::BuildDialogCards(const CardView& card) {
   CardDialogCards.clear();
 
   const int best = Platform::PreferenceStore::Current().GetInt(PlayerPrefsHelper::LEVEL + std::to_string(card.id));
-  for (Platform::SceneObject* made : InstantiateCards(CardDataLoader::Load(card, best), on, off))
-    CardDialogCards.emplace_back(made);
+  const std::vector<CardView> views = CardDataLoader::Load(card, best);
+  for (Platform::SceneObject* made : InstantiateCards(views, on, off)) CardDialogCards.emplace_back(made);
+  ShowCount(views);
   if (on.Parent() != nullptr) ListLayout::Row(*on.Parent(), kCardSpacing, kCardSpacing);
+}
+
+void CardDialog::ShowCount(const std::vector<CardView>& views) {
+  const auto open = std::count_if(views.begin(), views.end(), [](const CardView& view) { return !view.locked; });
+  auto& label = SceneObjectExtensions::FindChild(Object(), "CountText", true);
+  Require<Platform::TextLabel>(label, "TextLabel").SetText(std::to_string(open) + " / " + std::to_string(views.size()));
 }
 
 std::vector<Platform::SceneObject*> CardDialog::InstantiateCards(const std::vector<CardView>& cards,

@@ -45,4 +45,6 @@ class CardDialog : public Platform::ComponentOf<CardDialog> {
  private:
   static float Ratio(int objective);
   void BuildDialogCards(const CardView& card);
+  // Shows how many of the chapter's cards are open, as "5 / 12".
+  void ShowCount(const std::vector<CardView>& views);
 };

@@ -1,6 +1,7 @@
 #include "dialogs/LooseDialog.h"
 
 #include "commons/SceneObjectExtensions.h"
+#include "dialogs/DialogFill.h"
 #include "dialogs/DialogLook.h"
 #include "platform/core/SceneObject.h"
 
@@ -8,6 +9,7 @@ using Commons::SceneObjectExtensions;
 
 void LooseDialog::OnActivate() {
   DialogLook::Refresh(Object());
+  ShowOutcome();
   // Bound here rather than in OnStart so that a click in the very next frame already finds them.
   if (!bound_) BindButtons();
 }
@@ -21,6 +23,12 @@ void LooseDialog::BindButtons() {
                                  [this] { CancelAction_internal(); });
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"),
                                  [this] { CancelAction_internal(); });
+}
+
+void LooseDialog::ShowOutcome() {
+  if (HighestTile <= 0) return;
+  DialogFill::SetPicture(Object(), "TileImage", TileSprite);
+  DialogFill::SetText(Object(), "BestText", DialogFill::Filled("LOSS_BEST", {{"tile", std::to_string(HighestTile)}}));
 }
 
 void LooseDialog::ConfirmAction_internal() {

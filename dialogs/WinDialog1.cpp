@@ -1,14 +1,16 @@
 #include "dialogs/WinDialog1.h"
 
 #include "commons/SceneObjectExtensions.h"
-#include "dialogs/DialogLook.h"
 #include "commons/animations/TiltAnimator.h"
+#include "dialogs/DialogFill.h"
+#include "dialogs/DialogLook.h"
 #include "platform/core/SceneObject.h"
 
 using Commons::SceneObjectExtensions;
 
 void WinDialog1::OnActivate() {
   DialogLook::Refresh(Object());
+  ShowOutcome();
   // Bound here rather than in OnStart so that a click in the very next frame already finds them.
   if (!bound_) BindButtons();
 }
@@ -20,6 +22,21 @@ void WinDialog1::BindButtons() {
   Platform::SceneObject& confirm = SceneObjectExtensions::FindChild(Object(), "ConfirmButton");
   SceneObjectExtensions::OnClick(confirm, [this] { ConfirmAction(); });
   confirm.AddComponent<Commons::Animations::TiltAnimator>();
+}
+
+void WinDialog1::ShowOutcome() {
+  if (Tile <= 0) return;
+  Platform::SceneObject& dialog = Object();
+  DialogFill::SetPicture(dialog, "TileImage", TileSprite);
+  DialogFill::SetText(dialog, "TileText", DialogFill::Filled("WIN_TILE", {{"tile", std::to_string(Tile)}}));
+  DialogFill::SetText(dialog, "CoinsText", Coins > 0 ? DialogFill::Filled("WIN_COINS", {{"coins", std::to_string(Coins)}})
+                                                 : DialogFill::Filled("WIN_NO_COINS"));
+  std::string chapter;
+  if (Opened)
+    chapter = DialogFill::Filled("WIN_OPENED", {{"chapter", DialogFill::ChapterName(Opened->id)}});
+  else if (Next)
+    chapter = DialogFill::Filled("WIN_UP_NEXT", {{"chapter", DialogFill::ChapterName(Next->id)}});
+  DialogFill::SetText(dialog, "ChapterText", std::move(chapter));
 }
 
 void WinDialog1::ConfirmAction() {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 
+#include "app/ChapterData.h"
 #include "platform/core/Component.h"
 
-// The win dialog of the game screen. Styled and translated on every showing; both of its buttons
-// hide it and hand over to the screen's Action.
+// The win dialog of the game screen: what the winning turn brought (the tile, its coins and the
+// chapter they opened, or the one that comes next). Styled and translated on every showing; both
+// of its buttons hide it and hand over to the screen's Action.
 class WinDialog1 : public Platform::ComponentOf<WinDialog1> {
  public:
   static constexpr std::string_view kTypeName = "WinDialog1";
@@ -17,10 +21,18 @@ class WinDialog1 : public Platform::ComponentOf<WinDialog1> {
 
   std::function<void()> Action;
 
+  // Set by the game screen before it shows the dialog; with no Tile the dialog tells nothing of it.
+  int Tile = 0;
+  std::string TileSprite;  // the tile's picture in the chapter's art
+  int Coins = 0;           // coins the tile added to the player's count
+  std::shared_ptr<ChapterData> Opened;  // the chapter those coins opened, if any
+  std::shared_ptr<ChapterData> Next;    // the chapter the dialog's buttons lead to
+
   void OnActivate() override;
   void ConfirmAction();
 
  private:
   void BindButtons();
+  void ShowOutcome();
   bool bound_ = false;
 };

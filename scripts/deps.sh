@@ -7,7 +7,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-dejavu-core librsvg2-bin
+  fonts-dejavu-core librsvg2-bin python3
 )
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 if [ "${FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-14-dev); fi

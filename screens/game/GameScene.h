@@ -102,6 +102,10 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   bool HasMoved() const;
   bool HasMerged() const;
   void SaveProgress();
+  // Tells the win dialog what the winning turn brought, counted from the coins before it was saved.
+  void FillWinDialog(int coinsBefore);
+  // Tells the loss dialog the highest tile of the game.
+  void FillLossDialog();
   void DisableGameInputs();
   void WinAction();
   void QuitAction();
@@ -156,6 +160,10 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   // Screen pixels of a cell's centre, through the scene camera.
   Platform::Vec3 CellScreenPoint(std::int32_t y, std::int32_t x) const;
   std::int32_t StoredBest() const;
+  // The highest tile on the board of the latest snapshot.
+  std::int32_t HighestTile() const;
+  // The chapter's picture of a tile value.
+  static std::string TileSpritePath(std::int32_t value);
 };
 
 template <class T>

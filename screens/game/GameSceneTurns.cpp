@@ -149,7 +149,9 @@ void GameScene::UndoAction() {
 
 void GameScene::CheckBonusWinOrLoss() {
   if (HasWon()) {
+    const int coinsBefore = Main->CountCoins();
     SaveProgress();
+    FillWinDialog(coinsBefore);
     if (SoundAudio) SoundAudio->PlayWin();
     CreateWinAnimations();
     DisableGameInputs();
@@ -161,6 +163,7 @@ void GameScene::CheckBonusWinOrLoss() {
   // Independent of the win: a winning board with no move left opens the loss dialog as well.
   if (HasLost()) {
     if (SoundAudio) SoundAudio->PlayLoss();
+    FillLossDialog();
     Need(view.LooseDialog, "LooseDialog").SetActive(true);
   }
 }
@@ -201,12 +204,44 @@ bool GameScene::HasMerged() const {
 
 void GameScene::SaveProgress() {
   Platform::PreferenceStore& prefs = Platform::PreferenceStore::Current();
-  const std::int32_t best = StoredBest();
-  std::int32_t top = 0;
-  ForEachIn2DArray(ModelBoard(), [&top](const Item& cell, std::int32_t, std::int32_t) { top = std::max(top, cell.Value); });
-  if (top > best) prefs.SetInt(state.levelId, top);
+  const std::int32_t top = HighestTile();
+  if (top > StoredBest()) prefs.SetInt(state.levelId, top);
   // Also writes what is pending from elsewhere, such as the chapter last played.
   prefs.Save();
+}
+
+void GameScene::FillWinDialog(int coinsBefore) {
+  auto& dialog = ComponentOn<::WinDialog1>(Need(view.WinDialog1, "WinDialog1"));
+  const std::int32_t tile = HighestTile();
+  dialog.Tile = tile;
+  dialog.TileSprite = TileSpritePath(tile);
+  const int coinsAfter = Main->CountCoins();
+  dialog.Coins = coinsAfter - coinsBefore;
+  // The chapter being played may be among them when the win dialog of the one before led here.
+  dialog.Opened = nullptr;
+  for (const auto& chapter : Main->ChaptersOpenedBetween(coinsBefore, coinsAfter)) {
+    if (chapter->id == Globals::LEVEL->id) continue;
+    dialog.Opened = chapter;
+    break;
+  }
+  dialog.Next = Main->NextLevel(*Globals::LEVEL);
+}
+
+void GameScene::FillLossDialog() {
+  auto& dialog = ComponentOn<::LooseDialog>(Need(view.LooseDialog, "LooseDialog"));
+  dialog.HighestTile = HighestTile();
+  dialog.TileSprite = TileSpritePath(dialog.HighestTile);
+}
+
+std::int32_t GameScene::HighestTile() const {
+  std::int32_t top = 0;
+  ForEachIn2DArray(ModelBoard(), [&top](const Item& cell, std::int32_t, std::int32_t) { top = std::max(top, cell.Value); });
+  return top;
+}
+
+std::string GameScene::TileSpritePath(std::int32_t value) {
+  const std::string* sprite = Globals::VALUES_TO_SPRITES.Find(value);
+  return Globals::LEVEL->path + "/" + (sprite ? *sprite : Globals::VALUES_TO_SPRITES.At(0));
 }
 
 std::int32_t GameScene::StoredBest() const { return Platform::PreferenceStore::Current().GetInt(state.levelId); }

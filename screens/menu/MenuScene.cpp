@@ -100,7 +100,7 @@ void MenuScene::buildMap() {
       SceneObject* page = nullptr;
       if (state.coinsCount < level->require) {
         page = &SceneObject::Instantiate(lockedPrefab, *pages);
-        FillLocked(*page, *level);
+        FillLocked(*page, *level, act);
       } else {
         page = &SceneObject::Instantiate(unlockedPrefab, *pages);
         FillUnlocked(*page, level, act);
@@ -121,8 +121,13 @@ void MenuScene::buildMap() {
     LabelOf(SceneObjectExtensions::FindChild(PageAt(p), "LevelPositionText")).SetText(PositionIndicator(p, count));
 }
 
-void MenuScene::FillLocked(SceneObject& page, const ChapterData& level) {
+void MenuScene::FillLocked(SceneObject& page, const ChapterData& level, const ActData& act) {
   LabelOf(SceneObjectExtensions::FindChild(page, "LockedValueText")).SetText(std::to_string(level.require));
+  // A dimmed glimpse of what the coins will open: the chapter's wallpaper and emblem, tinted in the scene.
+  ImageOf(SceneObjectExtensions::FindChild(page, "PreviewWallpaper")).sprite = Platform::Sprite::Load(level.path + "/wallpaper");
+  ImageOf(SceneObjectExtensions::FindChild(page, "PreviewImage")).sprite =
+      Platform::Sprite::Load(level.path + "/" + Globals::VALUES_TO_SPRITES.At(0));
+  NameChapter(page, level, act);
 }
 
 void MenuScene::FillUnlocked(SceneObject& page, const std::shared_ptr<ChapterData>& level, const ActData& act) {
@@ -146,7 +151,11 @@ void MenuScene::FillUnlocked(SceneObject& page, const std::shared_ptr<ChapterDat
   ImageOf(SceneObjectExtensions::FindChild(page, "Map0")).color = color;
   ImageOf(SceneObjectExtensions::FindChild(page, "Map1")).color = color;
 
-  TagForTranslation(page, "ChapterNameText", "CHAPTER_" + std::to_string(level->id));
+  NameChapter(page, *level, act);
+}
+
+void MenuScene::NameChapter(SceneObject& page, const ChapterData& level, const ActData& act) {
+  TagForTranslation(page, "ChapterNameText", "CHAPTER_" + std::to_string(level.id));
   TagForTranslation(page, "ActNameText", "ACT_" + std::to_string(act.id));
 }
 

@@ -50,8 +50,10 @@ class MenuScene : public Platform::ComponentOf<MenuScene> {
 
  private:
   void buildMap();
-  void FillLocked(Platform::SceneObject& page, const ChapterData& level);
+  void FillLocked(Platform::SceneObject& page, const ChapterData& level, const ActData& act);
   void FillUnlocked(Platform::SceneObject& page, const std::shared_ptr<ChapterData>& level, const ActData& act);
+  // Tags the page's name labels with the chapter's and the act's translation keys.
+  static void NameChapter(Platform::SceneObject& page, const ChapterData& level, const ActData& act);
   void InitAudio();
   // Shows page `to` instead of page `from`.
   void ShowPage(int from, int to);

@@ -1,4 +1,5 @@
-// The card collection: twelve cards rebuilt from the chapter's saved best tile at every opening.
+// The card collection: twelve cards rebuilt from the chapter's saved best tile at every opening, with
+// the count of the open ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +42,7 @@ class DialogsCard : public ::testing::Test {
   DialogsHost host;
 };
 
-TEST_F(DialogsCard, CardsUpToTheBestTileAreOpenAndTheOthersShowTheTileThatOpensThem) {
+TEST_F(DialogsCard, CardsUpToTheBestTileAreOpenAndCountedAndTheOthersShowTheTileThatOpensThem) {
   struct Case {
     int best;
     int open;  // how many of the twelve, from the first, are open
@@ -56,6 +57,7 @@ TEST_F(DialogsCard, CardsUpToTheBestTileAreOpenAndTheOthersShowTheTileThatOpensT
       EXPECT_EQ(Shows(*cards[static_cast<std::size_t>(i)]), i < c.open ? "open" : std::to_string(kTiles[i])) << "card " << i;
       EXPECT_TRUE(cards[static_cast<std::size_t>(i)]->ActiveSelf());
     }
+    EXPECT_EQ(DialogsHost::Text(*host.cardCopy, "CountText"), std::to_string(c.open) + " / 12");
     host.Click(*host.cardCopy, "CloseButton");
     EXPECT_FALSE(host.cardCopy->ActiveSelf());
   }

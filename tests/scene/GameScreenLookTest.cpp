@@ -160,7 +160,14 @@ TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEvery
       CheckDialog(*Screen().view.LooseDialog, tag + "-loss");
       ClickIn(*Screen().view.LooseDialog, "CancelButton");
 
-      Screen().view.WinDialog1->SetActive(true);
+      // A win that opens a chapter in the light theme, one that brings no new coins in the dark.
+      const bool replay = std::string(theme) == "NightTheme";
+      prefs.SetInt("save.level_0", 16);
+      prefs.SetInt("save.level_101", 128);
+      prefs.SetInt("save.level_102", replay ? 256 : 0);
+      SetBoard({{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+      Push(Platform::Key::Left);
+      driver.StepSeconds(1.6f);
       CheckDialog(*Screen().view.WinDialog1, tag + "-win");
       ASSERT_TRUE(errors.empty()) << errors.front();
     }

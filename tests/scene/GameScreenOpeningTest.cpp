@@ -92,7 +92,7 @@ TEST_F(GameScreenOpening, LoadsTheChapterFolderStoresTheChapterAndAsksForTheBann
 }
 
 TEST_F(GameScreenOpening, ShowsTheChaptersGoalOrInfinityForAnEndlessChapter) {
-  for (auto [chapter, goal] : {std::pair{102, "256"}, {104, "1024"}, {105, "\u221E"}}) {
+  for (auto [chapter, goal] : {std::pair{102, "256"}, {203, "1024"}, {105, "\u221E"}}) {
     SCOPED_TRACE(chapter);
     Open(StoryChapter(chapter));
     EXPECT_EQ(Text("ObjectiveGoalText"), goal);

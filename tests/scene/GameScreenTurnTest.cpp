@@ -34,6 +34,14 @@ class GameScreenTurn : public ::testing::Test, public GameScreenFixture {
     return *dialog;
   }
   bool DialogShown(const char* name) { return Dialog(name).ActiveInHierarchy(); }
+  std::string TextIn(const char* dialog, const char* label) {
+    return Commons::SceneObjectExtensions::FindChild(Dialog(dialog), label).GetComponent<Platform::TextLabel>()->Text();
+  }
+  std::string PictureIn(const char* dialog) {
+    const auto& sprite =
+        Commons::SceneObjectExtensions::FindChild(Dialog(dialog), "TileImage").GetComponent<Platform::Image>()->sprite;
+    return sprite ? sprite->Path() : "";
+  }
   Platform::Vec3 ScreenPointOf(const std::string& cell) {
     auto* camera = Find("Main Camera").GetComponent<Platform::Camera>();
     return camera->WorldToScreenPoint(Find(cell).WorldPosition(), runtime.ScreenWidth(), runtime.ScreenHeight());
@@ -266,6 +274,48 @@ TEST_F(GameScreenTurn, ReachingTheObjectiveWinsAndOpensTheWinDialogAfterTheCoins
   }
 }
 
+TEST_F(GameScreenTurn, TheWinDialogTellsTheTileItsCoinsAndTheChapterTheyOpened) {
+  struct Case {
+    int tutorial, best101, best102;  // saved best tiles before the win
+    const char* coins;
+    const char* chapter;
+  };
+  // Chapter 102 is won with its 256; chapter 103 asks for 17 coins.
+  for (const Case& c : {Case{16, 128, 0, "Coins earned: 8", "New chapter open: Lantern Market"},
+                        // 4 + 8 coins: the win crosses only the 10 of chapter 102, already being played.
+                        Case{2, 8, 0, "Coins earned: 8", "Up next: Lantern Market"},
+                        Case{16, 128, 128, "Coins earned: 1", "Up next: Lantern Market"},
+                        Case{16, 128, 256, "No new coins: you had reached this tile here before.", "Up next: Lantern Market"}}) {
+    SCOPED_TRACE(c.coins);
+    prefs.SetInt("save.level_0", c.tutorial);
+    prefs.SetInt("save.level_101", c.best101);
+    prefs.SetInt("save.level_102", c.best102);
+    Open(StoryChapter(102));
+    SetBoard({{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+    Push(Key::Left);
+    driver.StepSeconds(1.6f);
+    ASSERT_TRUE(DialogShown("WinDialog1"));
+    EXPECT_EQ(TextIn("WinDialog1", "TileText"), "You made the 256 tile!");
+    EXPECT_EQ(TextIn("WinDialog1", "CoinsText"), c.coins);
+    EXPECT_EQ(TextIn("WinDialog1", "ChapterText"), c.chapter);
+    EXPECT_EQ(PictureIn("WinDialog1"), "Levels/f41/0256");
+  }
+}
+
+TEST_F(GameScreenTurn, TheWinDialogSpeaksThePlayersLanguage) {
+  prefs.SetString("app.settings_lang", "de");
+  prefs.SetInt("save.level_101", 128);
+  prefs.SetInt("save.level_0", 16);
+  Main::ResetForTests();
+  Open(StoryChapter(102));
+  SetBoard({{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  driver.StepSeconds(1.6f);
+  EXPECT_EQ(TextIn("WinDialog1", "TileText"), "Du hast den Stein 256 gebildet!");
+  EXPECT_EQ(TextIn("WinDialog1", "CoinsText"), "Verdiente Münzen: 8");
+  EXPECT_EQ(TextIn("WinDialog1", "ChapterText"), "Neues Kapitel freigeschaltet: Laternenmarkt");
+}
+
 TEST_F(GameScreenTurn, ASaveThatFailsIsLoggedOnceAndTheWinGoesOnToTheNextChapter) {
   // A folder standing where the file must go: no save can replace it, even for root.
   prefsFolder.Write("prefs.json/inside", "x");
@@ -329,11 +379,11 @@ TEST_F(GameScreenTurn, AnEndlessChapterIsNeverWonAndEndsWithTheLossDialog) {
 }
 
 TEST_F(GameScreenTurn, AWinningTurnThatLeavesNoMoveOpensTheLossDialogAtOnceAndTheWinDialogLater) {
-  Open(StoryChapter(104));  // objective 1024
+  Open(StoryChapter(203));  // objective 1024
   SetBoard({{{512, 512, 16, 32}, {16, 32, 64, 128}, {64, 128, 256, 2}, {2, 8, 4, 16}}});
   Push(Key::Left);
   ASSERT_TRUE(Screen().Model.AvailableMoves.empty());
-  EXPECT_EQ(StoredBest(104), 1024);
+  EXPECT_EQ(StoredBest(203), 1024);
   EXPECT_TRUE(DialogShown("LooseDialog"));
   driver.StepSeconds(1.6f);
   EXPECT_TRUE(DialogShown("WinDialog1"));
@@ -396,6 +446,8 @@ TEST_F(GameScreenTurn, GivingUpInTheLossDialogReturnsToTheMap) {
   Open(StoryChapter(102));
   SetBoard(kLastMove);
   Push(Key::Left);
+  EXPECT_EQ(TextIn("LooseDialog", "BestText"), "Highest tile: 128");
+  EXPECT_EQ(PictureIn("LooseDialog"), "Levels/f41/0128");
   ClickIn(Dialog("LooseDialog"), "ConfirmButton");
   EXPECT_EQ(Main::Instance().Core->State, ProjectTesselle::GameState::Loss);
   driver.StepFrame();

@@ -2,6 +2,7 @@
 // starting a chapter, the Escape key and a scene that lacks one of the objects the map needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -66,7 +67,7 @@ TEST_F(MenuScreenTest, OpensOnTheFirstPageWithOnePagePerChapterOfTheShippedStory
 
   // Chapter 102 asks for 10 coins.
   EXPECT_EQ(TextIn(2, "LockedValueText"), "10");
-  EXPECT_EQ(TextIn(0, "LevelPositionText"), " o - - - - -");
+  EXPECT_EQ(TextIn(0, "LevelPositionText"), " o - - - - - - - - - - - - - -");
 }
 
 TEST_F(MenuScreenTest, AnUnlockedPageShowsTheBestTileItsPicturesAndTheChapterColour) {
@@ -89,6 +90,22 @@ TEST_F(MenuScreenTest, AnUnlockedPageShowsTheBestTileItsPicturesAndTheChapterCol
   // The name labels carry the chapter's and the act's translation keys (English here).
   EXPECT_EQ(TextIn(1, "ChapterNameText"), "Sunrise Meadow");
   EXPECT_EQ(TextIn(1, "ActNameText"), "The Tile Road");
+}
+
+TEST_F(MenuScreenTest, ALockedPageNamesItsChapterOverADimmedPreview) {
+  Open();
+
+  // Page 3 is chapter 103, out of reach of the 4 coins of a fresh start.
+  ASSERT_TRUE(IsLockedPage(3));
+  EXPECT_EQ(TextIn(3, "ChapterNameText"), "Lantern Market");
+  EXPECT_EQ(TextIn(3, "ActNameText"), "The Tile Road");
+  EXPECT_EQ(TextIn(3, "LockedValueText"), "17");
+  EXPECT_EQ(SpriteIn(3, "PreviewWallpaper"), "Levels/f42/wallpaper");
+  EXPECT_EQ(SpriteIn(3, "PreviewImage"), "Levels/f42/0000");
+  for (const char* dimmed : {"PreviewWallpaper", "PreviewImage"}) {
+    const Platform::Color c = InPage(3, dimmed).GetComponent<Platform::Image>()->color;
+    EXPECT_LT(std::max({c.r, c.g, c.b}), 0.7f) << dimmed;
+  }
 }
 
 TEST_F(MenuScreenTest, ABestTileThatIsNoTileReadsAsNothingReached) {

@@ -93,7 +93,7 @@ TEST_F(StyledDialog, EveryThemeAndLanguageGivesItsColoursSizesSpritesAndTexts) {
 
   const std::string root = "WinDialog style=dialog";
   SceneObject& title = Find(root + "/Title I18N=Win_Title style=title");
-  SceneObject& message = Find(root + "/Message i18n=win_message style=body1");
+  SceneObject& message = Find(root + "/Message i18n=loss_message style=body1");
   SceneObject& hint = Find(root + "/Hint i18n=help_1_text style=large");
   SceneObject& next = Find(root + "/NextButton style=button_raised_primary_large");
   SceneObject& nextLabel = Find(root + "/NextButton style=button_raised_primary_large/Label i18n=win_next");
@@ -129,7 +129,7 @@ TEST_F(StyledDialog, EveryThemeAndLanguageGivesItsColoursSizesSpritesAndTexts) {
       EXPECT_TRUE(SameColor(text, LabelOf(title).color));
       EXPECT_EQ(LabelOf(title).Text(), translated("WIN_TITLE"));
       EXPECT_EQ(LabelOf(message).FontSize(), 14);
-      EXPECT_EQ(LabelOf(message).Text(), translated("WIN_MESSAGE"));
+      EXPECT_EQ(LabelOf(message).Text(), translated("LOSS_MESSAGE"));
       EXPECT_EQ(LabelOf(hint).FontSize(), 15);
       EXPECT_EQ(LabelOf(hint).Text(), translated("HELP_1_TEXT"));
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "AppTestEnvironment.h"
 #include "app/Main.h"
@@ -61,6 +62,21 @@ TEST_F(MainTest, CoinsAreTileIndicesOfSavedBestTilesAndDamagedSavesCountNothing)
   EXPECT_EQ(root.CountCoins(), 10);
   SaveBest(105, 2048);
   EXPECT_EQ(root.CountCoins(), 21);
+}
+
+TEST_F(MainTest, TheChaptersOpenedBetweenTwoCoinCountsAreThoseWhoseRequirementWasCrossed) {
+  Main& root = Main::Instance();
+  struct Case {
+    int before, after;
+    std::vector<int> opened;
+  };
+  for (const Case& c : {Case{9, 10, {102}}, Case{4, 30, {102, 103, 104}}, Case{10, 16, {}}, Case{16, 17, {103}},
+                        Case{0, 0, {}}, Case{34, 40, {}}, Case{10, 10, {}}}) {
+    SCOPED_TRACE(std::to_string(c.before) + " -> " + std::to_string(c.after));
+    std::vector<int> ids;
+    for (const auto& chapter : root.ChaptersOpenedBetween(c.before, c.after)) ids.push_back(chapter->id);
+    EXPECT_EQ(ids, c.opened);
+  }
 }
 
 TEST_F(MainTest, NextLevelFollowsTheStoryAndWrapsToTheSecondAct) {
