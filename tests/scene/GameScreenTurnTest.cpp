@@ -390,7 +390,7 @@ TEST_F(GameScreenTurn, AWinningTurnThatLeavesNoMoveOpensTheLossDialogAtOnceAndTh
   // The win is what counts: its dialog is on top and takes the tap.
   ClickIn(Dialog("WinDialog1"), "ConfirmButton");
   driver.StepFrames(2);
-  EXPECT_EQ(Globals::LEVEL->id, 105);
+  EXPECT_EQ(Globals::LEVEL->id, 204);  // the chapter after 203
 }
 
 // After Left the board is full and nothing can merge; no tile reaches chapter 102's 256.
