@@ -2,8 +2,6 @@
 // effect at once on the whole canvas, for the rest of the run and at the next screen opening.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/Toggle.h"
-#include "support/TempFolder.h"
+#include "support/ResourceCopy.h"
 
 using Commons::SceneObjectExtensions;
 using Platform::SceneObject;
@@ -134,9 +132,8 @@ TEST_F(DialogsChoosers, ChoosingALanguageRetranslatesTheWholeCanvasAndHoldsForTh
 
 // The shipped resources with the French texts cut short, as a bad download or a bad edit leaves them.
 TEST_F(DialogsChoosers, ALanguageWhoseFileIsDamagedIsNotChosenAndNothingChanges) {
-  TestSupport::TempFolder copy;
-  std::filesystem::copy(Platform::ResourceStore::DefaultRoot(), copy.Path(), std::filesystem::copy_options::recursive);
-  std::ofstream(copy.Path() / "i18n" / "locale-fr.json", std::ios::trunc) << "{\n  \"GAME_TITLE\": \"Tesselle\",\n";
+  TestSupport::ResourceCopy copy;
+  copy.Damage("i18n/locale-fr.json", "{\n  \"GAME_TITLE\": \"Tesselle\",\n");
   Platform::ResourceStore damaged(copy.Path());
   Platform::ResourceStore::SetCurrent(&damaged);
   std::vector<std::string> errors;
