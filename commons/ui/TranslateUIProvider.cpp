@@ -49,9 +49,10 @@ void TranslateUIProvider::LoadTable(const std::string& language) {
   try {
     core->Translations(language, LoadFile(language));
   } catch (const Platform::ResourceError& e) {
-    // A damaged file costs only its own language: its texts come from the fallback language.
+    // A damaged file costs only its own language: the fallback language takes its place.
     Platform::Log::Error(FilesLoaderPrefix + language + " is damaged, texts fall back to " + FallbackLanguage + ": " +
                          e.what());
+    if (language == PreferredLanguage) PreferredLanguage = core->PreferredLanguage = FallbackLanguage;
   }
 }
 

@@ -29,7 +29,7 @@ class TranslateUIProvider {
   // Loads English, the preferred and the fallback tables and the language list anew. A preferred
   // code that is not a plain code (letters, digits, "-", "_"; "../x" is not) cannot name a file:
   // it is logged once and English is used instead. A damaged table file is logged once and left
-  // out, so its texts come from the fallback language.
+  // out; when it is the preferred language's, the fallback language becomes the preferred one.
   void Initialize();
   // Whether the language's table was loaded (its file exists and is sound).
   bool HasTexts(const std::string& language) const;

@@ -161,6 +161,8 @@ TEST_F(DialogsChoosers, ALanguageWhoseFileIsDamagedIsNotChosenAndNothingChanges)
   host.OpenScreen();
   EXPECT_EQ(DialogsHost::Text(host.Settings("SettingsDialog"), "Title"), title);
   EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  OpenChooser("LanguageButton", "LanguageDialog");
+  EXPECT_EQ(On(LanguageToggles()), std::vector<std::string>{"en"}) << "the chooser names the language of the texts";
 
   Platform::Log::SetSink(previous);
   Platform::ResourceStore::SetCurrent(&host.store);

@@ -146,6 +146,7 @@ TEST_F(TranslateTest, ADamagedTableIsLoggedOnceAndItsTextsComeFromEnglish) {
   EXPECT_NE(lines[0].find("i18n/locale-it"), std::string::npos) << lines[0];
   EXPECT_FALSE(lang.HasTexts("it"));
   EXPECT_TRUE(lang.HasTexts("en"));
+  EXPECT_EQ(lang.PreferredLanguage, "en") << "so the chooser shows the language of the texts";
   SceneObject& go = Root("L i18n=play");
   Label(go, 10);
   lang.Apply(go, true, 10);
