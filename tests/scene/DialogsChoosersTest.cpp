@@ -17,6 +17,7 @@
 #include "platform/core/RecordMapper.h"
 #include "platform/core/Toggle.h"
 #include "support/ResourceCopy.h"
+#include "support/ScopedGlobals.h"
 
 using Commons::SceneObjectExtensions;
 using Platform::SceneObject;
@@ -135,11 +136,12 @@ TEST_F(DialogsChoosers, ALanguageWhoseFileIsDamagedIsNotChosenAndNothingChanges)
   TestSupport::ResourceCopy copy;
   copy.Damage("i18n/locale-fr.json", "{\n  \"GAME_TITLE\": \"Tesselle\",\n");
   Platform::ResourceStore damaged(copy.Path());
-  Platform::ResourceStore::SetCurrent(&damaged);
   std::vector<std::string> errors;
-  auto previous = Platform::Log::SetSink([&](Platform::Log::Level level, std::string_view line) {
-    if (level == Platform::Log::Level::Error) errors.emplace_back(line);
-  });
+  TestSupport::ScopedGlobals scoped;
+  scoped.Set(&Platform::ResourceStore::SetCurrent, &damaged)
+      .Set(&Platform::Log::SetSink, [&](Platform::Log::Level level, std::string_view line) {
+        if (level == Platform::Log::Level::Error) errors.emplace_back(line);
+      });
 
   host.OpenScreen();
   const std::string stored = host.Prefs().GetString("app.settings_lang");
@@ -163,9 +165,6 @@ TEST_F(DialogsChoosers, ALanguageWhoseFileIsDamagedIsNotChosenAndNothingChanges)
   EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
   OpenChooser("LanguageButton", "LanguageDialog");
   EXPECT_EQ(On(LanguageToggles()), std::vector<std::string>{"en"}) << "the chooser names the language of the texts";
-
-  Platform::Log::SetSink(previous);
-  Platform::ResourceStore::SetCurrent(&host.store);
 }
 
 TEST_F(DialogsChoosers, ThemeListShowsOnlyThemesNamedSoEachPaintedInItsOwnColours) {

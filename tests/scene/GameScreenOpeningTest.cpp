@@ -19,6 +19,7 @@
 #include "platform/core/RecordMapper.h"
 #include "commons/ui/BringToFront.h"
 #include "support/ResourceCopy.h"
+#include "support/ScopedGlobals.h"
 
 using Platform::Key;
 using ProjectTesselle::Movement;
@@ -265,7 +266,8 @@ TEST_F(GameScreenOpening, AnUndecodablePictureShowsNothingAndTheScreenStillWorks
   TestSupport::ResourceCopy copy;
   copy.Damage("Levels/f40/0002.png", "not a picture");
   Platform::ResourceStore damaged(copy.Path());
-  Platform::ResourceStore::SetCurrent(&damaged);
+  TestSupport::ScopedGlobals scoped;
+  scoped.Set(&Platform::ResourceStore::SetCurrent, &damaged);
   Open(StoryChapter(101));
   ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
   EXPECT_NE(errors[0].find("Levels/f40/0002"), std::string::npos) << errors[0];
@@ -275,7 +277,6 @@ TEST_F(GameScreenOpening, AnUndecodablePictureShowsNothingAndTheScreenStillWorks
   SetBoard({{{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
   Push(Key::Left);
   EXPECT_TRUE(Screen().Model.CanUndo) << "the screen plays";
-  Platform::ResourceStore::SetCurrent(&store);
 }
 
 TEST_F(GameScreenOpening, HelpButtonOpensTheFirstHelpPageOfTheSettingsCopy) {
