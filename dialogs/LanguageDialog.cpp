@@ -9,6 +9,7 @@
 #include "dialogs/DialogLook.h"
 #include "dialogs/ListLayout.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TextLabel.h"
@@ -71,9 +72,21 @@ void LanguageDialog::SelectedAction(bool /*arg*/) {
   Platform::SceneObject* selected = Commons::UI::ToggleHelper::GetSelection(LanguageToggles);
   if (selected == nullptr) return;
   const std::string code = selected->Name();
+  // One choice reports several toggle changes; the language is switched once.
+  const std::string previous = Translate->PreferredLanguage;
+  if (NameTags::Lower(code) == NameTags::Lower(previous)) return;
   Translate->PreferredLanguage = code;
-  ShowValue(code);
   Translate->Initialize();
+  if (!Translate->HasTexts(code)) {
+    // No usable file for it: the switch is all or nothing, so the language, the texts, the toggles
+    // and the stored choice stay as they were. Initialize has logged a damaged file.
+    if (!Translate->LoadFile(code)) Platform::Log::Error("Language " + code + " has no translation file; staying with " + previous);
+    Translate->PreferredLanguage = previous;
+    Translate->Initialize();
+    Reselect(previous, *selected);
+    return;
+  }
+  ShowValue(code);
   Main& main = Main::Instance();
   main.LanguageChanged();
   if (Target != nullptr) {
@@ -82,4 +95,15 @@ void LanguageDialog::SelectedAction(bool /*arg*/) {
     main.Theme->Apply(*Target, true, 10, "default", "default");
   }
   Platform::PreferenceStore::Current().SetString(PlayerPrefsHelper::LANG, code);
+}
+
+void LanguageDialog::Reselect(std::string_view code, Platform::SceneObject& refused) {
+  const std::string wanted = NameTags::Lower(code);
+  for (const auto& toggle : LanguageToggles)
+    if (toggle && NameTags::Lower(toggle->Name()) == wanted) {
+      toggle->GetComponent<Platform::Toggle>()->SetIsOn(true);
+      return;
+    }
+  // The language in force has no toggle (a device language without texts): none is on, as before.
+  refused.GetComponent<Platform::Toggle>()->SetIsOn(false);
 }

@@ -37,4 +37,6 @@ class LanguageDialog : public Platform::ComponentOf<LanguageDialog> {
  private:
   void BuildLanguageList();
   void ShowValue(std::string_view code);
+  // Switches the toggle of `code` back on after `refused` could not be chosen.
+  void Reselect(std::string_view code, Platform::SceneObject& refused);
 };

@@ -1,6 +1,9 @@
 #include "commons/ui/TranslateUIProvider.h"
 
+#include <set>
+
 #include "commons/ui/NameTags.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
@@ -34,10 +37,23 @@ void TranslateUIProvider::Initialize() {
   core = std::make_unique<Commons::Lang::TranslateProvider>();
   core->PreferredLanguage = PreferredLanguage;
   core->FallbackLanguage = FallbackLanguage;
-  core->Translations(kEnglish, LoadFile(kEnglish));
-  core->Translations(PreferredLanguage, LoadFile(PreferredLanguage));
-  core->Translations(FallbackLanguage, LoadFile(FallbackLanguage));
+  std::set<std::string> read;
+  for (const std::string& code : {kEnglish, PreferredLanguage, FallbackLanguage})
+    if (read.insert(code).second) LoadTable(code);
   InitializeLocaleLabels();
+}
+
+bool TranslateUIProvider::HasTexts(const std::string& language) const { return core && core->HasTable(language); }
+
+void TranslateUIProvider::LoadTable(const std::string& language) {
+  try {
+    core->Translations(language, LoadFile(language));
+  } catch (const Platform::ResourceError& e) {
+    // A damaged file costs only its own language: the fallback language takes its place.
+    Platform::Log::Error(FilesLoaderPrefix + language + " is damaged, texts fall back to " + FallbackLanguage + ": " +
+                         e.what());
+    if (language == PreferredLanguage) PreferredLanguage = core->PreferredLanguage = FallbackLanguage;
+  }
 }
 
 std::optional<std::string> TranslateUIProvider::LoadFile(const std::string& language) const {

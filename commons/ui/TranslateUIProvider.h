@@ -28,8 +28,11 @@ class TranslateUIProvider {
 
   // Loads English, the preferred and the fallback tables and the language list anew. A preferred
   // code that is not a plain code (letters, digits, "-", "_"; "../x" is not) cannot name a file:
-  // it is logged once and English is used instead.
+  // it is logged once and English is used instead. A damaged table file is logged once and left
+  // out; when it is the preferred language's, the fallback language becomes the preferred one.
   void Initialize();
+  // Whether the language's table was loaded (its file exists and is sound).
+  bool HasTexts(const std::string& language) const;
   // The text of FilesLoaderPrefix + language, or none. The resource store ignores letter case, so
   // "FR" and "fr" find the same file.
   std::optional<std::string> LoadFile(const std::string& language) const;
@@ -44,6 +47,9 @@ class TranslateUIProvider {
   void Apply(Platform::SceneObject& go, const std::string& key);
 
   static bool IsLanguageCode(std::string_view code);
+
+ private:
+  void LoadTable(const std::string& language);
 };
 
 }  // namespace Commons::UI

@@ -61,6 +61,14 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
   return std::make_pair(static_cast<int>(w), static_cast<int>(h));
 }
 
+// A damaged picture shows nothing, like a missing one, and the screen goes on; kept in the cache
+// so that it is logged once per scene.
+std::shared_ptr<Sprite> Unusable(const std::string& key, const std::string& problem) {
+  Log::Error(problem);
+  Cache()[key] = nullptr;
+  return nullptr;
+}
+
 SliceBorder ReadBorder(const ResourceStore& store, std::string_view path) {
   auto text = store.LoadText(std::string(path) + ".slice");
   if (!text) return {};
@@ -123,7 +131,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
   const auto file = store.Find(path, {".png"});
   if (!file) return nullptr;
   const auto size = PngSize(*file);
-  if (!size) throw ResourceError(std::string(path) + ": cannot decode picture: not a PNG file of a usable size");
+  if (!size) return Unusable(key, std::string(path) + ": cannot decode picture: not a PNG file of a usable size");
   std::shared_ptr<Sprite> sprite(
       new Sprite(FromFile{}, std::string(path), file->string(), size->first, size->second, ReadBorder(store, path)));
   cache[key] = sprite;

@@ -28,8 +28,8 @@ class Sprite {
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 
-  // PNG by resource path without extension, letter case ignored; nullptr when missing (a path
-  // outside the resource folder is an error). Cached per scene.
+  // PNG by resource path without extension, letter case ignored; nullptr when missing or not
+  // decodable (logged once), while a path outside the resource folder is an error. Cached per scene.
   static std::shared_ptr<Sprite> Load(std::string_view path);
   // A transparent picture of the given size, not cached (plain shapes, tests).
   static std::shared_ptr<Sprite> Blank(std::string path, int width, int height);

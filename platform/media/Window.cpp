@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/core/Errors.h"
@@ -11,6 +13,10 @@ namespace Platform {
 
 namespace {
 std::string SdlError() { return SDL_GetError(); }
+
+bool DrawsNowhere(const char* driver) {
+  return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
 }  // namespace
 
 // Off-screen frames have no display to wait for: they are never synchronised.
@@ -29,6 +35,12 @@ Window::Window(const WindowOptions& options)
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw ResourceError("no display available (" + SdlError() + "); run with --headless to draw off-screen");
+  }
+  // Without a display SDL settles for a driver that draws nowhere: a window nobody sees, running
+  // until killed. Unless asked for (SDL_VIDEODRIVER), that is no way to play.
+  if (!headless_ && std::getenv("SDL_VIDEODRIVER") == nullptr && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw ResourceError("no display found to open the game window on; run with --headless to draw off-screen");
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless_) flags = SDL_WINDOW_HIDDEN;

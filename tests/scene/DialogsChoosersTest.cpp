@@ -13,8 +13,11 @@
 #include "dialogs/ThemeDialog.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/Log.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/Toggle.h"
+#include "support/ResourceCopy.h"
+#include "support/ScopedGlobals.h"
 
 using Commons::SceneObjectExtensions;
 using Platform::SceneObject;
@@ -126,6 +129,42 @@ TEST_F(DialogsChoosers, ChoosingALanguageRetranslatesTheWholeCanvasAndHoldsForTh
   EXPECT_EQ(On(LanguageToggles()), std::vector<std::string>{"fr"});
   EXPECT_EQ(DialogsHost::Text(host.Settings("SettingsDialog"), "Title"), fr("SETTINGS_TITLE"))
       << "the next screen's dialogs come up in French";
+}
+
+// The shipped resources with the French texts cut short, as a bad download or a bad edit leaves them.
+TEST_F(DialogsChoosers, ALanguageWhoseFileIsDamagedIsNotChosenAndNothingChanges) {
+  TestSupport::ResourceCopy copy;
+  copy.Damage("i18n/locale-fr.json", "{\n  \"GAME_TITLE\": \"Tesselle\",\n");
+  Platform::ResourceStore damaged(copy.Path());
+  std::vector<std::string> errors;
+  TestSupport::ScopedGlobals scoped;
+  scoped.Set(&Platform::ResourceStore::SetCurrent, &damaged)
+      .Set(&Platform::Log::SetSink, [&](Platform::Log::Level level, std::string_view line) {
+        if (level == Platform::Log::Level::Error) errors.emplace_back(line);
+      });
+
+  host.OpenScreen();
+  const std::string stored = host.Prefs().GetString("app.settings_lang");
+  SceneObject& dialog = OpenChooser("LanguageButton", "LanguageDialog");
+  const std::string title = DialogsHost::Text(host.Settings("SettingsDialog"), "Title");
+  host.driver.Click(ByName(LanguageToggles(), "fr").Path());
+  EXPECT_EQ(On(LanguageToggles()), std::vector<std::string>{"en"});
+  EXPECT_EQ(DialogsHost::Text(dialog, "LanguageValueText"), "English");
+  EXPECT_EQ(DialogsHost::Text(host.Settings("SettingsDialog"), "Title"), title);
+  EXPECT_EQ(Main::Instance().Lang->PreferredLanguage, stored);
+  EXPECT_EQ(host.Prefs().GetString("app.settings_lang"), stored);
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("i18n/locale-fr"), std::string::npos) << errors[0];
+
+  // Stored from an earlier run, the damaged language leaves the game in English, not stopped.
+  errors.clear();
+  host.Prefs().SetString("app.settings_lang", "fr");
+  Main::ResetForTests();
+  host.OpenScreen();
+  EXPECT_EQ(DialogsHost::Text(host.Settings("SettingsDialog"), "Title"), title);
+  EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  OpenChooser("LanguageButton", "LanguageDialog");
+  EXPECT_EQ(On(LanguageToggles()), std::vector<std::string>{"en"}) << "the chooser names the language of the texts";
 }
 
 TEST_F(DialogsChoosers, ThemeListShowsOnlyThemesNamedSoEachPaintedInItsOwnColours) {

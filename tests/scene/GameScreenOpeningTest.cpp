@@ -18,6 +18,8 @@
 #include "platform/core/LayoutRect.h"
 #include "platform/core/RecordMapper.h"
 #include "commons/ui/BringToFront.h"
+#include "support/ResourceCopy.h"
+#include "support/ScopedGlobals.h"
 
 using Platform::Key;
 using ProjectTesselle::Movement;
@@ -258,6 +260,23 @@ TEST_F(GameScreenOpening, TheChosenThemeColoursTheControlsAtEveryOpening) {
   EXPECT_TRUE(same(fabColour(), night)) << "and at the next opening";
   const auto data = Platform::RecordMapper::LoadResource<LevelData>("Levels/f42/data");
   EXPECT_TRUE(same(DisplayOf("BackgroundSprite").color, Commons::UI::ColorHelper::HEXToRGB(data.color)));
+}
+
+TEST_F(GameScreenOpening, AnUndecodablePictureShowsNothingAndTheScreenStillWorks) {
+  TestSupport::ResourceCopy copy;
+  copy.Damage("Levels/f40/0002.png", "not a picture");
+  Platform::ResourceStore damaged(copy.Path());
+  TestSupport::ScopedGlobals scoped;
+  scoped.Set(&Platform::ResourceStore::SetCurrent, &damaged);
+  Open(StoryChapter(101));
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("Levels/f40/0002"), std::string::npos) << errors[0];
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      EXPECT_TRUE(Values()[y][x] != 2 || SpritePath(GameScene::TileName(y, x)).empty()) << GameScene::TileName(y, x);
+  SetBoard({{{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  EXPECT_TRUE(Screen().Model.CanUndo) << "the screen plays";
 }
 
 TEST_F(GameScreenOpening, HelpButtonOpensTheFirstHelpPageOfTheSettingsCopy) {

@@ -244,6 +244,18 @@ TEST_F(GameScreenTurn, TheBestTileIsWrittenToStorageAndNeverLowered) {
   Platform::PreferenceStore reread(prefsFolder.Path());
   EXPECT_EQ(reread.GetInt("save.level_102"), 64);
   EXPECT_EQ(reread.GetInt("save.last_played"), 102);
+
+  // Won again with a tile below its stored best, the chapter keeps the best, in storage too.
+  prefs.SetInt("save.level_102", 1024);
+  Open(StoryChapter(102));  // objective 256
+  SetBoard({{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  driver.StepSeconds(1.6f);
+  ClickIn(Dialog("WinDialog1"), "ConfirmButton");
+  driver.StepFrames(2);
+  ASSERT_EQ(Globals::LEVEL->id, 103);
+  EXPECT_EQ(StoredBest(102), 1024);
+  EXPECT_EQ(Platform::PreferenceStore(prefsFolder.Path()).GetInt("save.level_102"), 1024);
 }
 
 TEST_F(GameScreenTurn, ReachingTheObjectiveWinsAndOpensTheWinDialogAfterTheCoins) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -19,9 +20,14 @@ extern char** environ;
 
 namespace TestSupport {
 
-// Runs the real game executable headless and waits for it, killing it after `timeout`.
+// Runs the real game executable (headless unless told otherwise) and waits for it, killing it
+// after `timeout`.
 class GameProcess {
  public:
+  struct Launch {
+    bool headless = true;
+    std::vector<std::string> unsetVariables;  // left out of the game's environment
+  };
   struct Outcome {
     int exitCode = -1;  // -1 when it did not exit by itself
     int signal = 0;     // the signal that ended it
@@ -30,20 +36,33 @@ class GameProcess {
   };
 
   static Outcome Run(const std::vector<std::string>& args, std::chrono::milliseconds timeout) {
+    return Run(args, timeout, Launch());
+  }
+  static Outcome Run(const std::vector<std::string>& args, std::chrono::milliseconds timeout, const Launch& launch) {
     TempFolder scratch;
     const std::filesystem::path logFile = scratch.Path() / "log";
-    std::vector<std::string> all = {TESSELLE_EXECUTABLE, "--headless"};
+    std::vector<std::string> all = {TESSELLE_EXECUTABLE};
+    if (launch.headless) all.emplace_back("--headless");
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      const std::string_view entry = *variable;
+      const std::string_view name = entry.substr(0, entry.find('='));
+      bool unset = false;
+      for (const std::string& u : launch.unsetVariables) unset = unset || name == u;
+      if (!unset) envp.push_back(*variable);
+    }
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::runtime_error("cannot start " + all[0]);
 

@@ -20,6 +20,7 @@
 #include "platform/core/ResourceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Sprite.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
 using Commons::UI::ColorHelper;
@@ -89,17 +90,13 @@ TEST_F(ProvidersTest, ThemeProviderHoldsTheButtonSpritesAndEveryThemeOfTheFile) 
   EXPECT_EQ(provider->GetTheme("default"), provider->GetTheme("TesselleTheme"));
 }
 
-// Log lines of one test, kept.
-class LogLines {
- public:
-  LogLines() : previous_(Platform::Log::SetSink([this](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); })) {}
-  ~LogLines() { Platform::Log::SetSink(previous_); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
+// The log's lines while it lives.
+struct LogLines {
+  LogLines() {
+    globals.Set(&Platform::Log::SetSink, [this](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
+  }
   std::vector<std::string> lines;
-
- private:
-  Platform::Log::Sink previous_;
+  TestSupport::ScopedGlobals globals;
 };
 
 TEST_F(ProvidersTest, DefaultFollowsTheChosenThemeAndAThemeNoLongerInTheFileGivesWayToTheFirst) {

@@ -136,6 +136,23 @@ TEST_F(TranslateTest, CodeThatWouldLeaveTheResourceFolderFallsBackToEnglishWithO
   EXPECT_EQ(Text(go), "Play");
 }
 
+TEST_F(TranslateTest, ADamagedTableIsLoggedOnceAndItsTextsComeFromEnglish) {
+  std::vector<std::string> lines;
+  auto previous = Platform::Log::SetSink([&](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
+  TranslateUIProvider lang = Provider("it");  // its file ends in the middle of the object
+  Platform::Log::SetSink(previous);
+
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("i18n/locale-it"), std::string::npos) << lines[0];
+  EXPECT_FALSE(lang.HasTexts("it"));
+  EXPECT_TRUE(lang.HasTexts("en"));
+  EXPECT_EQ(lang.PreferredLanguage, "en") << "so the chooser shows the language of the texts";
+  SceneObject& go = Root("L i18n=play");
+  Label(go, 10);
+  lang.Apply(go, true, 10);
+  EXPECT_EQ(Text(go), "Play");
+}
+
 TEST(TranslateProvider, TablesAreStoredByExactCode) {
   TranslateProvider core;
   core.PreferredLanguage = "fr";

@@ -172,7 +172,12 @@ TEST_F(UiDataTest, SpritesLoadByPathIgnoringCaseWithBorders) {
   EXPECT_EQ(display.SizeAtScale1(), (Vec2{2, 1}));
 
   EXPECT_EQ(Platform::Sprite::Load("Sprites/Missing"), nullptr);
-  EXPECT_THROW(Platform::Sprite::Load("Sprites/Broken"), Platform::ResourceError);
+  // A picture that does not decode is like a missing one, with one log line per scene.
+  EXPECT_EQ(Platform::Sprite::Load("Sprites/Broken"), nullptr);
+  EXPECT_EQ(Platform::Sprite::Load("Sprites/Broken"), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Sprites/Broken"), std::string::npos) << errors[0];
+  errors.clear();
   EXPECT_THROW(Platform::Sprite::Load("../outside"), Platform::ResourceError);
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commons/SceneObjectExtensions.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+
+// Taps a screen's buttons one after the other through the pointer's hit test, as a player would,
+// and checks after each tap which dialogs show: a dialog drawn under another, or a button covered
+// by something, fails the walk at that step.
+namespace TapWalk {
+
+struct Step {
+  const char* in;                  // the dialog that holds the button; nullptr: the screen's own object
+  const char* button;              // the first active object below it whose name begins with this
+  std::vector<std::string> shown;  // the dialogs showing after the tap
+};
+
+// The settings copy that both screens carry, from its first help page on show: paging, the
+// settings dialog with its sound switch, the choosers, and the help read to the end.
+inline std::vector<Step> SettingsCopy() {
+  return {
+      {"HelpDialog1", "NextButton", {"HelpDialog2"}},   {"HelpDialog2", "PrevButton", {"HelpDialog1"}},
+      {"HelpDialog1", "NextButton", {"HelpDialog2"}},   {"HelpDialog2", "NextButton", {"HelpDialog3"}},
+      {"HelpDialog3", "PrevButton", {"HelpDialog2"}},   {"HelpDialog2", "NextButton", {"HelpDialog3"}},
+      {"HelpDialog3", "NextButton", {"HelpDialog4"}},   {"HelpDialog4", "PrevButton", {"HelpDialog3"}},
+      {"HelpDialog3", "CloseButton", {}},               {nullptr, "SettingsButton", {"SettingsDialog"}},
+      {"SettingsDialog", "SoundButton", {"SettingsDialog"}}, {"SettingsDialog", "SoundButton", {"SettingsDialog"}},
+      {"SettingsDialog", "HelpButton", {"HelpDialog1"}}, {"HelpDialog1", "CloseButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},  {"SettingsDialog", "LanguageButton", {"LanguageDialog"}},
+      {"LanguageDialog", "CloseButton", {}},            {nullptr, "SettingsButton", {"SettingsDialog"}},
+      {"SettingsDialog", "LanguageButton", {"LanguageDialog"}}, {"LanguageDialog", "OkButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},  {"SettingsDialog", "ThemeButton", {"ThemeDialog"}},
+      {"ThemeDialog", "CloseButton", {}},               {nullptr, "SettingsButton", {"SettingsDialog"}},
+      {"SettingsDialog", "ThemeButton", {"ThemeDialog"}}, {"ThemeDialog", "OkButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},  {"SettingsDialog", "CloseButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},  {"SettingsDialog", "HelpButton", {"HelpDialog1"}},
+      {"HelpDialog1", "NextButton", {"HelpDialog2"}},   {"HelpDialog2", "NextButton", {"HelpDialog3"}},
+      {"HelpDialog3", "NextButton", {"HelpDialog4"}},   {"HelpDialog4", "OkButton", {}},
+  };
+}
+
+// Plays the steps on the screen whose own object is `screen`; `dialogs` names every dialog the
+// steps may show.
+inline void Walk(Platform::HeadlessDriver& driver, Platform::SceneObject& screen, const std::vector<Step>& steps,
+                 const std::vector<std::string>& dialogs) {
+  const Platform::Scene& scene = driver.GetRuntime().ActiveScene();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + (step.in ? step.in : "screen") + " / " + step.button);
+    Platform::SceneObject& holder = step.in ? driver.Find(step.in) : screen;
+    driver.Click(Commons::SceneObjectExtensions::FindChild(holder, step.button).Path());
+    std::vector<std::string> shown;
+    for (const std::string& dialog : dialogs)
+      if (scene.Find(dialog) != nullptr) shown.push_back(dialog);
+    ASSERT_EQ(shown, step.shown);
+  }
+}
+
+inline std::vector<std::string> SettingsCopyDialogs() {
+  return {"HelpDialog1", "HelpDialog2", "HelpDialog3", "HelpDialog4", "SettingsDialog", "LanguageDialog", "ThemeDialog"};
+}
+
+}  // namespace TapWalk
