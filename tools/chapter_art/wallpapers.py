@@ -171,9 +171,12 @@ def caves(rnd):
         parts.append('<polygon points="%.1f,0 %.1f,0 %.1f,%.1f" fill="#1f0f33"/>' % (x, x + w, x + w / 2, d))
         x += w * 0.8
     parts.append(hills("2a1544", 860, 26, 1.0, 3, 0.8))
-    for cx, cy, s in ((90, 840, 130), (300, 880, 170), (470, 830, 120), (200, 930, 90)):
-        parts.append('<circle cx="%d" cy="%d" r="%d" fill="#f2b3f0" opacity="0.1"/>' % (cx, cy - s * 0.1, s * 0.5))
-        parts.append(m_crystal(cx, cy, s, "#" + rnd.choice(["d673d9", "9ff0e4", "c78cf2"])))
+    for i, (cx, cy, s) in enumerate(((90, 840, 130), (300, 880, 170), (470, 830, 120), (200, 930, 90))):
+        col = ["d673d9", "9ff0e4", "c78cf2", "9ff0e4"][i]
+        # A soft glow: faint discs, each smaller one adding light towards the crystal.
+        parts += ['<circle cx="%d" cy="%d" r="%.1f" fill="#%s" opacity="0.05"/>' % (cx, cy, s * f, col)
+                  for f in (0.75, 0.6, 0.45)]
+        parts.append(m_crystal(cx, cy, s, "#" + col))
     parts += dots(rnd, 40, (120, 760), (1.5, 3.2), (0.4, 0.9), "f7d9ff")
     parts += scatter(rnd, 8, m_spark, (160, 700), (14, 24), ["ffffff", "f2b3f0"], 0.8)
     return parts
