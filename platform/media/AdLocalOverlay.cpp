@@ -79,8 +79,10 @@ AdLocalOverlay& AdLocalOverlay::Open(std::weak_ptr<AdLocalInterstitial> ad) {
   Label(root, "Title", house.title, 64, {900, 120}, {0, 720});
   Label(root, "Text", house.text, 40, {900, 200}, {0, -620});
 
+  // In the top right corner whatever the screen's shape: a narrow canvas would cut it off.
   SceneObject& close = root.AddChild("Close");
-  Place(close, {140, 140}, {440, 820});
+  LayoutRect& corner = Place(close, {140, 140}, {-30, -70});
+  corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
   auto& disc = close.AddComponent<Image>();
   disc.sprite = Sprite::Load("Sprites/circle-128");
   disc.color = Color(0.95f, 0.95f, 0.95f, 1);

@@ -173,6 +173,28 @@ TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEvery
     }
 }
 
+// The house ad's banner strip and full-screen card in every language: each text fits its box.
+TEST_P(GameScreenLook, HouseAdTextsFitInEveryLanguage) {
+  const std::vector<Commons::UI::Language> languages = Main::Instance().Lang->Languages;
+  for (const Commons::UI::Language& language : languages) {
+    SCOPED_TRACE(language.code);
+    prefs.SetString("app.settings_lang", language.code);
+    Main::ResetForTests();
+    Open(StoryChapter(101));
+    driver.StepSeconds(0.2f);  // both ads have loaded
+    SceneObject& banner = Find("AdBanner");
+    ASSERT_TRUE(banner.Child(0).ActiveSelf());
+    Shoot("ad-banner-" + language.code);
+    CheckControls(banner, {0, 0, Width(), Height()});
+    ASSERT_TRUE(Screen().Ads->IsLoaded());
+    Screen().Ads->Show();
+    Shoot("ad-card-" + language.code);
+    CheckControls(Find("AdInterstitial"), {0, 0, Width(), Height()});
+    driver.Click("AdInterstitial/Close");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+  }
+}
+
 // The scene is drawn as the default theme would style it, so that picking a theme in the settings
 // (which styles the whole canvas) only recolours the screen: no control jumps in size or place.
 TEST_P(GameScreenLook, StylingTheCanvasWithTheDefaultThemeChangesNoSizeOrColour) {
