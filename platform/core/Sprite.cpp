@@ -132,8 +132,15 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
   if (!file) return nullptr;
   const auto size = PngSize(*file);
   if (!size) return Unusable(key, std::string(path) + ": cannot decode picture: not a PNG file of a usable size");
+  // A damaged sidecar must not cost the picture: it is drawn stretched instead of sliced.
+  SliceBorder border;
+  try {
+    border = ReadBorder(store, path);
+  } catch (const ResourceError& e) {
+    Log::Error(std::string(e.what()) + "; the picture is stretched, not sliced");
+  }
   std::shared_ptr<Sprite> sprite(
-      new Sprite(FromFile{}, std::string(path), file->string(), size->first, size->second, ReadBorder(store, path)));
+      new Sprite(FromFile{}, std::string(path), file->string(), size->first, size->second, border));
   cache[key] = sprite;
   return sprite;
 }

@@ -4,6 +4,7 @@
 
 #include "app/CardView.h"
 #include "app/Globals.h"
+#include "app/LevelDataLoader.h"
 #include "app/Main.h"
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
@@ -15,7 +16,6 @@
 #include "engine/GameStartInput.h"
 #include "platform/core/Errors.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/core/RecordMapper.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
@@ -74,7 +74,7 @@ void GameScene::OnStart() {
 void GameScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
 
 void GameScene::LoadData() {
-  state.levelData = Platform::RecordMapper::LoadResource<LevelData>(Globals::LEVEL->path + "/data");
+  state.levelData = LevelDataLoader::LoadChapter(Globals::LEVEL->path);
 }
 
 void GameScene::InitBindView() {

@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "app/LevelData.h"
+#include "app/LevelDataLoader.h"
 #include "app/Main.h"
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
@@ -17,7 +18,6 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Image.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/core/RecordMapper.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -145,7 +145,7 @@ void MenuScene::FillUnlocked(SceneObject& page, const std::shared_ptr<ChapterDat
   SceneObjectExtensions::OnClick(start, [this, level] { StartAction(level); });
   start.AddComponent<Commons::Animations::TiltAnimator>().ScaleMax = 1.5f;
 
-  const auto data = Platform::RecordMapper::LoadResource<LevelData>(level->path + "/data");
+  const LevelData data = LevelDataLoader::LoadChapter(level->path);
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(data.color);
   ImageOf(SceneObjectExtensions::FindChild(page, "WallpaperImage")).sprite = Platform::Sprite::Load(level->path + "/wallpaper");
   ImageOf(SceneObjectExtensions::FindChild(page, "Map0")).color = color;

@@ -214,14 +214,15 @@ TEST_F(GameScreenOpening, WorldAndCanvasKeepOneScaleSoTheSwipeAreaCoversTheBoard
   }
 }
 
-TEST_F(GameScreenOpening, WithoutTheChapterDataTheOpeningStopsBeforeBindingAnything) {
+TEST_F(GameScreenOpening, WithoutTheChapterDataTheScreenOpensOnAPlainBackgroundAndPlays) {
   auto broken = std::make_shared<ChapterData>(*StoryChapter(101));
   broken->path = "Levels/none";
   Open(broken);
-  ASSERT_FALSE(errors.empty());
+  ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors.front().find("Levels/none/data"), std::string::npos) << errors.front();
-  EXPECT_EQ(Screen().view.UICanvas, nullptr);
-  EXPECT_TRUE(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().empty());
+  errors.clear();
+  EXPECT_NE(Screen().view.UICanvas, nullptr);
+  EXPECT_FALSE(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().empty());
 }
 
 // The label shows the highest tile of this game, not the stored best that the map calls "Best tile".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AppTestEnvironment.h"
 #include "app/CardDataLoader.h"
@@ -10,7 +11,10 @@
 #include "app/LevelDataLoader.h"
 #include "app/ThemeDataloader.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/RecordMapper.h"
+#include "platform/core/ResourceStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -118,6 +122,44 @@ TEST(ContentLoaders, BadFilesFailNamingResourceAndMember) {
       }
       EXPECT_EQ(got, expected) << e.what();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentLoaders, ADamagedChapterColourFileGivesAPlainBackgroundNamingTheFile) {
+  const struct {
+    const char* content;  // none: the file is missing
+    const char* logged;   // the start of the one line
+  } cases[] = {
+      {R"({"color": "1E2A3C"})", nullptr},
+      {nullptr, "Levels/x/data: resource not found"},
+      {"{", "Levels/x/data: malformed JSON"},
+      {R"({"color": 7})", "Levels/x/data: color: expected string"},
+      {R"({"color": "1E2A3"})", "Levels/x/data: color: Length must be equal to 6"},
+      {R"({"color": "zz-unknown"})", "Levels/x/data: color: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content ? c.content : "missing");
+    TestSupport::TempFolder folder;
+    if (c.content) folder.Write("Levels/x/data.json", c.content);
+    Platform::ResourceStore store(folder.Path());
+    Platform::ResourceStore::SetCurrent(&store);
+    std::vector<std::string> lines;
+    auto previous = Platform::Log::SetSink([&](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    const LevelData data = LevelDataLoader::LoadChapter("Levels/x");
+    Platform::Log::SetSink(std::move(previous));
+    Platform::ResourceStore::SetCurrent(nullptr);
+    if (!c.logged) {
+      EXPECT_EQ(data.color, "1E2A3C");
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    EXPECT_EQ(data.color.size(), 6u) << "a colour every screen can use";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind(c.logged, 0), 0u) << lines[0];
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/Sprite.h"
 #include "platform/core/SpriteDisplay.h"
 #include "RuntimeFixture.h"
+#include "support/TempFolder.h"
 
 using Platform::Color;
 using Platform::SceneObject;
@@ -179,6 +180,30 @@ TEST_F(UiDataTest, SpritesLoadByPathIgnoringCaseWithBorders) {
   EXPECT_NE(errors[0].find("Sprites/Broken"), std::string::npos) << errors[0];
   errors.clear();
   EXPECT_THROW(Platform::Sprite::Load("../outside"), Platform::ResourceError);
+}
+
+TEST_F(UiDataTest, ADamagedNineSliceSidecarIsLoggedAndThePictureDrawnStretched) {
+  TestSupport::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "Sprites");
+  Platform::ResourceStore files(folder.Path());
+  Platform::ResourceStore::SetCurrent(&files);
+  const char* damaged[] = {"{", "[1]", R"({"left": -1})", R"({"left": 4294967297})", R"({"top": 1e300})", R"({"right": "2"})"};
+  for (const char* sidecar : damaged) {
+    SCOPED_TRACE(sidecar);
+    Platform::Sprite::ClearCache();
+    errors.clear();
+    std::filesystem::copy_file(store.Root() / "Sprites" / "Dot.png", folder.Path() / "Sprites" / "Dot.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    folder.Write("Sprites/Dot.slice.json", sidecar);
+    auto dot = Platform::Sprite::Load("Sprites/Dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->Width(), 4);
+    EXPECT_TRUE(dot->Border().IsZero());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Sprites/Dot.slice: ", 0), 0u) << errors[0];
+  }
+  Platform::ResourceStore::SetCurrent(&store);
+  Platform::Sprite::ClearCache();
 }
 
 // Pictures are decoded when their pixels are first asked for, and again after they were let go.
