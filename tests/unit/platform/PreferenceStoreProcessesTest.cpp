@@ -14,6 +14,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -31,19 +32,32 @@ namespace {
 // The text saved with the counter n: its length changes with n, so a torn file shows.
 std::string TextFor(int n) { return std::to_string(n) + std::string(static_cast<std::size_t>(n % 61), 'x'); }
 
-// Saves a growing counter `key` (with its text) until killed. Never returns.
-[[noreturn]] void SaveForever(const fs::path& folder, const std::string& key) {
+// Saves a growing counter `key` (with its text) until killed, writing a byte to `ready` once the
+// first save is done. Never returns.
+[[noreturn]] void SaveForever(const fs::path& folder, const std::string& key, int ready) {
   PreferenceStore store(folder);
   for (int n = store.GetInt(key) + 1;; ++n) {
     store.SetInt(key, n);
     store.SetString(key, TextFor(n));
     store.Save();
+    if (ready >= 0 && ::write(ready, "s", 1) == 1) ::close(ready);
+    ready = -1;
   }
 }
 
+// A child saving in a loop; returns once its first save is done.
 pid_t Fork(const fs::path& folder, const std::string& key) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
   const pid_t pid = ::fork();
-  if (pid == 0) SaveForever(folder, key);
+  if (pid == 0) {
+    ::close(pipe[0]);
+    SaveForever(folder, key, pipe[1]);
+  }
+  ::close(pipe[1]);
+  char byte = 0;
+  if (::read(pipe[0], &byte, 1) != 1) throw std::runtime_error("the saving child did not start");
+  ::close(pipe[0]);
   return pid;
 }
 
@@ -84,24 +98,20 @@ TEST(PreferenceStoreProcesses, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewValues
   int kills = 0;
   for (; kills < 250; ++kills) {
     const pid_t child = Fork(folder.Path(), "n");
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
     Kill(child);
 
     ErrorCount log;
     PreferenceStore reread(folder.Path());
     ASSERT_EQ(log.errors, 0) << "after kill " << kills << ": " << log.last;
-    if (!fs::exists(folder.Path() / "prefs.json")) {
-      ASSERT_EQ(last, 0) << "the file went away after kill " << kills;
-      continue;
-    }
+    ASSERT_TRUE(fs::exists(folder.Path() / "prefs.json")) << "the file went away after kill " << kills;
     const int n = reread.GetInt("n");
-    ASSERT_GE(n, last) << "after kill " << kills;
+    ASSERT_GT(n, last) << "after kill " << kills << ": each child saved at least once";
     ASSERT_EQ(reread.GetString("n"), TextFor(n)) << "the text and the number come from one save";
     // A killed save leaves at most its own temporary file, which the next save removes.
     ASSERT_LE(Count(folder.Path(), ".tmp"), 1) << "after kill " << kills;
     last = n;
   }
-  EXPECT_GT(last, kills) << "the kills should fall among many saves";
   std::printf("%d kills during %d saves, nothing lost\n", kills, last);
 }
 
