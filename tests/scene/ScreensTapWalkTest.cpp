@@ -16,7 +16,10 @@ TEST_F(GameScreenTapWalk, EveryDialogOpensAndClosesFromItsButtons) {
   prefs.SetString("pref.help_at_startup", "True");
   Open(StoryChapter(102));
   ASSERT_TRUE(Shown("HelpDialog1"));
-  std::vector<TapWalk::Step> steps = TapWalk::SettingsCopy();
+  // Shown at the opening, page 1 moved after the other pages: the help button must still open it.
+  std::vector<TapWalk::Step> steps = {{"HelpDialog1", "CloseButton", {}}, {nullptr, "GameHelpButton", {"HelpDialog1"}}};
+  const std::vector<TapWalk::Step> settings = TapWalk::SettingsCopy();
+  steps.insert(steps.end(), settings.begin(), settings.end());
   const std::vector<TapWalk::Step> own = {
       {nullptr, "GameHelpButton", {"HelpDialog1"}}, {"HelpDialog1", "CloseButton", {}},
       {nullptr, "CardsButton", {"CardDialog"}},     {"CardDialog", "CloseButton", {}},
