@@ -63,6 +63,7 @@ void LanguageDialog::BuildLanguageList() {
     LanguageToggles.push_back(&copy);
   }
   ListLayout::Grid(container, 2, {10, 8}, 0);
+  if (container.Parent() != nullptr) ListLayout::FitAboveBanner(*container.Parent());
   // The copies came after this showing's styling pass; without this they would wear the
   // template's colours until the chooser is shown again.
   for (const auto& toggle : LanguageToggles) Main::Instance().Theme->Apply(*toggle, false, 10, "default", "default");

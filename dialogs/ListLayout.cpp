@@ -58,6 +58,24 @@ void ListLayout::Grid(Platform::SceneObject& container, int columns, Platform::V
   }
 }
 
+void ListLayout::FitAboveBanner(Platform::SceneObject& panel) {
+  constexpr float bottom = 150, top = 40;  // canvas units: the banner strip, a margin
+  const Platform::SceneObject* parent = panel.Parent();
+  if (parent == nullptr || parent->Rect() == nullptr) return;
+  Platform::LayoutRect& rect = RectOf(panel);
+  const float area = parent->Rect()->Size().y;
+  const Platform::Vec3 scale = panel.LocalScale();
+  const float height = rect.Size().y * scale.y;
+  const float gap = (area - height) / 2;
+  if (gap + rect.anchoredPosition.y >= bottom && gap - rect.anchoredPosition.y >= top) return;
+  const float band = area - bottom - top;
+  if (height > band && height > 0) {
+    const float shrink = band / height;
+    panel.SetLocalScale({scale.x * shrink, scale.y * shrink, scale.z});
+  }
+  rect.anchoredPosition.y = (bottom - top) / 2;
+}
+
 void ListLayout::Row(Platform::SceneObject& container, float spacing, float padding) {
   Platform::LayoutRect& rect = RectOf(container);
   const std::vector<Platform::LayoutRect*> cells = ActiveCells(container);

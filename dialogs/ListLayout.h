@@ -18,6 +18,11 @@ class ListLayout {
   // starting `top` units below its top edge. When the rows need more height than the container
   // has, the container and its parent (the panel around it) grow by the difference.
   static void Grid(Platform::SceneObject& container, int columns, Platform::Vec2 spacing, float top);
+  // Keeps a panel centred on its parent (the canvas) clear of the ad banner strip at the bottom
+  // and of the top edge: a panel that reaches into either moves to the middle of the band between
+  // them, and shrinks when it is taller than the band. A list of choices can make its panel too
+  // tall for a short (3:4) screen.
+  static void FitAboveBanner(Platform::SceneObject& panel);
   // One row from `padding` units after the container's left edge; the container is widened (or
   // narrowed) to hold the row with the same padding at its end.
   static void Row(Platform::SceneObject& container, float spacing, float padding);

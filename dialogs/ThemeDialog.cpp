@@ -90,6 +90,7 @@ void ThemeDialog::BuildToggleList() {
   }
   Toggles = std::move(list);
   ListLayout::Grid(container, 1, {0, 10}, 0);
+  if (container.Parent() != nullptr) ListLayout::FitAboveBanner(*container.Parent());
   ShowValue(current);
 }
 

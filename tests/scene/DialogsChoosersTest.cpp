@@ -246,6 +246,27 @@ TEST_F(DialogsChoosers, ThemeNamesAreInThePlayersLanguageAndFollowALanguageChang
   EXPECT_EQ(DialogsHost::Text(themes, "ThemeValueText"), greek.at("THEME_NIGHTTHEME"));
 }
 
+// Fourteen languages make a tall list: on a 3:4 screen the chooser moves up and shrinks so that
+// it stays clear of the banner strip and the top edge.
+TEST_F(DialogsChoosers, ChoosersStayClearOfTheBannerStripOnA3To4Screen) {
+  host.runtime.SetScreenSize(1200, 1600);
+  host.OpenScreen();
+  for (const auto& [button, name] : {std::pair{"LanguageButton", "LanguageDialog"}, std::pair{"ThemeButton", "ThemeDialog"}}) {
+    SCOPED_TRACE(name);
+    SceneObject& dialog = OpenChooser(button, name);
+    const float units = 1.0f / host.canvas->WorldScale().y;
+    const Platform::Rect panel = SceneObjectExtensions::FindChild(dialog, "Panel").Rect()->ScreenRect();
+    EXPECT_GE(panel.y * units, 150) << "above the banner strip";
+    EXPECT_LE((panel.y + panel.height) * units, 1600 * units - 40) << "below the top edge";
+    for (const auto& toggle : name == std::string("LanguageDialog") ? LanguageToggles() : ThemeToggles()) {
+      const Platform::Rect r = toggle->Rect()->ScreenRect();
+      EXPECT_GE(r.y, panel.y) << toggle->Name();
+      EXPECT_GE(r.height * units, 100) << toggle->Name() << " is still a thumb's height";
+    }
+    host.Click(dialog, "CloseButton");
+  }
+}
+
 TEST_F(DialogsChoosers, ChooserShownAgainKeepsItsListAndIsRestyled) {
   host.OpenScreen();
   for (const auto& [button, name] : {std::pair{"LanguageButton", "LanguageDialog"}, std::pair{"ThemeButton", "ThemeDialog"}}) {

@@ -95,6 +95,7 @@ TEST_P(DialogsLook, EveryDialogFitsInEveryLanguageInLightAndDarkThemes) {
     main.Theme->ConfigTheme("default", main.Theme->GetTheme(theme));
     main.Lang->PreferredLanguage = entry.code;
     main.Lang->Initialize();
+    main.LanguageChanged();
     for (const std::string& name : names) {
       SceneObject& dialog = host.Settings(name);
       dialog.SetActive(true);
