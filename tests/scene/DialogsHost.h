@@ -31,27 +31,24 @@
 #include "platform/core/TextLabel.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/media/SoundSource.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
 class DialogsHost {
  public:
   DialogsHost()
       : store(Platform::ResourceStore::DefaultRoot()),
-        prefs(std::make_unique<Platform::PreferenceStore>(prefsFolder.Path())),
-        savedTheme(Globals::THEME),
-        savedLevel(Globals::LEVEL) {
-    Platform::ResourceStore::SetCurrent(&store);
-    Platform::PreferenceStore::SetCurrent(prefs.get());
+        prefs(std::make_unique<Platform::PreferenceStore>(prefsFolder.Path())) {
+    globals.Set(&Platform::ResourceStore::SetCurrent, &store)
+        .Set(&Platform::PreferenceStore::SetCurrent, prefs.get())
+        .Keep(Globals::THEME)
+        .Keep(Globals::LEVEL);
     Platform::RegisterMediaComponents();
     RegisterDialogs();
   }
   ~DialogsHost() {
     Main::ResetForTests();
     Platform::SceneFile::ClearTemplates();
-    Platform::ResourceStore::SetCurrent(nullptr);
-    Platform::PreferenceStore::SetCurrent(nullptr);
-    Globals::THEME = savedTheme;
-    Globals::LEVEL = savedLevel;
   }
   DialogsHost(const DialogsHost&) = delete;
   DialogsHost& operator=(const DialogsHost&) = delete;
@@ -118,8 +115,7 @@ class DialogsHost {
   Platform::ResourceStore store;
   TestSupport::TempFolder prefsFolder;
   std::unique_ptr<Platform::PreferenceStore> prefs;
-  std::string savedTheme;
-  std::shared_ptr<ChapterData> savedLevel;
+  TestSupport::ScopedGlobals globals;
 
   Platform::SceneObject* screen = nullptr;
   Platform::SceneObject* canvas = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/media/SceneRenderer.h"
 #include "platform/media/Screenshot.h"
 #include "platform/media/Window.h"
+#include "support/ScopedGlobals.h"
 
 using Platform::Rect;
 using Platform::SceneObject;
@@ -57,13 +58,12 @@ class GalleryTest : public ::testing::Test {
           renderer.Draw(r.ActiveScene());
           shot.reset();
         }) {
-    Platform::ResourceStore::SetCurrent(&store);
+    globals.Set(&Platform::ResourceStore::SetCurrent, &store);
     Platform::RegisterMediaComponents();
     runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
     runtime.LoadScene("Gallery");
     driver.StepFrame();
   }
-  ~GalleryTest() override { Platform::ResourceStore::SetCurrent(nullptr); }
 
   static Platform::WindowOptions Headless() {
     Platform::WindowOptions o;
@@ -108,6 +108,7 @@ class GalleryTest : public ::testing::Test {
   Platform::SceneRenderer renderer;
   Platform::HeadlessDriver driver;
   std::optional<Platform::Screenshot> shot;
+  TestSupport::ScopedGlobals globals;
 };
 
 TEST_F(GalleryTest, WorldSpritesAreDrawnByTheirSortingOrderThroughTheCamera) {

@@ -27,6 +27,7 @@
 #include "platform/core/Shadow.h"
 #include "platform/core/TextLabel.h"
 #include "platform/media/MediaComponents.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
 using Commons::UI::ColorHelper;
@@ -50,9 +51,10 @@ namespace {
 
 class StyledDialog : public ::testing::Test {
  protected:
-  StyledDialog() : store(Platform::ResourceStore::DefaultRoot()), prefs(prefsFolder.Path()), savedTheme(Globals::THEME) {
-    Platform::ResourceStore::SetCurrent(&store);
-    Platform::PreferenceStore::SetCurrent(&prefs);
+  StyledDialog() : store(Platform::ResourceStore::DefaultRoot()), prefs(prefsFolder.Path()) {
+    globals.Set(&Platform::ResourceStore::SetCurrent, &store)
+        .Set(&Platform::PreferenceStore::SetCurrent, &prefs)
+        .Keep(Globals::THEME);
     Platform::RegisterMediaComponents();
     std::ifstream in(std::filesystem::path(TESSELLE_FIXTURES) / "scene" / "StyledDialog.json");
     std::stringstream text;
@@ -60,12 +62,6 @@ class StyledDialog : public ::testing::Test {
     dialog = &runtime.ActiveScene().AddRoot(
         Platform::SceneFile::BuildObject(nlohmann::json::parse(text.str()), "StyledDialog.json"));
   }
-  ~StyledDialog() override {
-    Platform::ResourceStore::SetCurrent(nullptr);
-    Platform::PreferenceStore::SetCurrent(nullptr);
-    Globals::THEME = savedTheme;
-  }
-
   SceneObject& Find(const std::string& path) {
     SceneObject* found = runtime.ActiveScene().Find(path);
     if (!found) throw std::runtime_error("no object " + path);
@@ -77,7 +73,7 @@ class StyledDialog : public ::testing::Test {
   Platform::ResourceStore store;
   TestSupport::TempFolder prefsFolder;
   Platform::PreferenceStore prefs;
-  std::string savedTheme;
+  TestSupport::ScopedGlobals globals;
   SceneObject* dialog = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/ResourceStore.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
 // Current stores for one test: resources from a fixture folder of tests/fixtures/app, preferences
@@ -15,17 +16,11 @@ class AppTestEnvironment {
  public:
   explicit AppTestEnvironment(const std::string& fixture = "good")
       : resources_(std::filesystem::path(TESSELLE_FIXTURES) / "app" / fixture),
-        prefs_(std::make_unique<Platform::PreferenceStore>(prefsFolder_.Path())),
-        savedTheme_(Globals::THEME),
-        savedLevel_(Globals::LEVEL) {
-    Platform::ResourceStore::SetCurrent(&resources_);
-    Platform::PreferenceStore::SetCurrent(prefs_.get());
-  }
-  ~AppTestEnvironment() {
-    Platform::ResourceStore::SetCurrent(nullptr);
-    Platform::PreferenceStore::SetCurrent(nullptr);
-    Globals::THEME = savedTheme_;
-    Globals::LEVEL = savedLevel_;
+        prefs_(std::make_unique<Platform::PreferenceStore>(prefsFolder_.Path())) {
+    globals_.Set(&Platform::ResourceStore::SetCurrent, &resources_)
+        .Set(&Platform::PreferenceStore::SetCurrent, prefs_.get())
+        .Keep(Globals::THEME)
+        .Keep(Globals::LEVEL);
   }
   AppTestEnvironment(const AppTestEnvironment&) = delete;
   AppTestEnvironment& operator=(const AppTestEnvironment&) = delete;
@@ -35,15 +30,14 @@ class AppTestEnvironment {
   // Saves, then opens the folder again as the next start of the game would.
   void Restart() {
     prefs_->Save();
-    Platform::PreferenceStore::SetCurrent(nullptr);
-    prefs_ = std::make_unique<Platform::PreferenceStore>(prefsFolder_.Path());
-    Platform::PreferenceStore::SetCurrent(prefs_.get());
+    auto next = std::make_unique<Platform::PreferenceStore>(prefsFolder_.Path());
+    Platform::PreferenceStore::SetCurrent(next.get());
+    prefs_ = std::move(next);
   }
 
  private:
   TestSupport::TempFolder prefsFolder_;
   Platform::ResourceStore resources_;
   std::unique_ptr<Platform::PreferenceStore> prefs_;
-  std::string savedTheme_;
-  std::shared_ptr<ChapterData> savedLevel_;
+  TestSupport::ScopedGlobals globals_;
 };

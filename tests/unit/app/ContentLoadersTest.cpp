@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -75,7 +76,8 @@ TEST(ContentLoaders, ReadsTheFileAnewOnEveryCall) {
   folder.Write("themes.json", R"({"themes": [{"name": "A"}]})");
   AppTestEnvironment env;
   Platform::ResourceStore store(folder.Path());
-  Platform::ResourceStore::SetCurrent(&store);
+  TestSupport::ScopedGlobals globals;
+  globals.Set(&Platform::ResourceStore::SetCurrent, &store);
   ThemeDataloader loader;
   EXPECT_EQ(loader.Load().themes.at(0).name, "A");
   folder.Write("themes.json", R"({"themes": [{"name": "B"}, {"name": "C"}]})");

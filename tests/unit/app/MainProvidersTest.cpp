@@ -35,21 +35,17 @@ namespace {
 class ProvidersTest : public ::testing::Test {
  protected:
   explicit ProvidersTest(std::filesystem::path resources = Platform::ResourceStore::DefaultRoot())
-      : store(std::move(resources)), prefs(prefsFolder.Path()), savedTheme(Globals::THEME) {
-    Platform::ResourceStore::SetCurrent(&store);
-    Platform::PreferenceStore::SetCurrent(&prefs);
-  }
-  ~ProvidersTest() override {
-    Platform::ResourceStore::SetCurrent(nullptr);
-    Platform::PreferenceStore::SetCurrent(nullptr);
-    Globals::THEME = savedTheme;
+      : store(std::move(resources)), prefs(prefsFolder.Path()) {
+    globals.Set(&Platform::ResourceStore::SetCurrent, &store)
+        .Set(&Platform::PreferenceStore::SetCurrent, &prefs)
+        .Keep(Globals::THEME);
   }
 
   Platform::Runtime runtime;
   Platform::ResourceStore store;
   TestSupport::TempFolder prefsFolder;
   Platform::PreferenceStore prefs;
-  std::string savedTheme;
+  TestSupport::ScopedGlobals globals;
 };
 
 bool Same(const Color& a, const Color& b) {
@@ -173,9 +169,9 @@ TEST_F(ProvidersTest, TranslationProviderTakesTheStoredLanguageElseTheDevices) {
 TEST_F(ProvidersTest, StoredCodeOutsideTheResourceFolderFallsBackToEnglish) {
   prefs.SetString(PlayerPrefsHelper::LANG, "../../etc/passwd");
   std::vector<std::string> lines;
-  auto previous = Platform::Log::SetSink([&](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
+  TestSupport::ScopedGlobals logged;
+  logged.Set(&Platform::Log::SetSink, [&](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
   auto lang = Main::InitTranslateProvider();
-  Platform::Log::SetSink(previous);
   EXPECT_EQ(lines.size(), 1u);
   EXPECT_EQ(lang->PreferredLanguage, "en");
   EXPECT_NE(lang->core->Translate("GAME_TITLE"), std::nullopt);

@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Runtime.h"
+#include "support/ScopedGlobals.h"
 
 namespace {
 
@@ -41,13 +42,13 @@ TEST_F(MainTest, InstanceIsBuiltOnceWithEverythingItOwns) {
 
 TEST_F(MainTest, FailedConstructionLeavesNoRootAndTheNextInstanceTriesAgain) {
   Platform::ResourceStore withoutStory(std::filesystem::path(TESSELLE_FIXTURES) / "app" / "root-no-story");
-  Platform::ResourceStore::SetCurrent(&withoutStory);
+  Platform::ResourceStore complete(std::filesystem::path(TESSELLE_FIXTURES) / "app" / "root");
+  TestSupport::ScopedGlobals globals;
+  globals.Set(&Platform::ResourceStore::SetCurrent, &withoutStory);
   EXPECT_THROW(Main::Instance(), Platform::ResourceError);
 
-  Platform::ResourceStore complete(std::filesystem::path(TESSELLE_FIXTURES) / "app" / "root");
   Platform::ResourceStore::SetCurrent(&complete);
   EXPECT_EQ(Main::Instance().GetAllChapters().size(), 6u);
-  Platform::ResourceStore::SetCurrent(nullptr);
 }
 
 TEST_F(MainTest, CoinsAreTileIndicesOfSavedBestTilesAndDamagedSavesCountNothing) {

@@ -20,6 +20,7 @@
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
 #include "platform/media/FontCache.h"
+#include "support/ScopedGlobals.h"
 
 #include <SDL_ttf.h>
 
@@ -30,8 +31,7 @@ namespace {
 
 class ShippedContent : public ::testing::Test {
  protected:
-  ShippedContent() : store(ResourceStore::DefaultRoot()) { ResourceStore::SetCurrent(&store); }
-  ~ShippedContent() override { ResourceStore::SetCurrent(nullptr); }
+  ShippedContent() : store(ResourceStore::DefaultRoot()) { globals.Set(&ResourceStore::SetCurrent, &store); }
 
   struct Size {
     std::uint32_t width = 0, height = 0;
@@ -56,6 +56,7 @@ class ShippedContent : public ::testing::Test {
   }
 
   ResourceStore store;
+  TestSupport::ScopedGlobals globals;
 };
 
 bool IsHexColour(const std::string& text) {

@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResourceStore.h"
+#include "support/ScopedGlobals.h"
 
 using Commons::Lang::TranslateProvider;
 using Commons::UI::TranslateUIProvider;
@@ -21,9 +22,8 @@ class TranslateTest : public StyleTest::LiveTree {
  protected:
   explicit TranslateTest(const char* fixture = "i18n")
       : store(std::filesystem::path(TESSELLE_FIXTURES) / "commons" / fixture) {
-    Platform::ResourceStore::SetCurrent(&store);
+    globals.Set(&Platform::ResourceStore::SetCurrent, &store);
   }
-  ~TranslateTest() override { Platform::ResourceStore::SetCurrent(nullptr); }
 
   TranslateUIProvider Provider(const std::string& preferred) {
     TranslateUIProvider lang;
@@ -34,6 +34,7 @@ class TranslateTest : public StyleTest::LiveTree {
   static std::string Text(const SceneObject& go) { return go.GetComponent<TextLabel>()->Text(); }
 
   Platform::ResourceStore store;
+  TestSupport::ScopedGlobals globals;
 };
 
 TEST_F(TranslateTest, PreferredThenEnglishThenTheLabelAsItWas) {
@@ -123,9 +124,9 @@ TEST_F(TranslateTest, InitializeAgainLoadsTheNewLanguage) {
 
 TEST_F(TranslateTest, CodeThatWouldLeaveTheResourceFolderFallsBackToEnglishWithOneLogLine) {
   std::vector<std::string> lines;
-  auto previous = Platform::Log::SetSink([&](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
+  TestSupport::ScopedGlobals logged;
+  logged.Set(&Platform::Log::SetSink, [&](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
   TranslateUIProvider lang = Provider("../x");
-  Platform::Log::SetSink(previous);
 
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("../x"), std::string::npos) << lines[0];

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 #include "engine/GameManager.h"
+#include "support/ScopedGlobals.h"
 
-// Fixes the engine's seeds for the test and gives std::random_device back afterwards.
+// Fixes the engine's seeds for the test and gives the previous seed source back afterwards.
 class SeededTest : public ::testing::Test {
  protected:
-  static void UseSeeds(std::uint32_t first) {
-    ProjectTesselle::GameManager::SetSeedSource([rng = std::mt19937(first)]() mutable { return rng(); });
+  static std::function<std::uint32_t()> Seeds(std::uint32_t first) {
+    return [rng = std::mt19937(first)]() mutable { return rng(); };
   }
-  void SetUp() override { UseSeeds(7); }
-  void TearDown() override { ProjectTesselle::GameManager::SetSeedSource(nullptr); }
+  static void UseSeeds(std::uint32_t first) { ProjectTesselle::GameManager::SetSeedSource(Seeds(first)); }
+  void SetUp() override { globals.Set(&ProjectTesselle::GameManager::SetSeedSource, Seeds(7)); }
+
+  TestSupport::ScopedGlobals globals;
 };

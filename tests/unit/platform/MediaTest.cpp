@@ -19,6 +19,7 @@
 #include "platform/media/Screenshot.h"
 #include "platform/media/SpriteTextures.h"
 #include "platform/media/Window.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
 using Platform::LabelTextures;
@@ -30,25 +31,23 @@ namespace {
 class SurfaceRenderer : public ::testing::Test {
  protected:
   SurfaceRenderer() : store(Platform::ResourceStore::DefaultRoot()) {
-    Platform::ResourceStore::SetCurrent(&store);
+    globals.Set(&Platform::ResourceStore::SetCurrent, &store)
+        .Set(&Platform::Log::SetSink, [this](Platform::Log::Level level, std::string_view line) {
+          if (level == Platform::Log::Level::Error) errors.emplace_back(line);
+        });
     surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
     renderer = SDL_CreateSoftwareRenderer(surface);
-    previousSink = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
-      if (level == Platform::Log::Level::Error) errors.emplace_back(line);
-    });
   }
   ~SurfaceRenderer() override {
-    Platform::Log::SetSink(std::move(previousSink));
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    Platform::ResourceStore::SetCurrent(nullptr);
   }
 
   Platform::ResourceStore store;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
-  Platform::Log::Sink previousSink;
   std::vector<std::string> errors;
+  TestSupport::ScopedGlobals globals;
 };
 
 using LabelTexturesTest = SurfaceRenderer;
@@ -335,15 +334,15 @@ TEST(DesktopDeviceTest, GoingToTheBackgroundSavesThePreferences) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
   TestSupport::TempFolder folder;
   Platform::PreferenceStore prefs(folder.Path());
-  Platform::PreferenceStore::SetCurrent(&prefs);
-  prefs.SetString("app.settings_lang", "fr");
   {
+    TestSupport::ScopedGlobals globals;
+    globals.Set(&Platform::PreferenceStore::SetCurrent, &prefs);
+    prefs.SetString("app.settings_lang", "fr");
     Platform::DesktopDevice device(nullptr);
     SDL_Event event{};
     event.type = SDL_APP_WILLENTERBACKGROUND;
     SDL_PushEvent(&event);
   }
-  Platform::PreferenceStore::SetCurrent(nullptr);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
   Platform::PreferenceStore reread(folder.Path());

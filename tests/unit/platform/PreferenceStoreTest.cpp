@@ -315,14 +315,14 @@ TEST(PreferenceStore, AFailedSaveIsLoggedOncePerKindKeepsTheValuesAndTheNextSave
   }
 }
 
-TEST(PreferenceStoreCurrent, ThrowsWhenUnsetAndReturnsTheSetStore) {
-  PreferenceStore::SetCurrent(nullptr);
-  EXPECT_THROW(PreferenceStore::Current(), Platform::ResourceError);
+TEST(PreferenceStoreCurrent, ThrowsWhenUnsetAndSettingHandsBackTheStoreItReplaces) {
   TempFolder folder;
   PreferenceStore store(folder.Path());
-  PreferenceStore::SetCurrent(&store);
+  PreferenceStore* before = PreferenceStore::SetCurrent(nullptr);
+  EXPECT_THROW(PreferenceStore::Current(), Platform::ResourceError);
+  EXPECT_EQ(PreferenceStore::SetCurrent(&store), nullptr);
   EXPECT_EQ(&PreferenceStore::Current(), &store);
-  PreferenceStore::SetCurrent(nullptr);
+  EXPECT_EQ(PreferenceStore::SetCurrent(before), &store);
 }
 
 TEST(PreferenceStoreDefaultFolder, EnvironmentDecides) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/ResourceStore.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
 using Platform::RecordMapper;
@@ -201,7 +202,8 @@ TEST(RecordMapper, LoadResourceReadsThroughTheCurrentStore) {
   TestSupport::TempFolder folder;
   folder.Write("Levels/F40/data.json", R"({"path": "from file", "require": 2})");
   ResourceStore store(folder.Path());
-  ResourceStore::SetCurrent(&store);
+  TestSupport::ScopedGlobals globals;
+  globals.Set(&ResourceStore::SetCurrent, &store);
   Leaf leaf = RecordMapper::LoadResource<Leaf>("Levels/f40/data");
   EXPECT_EQ(leaf.path, "from file");
   EXPECT_EQ(RecordMapper::LoadTree("levels/f40/data")["require"], 2);
@@ -212,7 +214,6 @@ TEST(RecordMapper, LoadResourceReadsThroughTheCurrentStore) {
     EXPECT_EQ(std::string(e.what()), "Levels/f41/data: resource not found");
   }
   EXPECT_THROW(RecordMapper::LoadTree("missing"), ResourceError);
-  ResourceStore::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -102,13 +102,13 @@ TEST_F(ResourceStoreTest, FollowsLinksThatStayInside) {
   EXPECT_EQ(store.LoadText("alias"), "plain text");
 }
 
-TEST(ResourceStoreCurrent, ThrowsWhenUnsetAndReturnsTheSetStore) {
-  ResourceStore::SetCurrent(nullptr);
-  EXPECT_THROW(ResourceStore::Current(), ResourceError);
+TEST(ResourceStoreCurrent, ThrowsWhenUnsetAndSettingHandsBackTheStoreItReplaces) {
   ResourceStore store("somewhere");
-  ResourceStore::SetCurrent(&store);
+  ResourceStore* before = ResourceStore::SetCurrent(nullptr);
+  EXPECT_THROW(ResourceStore::Current(), ResourceError);
+  EXPECT_EQ(ResourceStore::SetCurrent(&store), nullptr);
   EXPECT_EQ(&ResourceStore::Current(), &store);
-  ResourceStore::SetCurrent(nullptr);
+  EXPECT_EQ(ResourceStore::SetCurrent(before), &store);
 }
 
 TEST(ResourceStoreDefaultRoot, EnvironmentOverridesTheBuildFolder) {

@@ -10,22 +10,20 @@
 #include "platform/core/Log.h"
 #include "platform/core/ResourceStore.h"
 #include "platform/core/Runtime.h"
+#include "support/ScopedGlobals.h"
 
 // A runtime over the platform fixtures, with the error log captured.
 class RuntimeFixture : public ::testing::Test {
  protected:
   RuntimeFixture() : store(std::string(TESSELLE_FIXTURES) + "/platform") {
-    Platform::ResourceStore::SetCurrent(&store);
-    previousSink = Platform::Log::SetSink([this](Platform::Log::Level level, std::string_view line) {
-      if (level == Platform::Log::Level::Error) errors.emplace_back(line);
-    });
+    globals.Set(&Platform::ResourceStore::SetCurrent, &store)
+        .Set(&Platform::Log::SetSink, [this](Platform::Log::Level level, std::string_view line) {
+          if (level == Platform::Log::Level::Error) errors.emplace_back(line);
+        });
     runtime = std::make_unique<Platform::Runtime>();
   }
-  ~RuntimeFixture() override {
-    runtime.reset();
-    Platform::Log::SetSink(std::move(previousSink));
-    Platform::ResourceStore::SetCurrent(nullptr);
-  }
+  // The runtime goes first: its objects may still log or read resources on the way out.
+  ~RuntimeFixture() override { runtime.reset(); }
 
   Platform::Scene& Scene() { return runtime->ActiveScene(); }
   void Frames(int n, float dt = 1.0f / 30) {
@@ -33,7 +31,7 @@ class RuntimeFixture : public ::testing::Test {
   }
 
   Platform::ResourceStore store;
-  Platform::Log::Sink previousSink;
   std::vector<std::string> errors;
+  TestSupport::ScopedGlobals globals;
   std::unique_ptr<Platform::Runtime> runtime;
 };

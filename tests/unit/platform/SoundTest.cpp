@@ -12,6 +12,7 @@
 #include "platform/media/AudioDevice.h"
 #include "platform/media/SoundClip.h"
 #include "platform/media/SoundSource.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
 using Platform::AudioDevice;
@@ -61,14 +62,14 @@ class SoundTest : public ::testing::Test {
   SoundTest() : store(folder.Path()) {
     folder.Write("Sounds/tone.wav", ToneWav(2));
     folder.Write("Sounds/broken.wav", "not a sound");
-    Platform::ResourceStore::SetCurrent(&store);
+    globals.Set(&Platform::ResourceStore::SetCurrent, &store);
     // Tests hear nothing: the dummy driver unless the caller chose one.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
-  ~SoundTest() override { Platform::ResourceStore::SetCurrent(nullptr); }
 
   TestSupport::TempFolder folder;
   Platform::ResourceStore store;
+  TestSupport::ScopedGlobals globals;
 };
 
 TEST_F(SoundTest, WithoutAnAudioDeviceNothingPlaysAndNothingFails) {

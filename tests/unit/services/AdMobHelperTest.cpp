@@ -17,6 +17,7 @@
 #include "platform/media/AdLocalInterstitial.h"
 #include "support/TempFolder.h"
 #include "services/AdMobHelper.h"
+#include "support/ScopedGlobals.h"
 
 namespace {
 
@@ -28,17 +29,13 @@ class AdFixture : public ::testing::Test {
   std::shared_ptr<Platform::AdLocalClient> client = std::make_shared<Platform::AdLocalClient>(1.0f);
   AdMobHelper helper{client};
   std::vector<std::pair<Platform::Log::Level, std::string>> lines;
-  Platform::Log::Sink previousSink;
+  TestSupport::ScopedGlobals globals;
 
   void SetUp() override {
-    Platform::ResourceStore::SetCurrent(&store);
-    previousSink = Platform::Log::SetSink(
-        [this](Platform::Log::Level level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
+    globals.Set(&Platform::ResourceStore::SetCurrent, &store)
+        .Set(&Platform::Log::SetSink,
+             [this](Platform::Log::Level level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
     helper.Initialize("admob");
-  }
-  void TearDown() override {
-    Platform::Log::SetSink(previousSink);
-    Platform::ResourceStore::SetCurrent(nullptr);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/media/SoundSource.h"
 #include "services/ScreenAudio.h"
 #include "services/SoundAudio.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -35,21 +36,16 @@ class SoundFixture : public ::testing::Test {
   Platform::HeadlessDriver driver{runtime};
   Platform::SceneObject& screen = runtime.ActiveScene().AddRoot("GameScene");
   std::vector<std::string> loaded;
-  SoundAudio::ClipLoader previousLoader;
+  TestSupport::ScopedGlobals globals;
 
   void SetUp() override {
     ASSERT_TRUE(audio.IsOpen());
-    Platform::ResourceStore::SetCurrent(&store);
-    Platform::PreferenceStore::SetCurrent(&prefs);
-    previousLoader = SoundAudio::SetClipLoader([this](std::string_view path) {
-      loaded.emplace_back(path);
-      return Platform::SoundClip::Load(path);
-    });
-  }
-  void TearDown() override {
-    SoundAudio::SetClipLoader(previousLoader);
-    Platform::PreferenceStore::SetCurrent(nullptr);
-    Platform::ResourceStore::SetCurrent(nullptr);
+    globals.Set(&Platform::ResourceStore::SetCurrent, &store)
+        .Set(&Platform::PreferenceStore::SetCurrent, &prefs)
+        .Set(&SoundAudio::SetClipLoader, [this](std::string_view path) {
+          loaded.emplace_back(path);
+          return Platform::SoundClip::Load(path);
+        });
   }
 };
 
