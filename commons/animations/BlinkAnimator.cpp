@@ -1,7 +1,7 @@
 #include "commons/animations/BlinkAnimator.h"
 
-#include "commons/animations/ComponentSettings.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Settings.h"
 #include "platform/core/SpriteDisplay.h"
 
 namespace Commons::Animations {
@@ -39,11 +39,12 @@ Platform::Routine BlinkAnimator::Blink(BlinkAnimator* self) {
 
 void BlinkAnimator::ReadSettings(const nlohmann::json& settings) {
   Platform::Component::ReadSettings(settings);
-  ComponentSettings::Read(settings, "interval", interval);
-  ComponentSettings::Read(settings, "transStep1", transStep1);
-  ComponentSettings::Read(settings, "transStep2", transStep2);
-  ComponentSettings::Read(settings, "transStep3", transStep3);
-  ComponentSettings::Read(settings, "transStep4", transStep4);
+  Platform::Settings s(settings, TypeName());
+  s.Read("interval", interval);
+  s.Read("transStep1", transStep1);
+  s.Read("transStep2", transStep2);
+  s.Read("transStep3", transStep3);
+  s.Read("transStep4", transStep4);
   // Settings from a file are the component's initial values, as the defaults are.
   UpdateProps();
 }

@@ -1,8 +1,8 @@
 #include "commons/animations/MoveInTime.h"
 
-#include "commons/animations/ComponentSettings.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Settings.h"
 
 namespace Commons::Animations {
 
@@ -20,9 +20,10 @@ void MoveInTime::OnFrame() {
 
 void MoveInTime::ReadSettings(const nlohmann::json& settings) {
   Platform::Component::ReadSettings(settings);
-  ComponentSettings::Read(settings, "begin", begin);
-  ComponentSettings::Read(settings, "end", end);
-  ComponentSettings::Read(settings, "time_for_move", time_for_move);
+  Platform::Settings s(settings, TypeName());
+  s.Read("begin", begin);
+  s.Read("end", end);
+  s.Read("time_for_move", time_for_move);
 }
 
 }  // namespace Commons::Animations

@@ -1,7 +1,7 @@
 #include "commons/animations/MoveInTimeDirection.h"
 
-#include "commons/animations/ComponentSettings.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Settings.h"
 
 namespace Commons::Animations {
 
@@ -13,7 +13,8 @@ void MoveInTimeDirection::OnStart() {
 
 void MoveInTimeDirection::ReadSettings(const nlohmann::json& settings) {
   MoveInTime::ReadSettings(settings);
-  ComponentSettings::Read(settings, "move", move);
+  Platform::Settings s(settings, TypeName());
+  s.Read("move", move);
 }
 
 }  // namespace Commons::Animations

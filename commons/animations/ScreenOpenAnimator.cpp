@@ -1,9 +1,9 @@
 #include "commons/animations/ScreenOpenAnimator.h"
 
-#include "commons/animations/ComponentSettings.h"
 #include "platform/core/Image.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Settings.h"
 
 namespace Commons::Animations {
 
@@ -20,7 +20,8 @@ void ScreenOpenAnimator::OnFrame() {
 
 void ScreenOpenAnimator::ReadSettings(const nlohmann::json& settings) {
   Platform::Component::ReadSettings(settings);
-  ComponentSettings::Read(settings, "time", time);
+  Platform::Settings s(settings, TypeName());
+  s.Read("time", time);
 }
 
 }  // namespace Commons::Animations

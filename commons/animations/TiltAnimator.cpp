@@ -1,7 +1,7 @@
 #include "commons/animations/TiltAnimator.h"
 
-#include "commons/animations/ComponentSettings.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Settings.h"
 
 namespace Commons::Animations {
 
@@ -29,7 +29,8 @@ void TiltAnimator::OnStart() {
 
 void TiltAnimator::ReadSettings(const nlohmann::json& settings) {
   Platform::Component::ReadSettings(settings);
-  ComponentSettings::Read(settings, "ScaleMax", ScaleMax);
+  Platform::Settings s(settings, TypeName());
+  s.Read("ScaleMax", ScaleMax);
 }
 
 }  // namespace Commons::Animations

@@ -1,7 +1,7 @@
 #include "commons/animations/TiltPlayerAnimator.h"
 
-#include "commons/animations/ComponentSettings.h"
 #include "commons/animations/TiltAnimator.h"
+#include "platform/core/Settings.h"
 
 namespace Commons::Animations {
 
@@ -18,7 +18,8 @@ void TiltPlayerAnimator::Play() {
 
 void TiltPlayerAnimator::ReadSettings(const nlohmann::json& settings) {
   Platform::Component::ReadSettings(settings);
-  ComponentSettings::Read(settings, "ScaleMax", ScaleMax);
+  Platform::Settings s(settings, TypeName());
+  s.Read("ScaleMax", ScaleMax);
 }
 
 }  // namespace Commons::Animations

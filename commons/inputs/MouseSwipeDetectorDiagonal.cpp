@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "commons/animations/ComponentSettings.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Settings.h"
 
 namespace Commons::Inputs {
 
@@ -91,7 +91,8 @@ float MouseSwipeDetectorDiagonal::ToAngle(Platform::Vec2 d) {
 
 void MouseSwipeDetectorDiagonal::ReadSettings(const nlohmann::json& settings) {
   Platform::Component::ReadSettings(settings);
-  Commons::Animations::ComponentSettings::Read(settings, "Margin", Margin);
+  Platform::Settings s(settings, TypeName());
+  s.Read("Margin", Margin);
 }
 
 }  // namespace Commons::Inputs

@@ -4,11 +4,11 @@
 #include <numbers>
 
 #include "commons/SceneObjectExtensions.h"
-#include "commons/animations/ComponentSettings.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Settings.h"
 
 namespace Commons::Inputs {
 
@@ -77,7 +77,8 @@ float TouchSwipeDetector::ScaleFactor() const {
 
 void TouchSwipeDetector::ReadSettings(const nlohmann::json& settings) {
   Platform::Component::ReadSettings(settings);
-  Commons::Animations::ComponentSettings::Read(settings, "Margin", Margin);
+  Platform::Settings s(settings, TypeName());
+  s.Read("Margin", Margin);
 }
 
 }  // namespace Commons::Inputs

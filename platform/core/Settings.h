@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -75,6 +76,15 @@ class Settings {
     float xyz[3] = {0, 0, 0};
     if (!ToFloats(*v, 2, 3, xyz)) Fail(key, "[x, y, z]");
     out = {xyz[0], xyz[1], xyz[2]};
+    return true;
+  }
+  // Two numbers, such as an animation step [value, seconds].
+  bool Read(std::string_view key, std::array<float, 2>& out) const {
+    const auto* v = Get(key);
+    if (!v) return false;
+    std::array<float, 2> pair{};
+    if (!ToFloats(*v, 2, 2, pair.data())) Fail(key, "two numbers");
+    out = pair;
     return true;
   }
   // "RRGGBB" or "RRGGBBAA" hexadecimal text (a leading "#" allowed), or [r, g, b] / [r, g, b, a]

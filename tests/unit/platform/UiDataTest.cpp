@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include <vector>
@@ -132,6 +134,7 @@ TEST_F(UiDataTest, SettingsReadValuesAndNameWrongKinds) {
   bool b = false;
   std::string text;
   Vec2 v2;
+  std::array<float, 2> step{};
   const Case cases[] = {
       {[&] { s.Read("bad", c); }, "Thing.bad: expected a colour"},
       {[&] { s.Read("s", c); }, "Thing.s: expected a colour"},
@@ -139,6 +142,7 @@ TEST_F(UiDataTest, SettingsReadValuesAndNameWrongKinds) {
       {[&] { s.Read("i", b); }, "Thing.i: expected true or false"},
       {[&] { s.Read("b", text); }, "Thing.b: expected a text"},
       {[&] { s.Read("v3", v2); }, "Thing.v3: expected [x, y]"},
+      {[&] { s.Read("v3", step); }, "Thing.v3: expected two numbers"},
       {[&] { s.Read("s", untouched); }, "Thing.s: expected a number"},
       {[&] { s.ReadEnum("s", kind, {{"simple", Kind::Simple}, {"sliced", Kind::Sliced}}); },
        "Thing.s: expected one of simple, sliced"},
