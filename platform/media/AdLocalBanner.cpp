@@ -7,7 +7,6 @@
 #include "platform/core/TextLabel.h"
 #include "platform/media/AdBannerStrip.h"
 #include "platform/media/AdHouseAd.h"
-#include "platform/media/AdLocalClient.h"
 
 namespace Platform {
 
@@ -17,14 +16,8 @@ constexpr float kStripHeight = 150;  // canvas units of a 1080 x 1920 reference 
 }  // namespace
 
 void AdLocalBanner::LoadAd(const AdRequest& request) {
-  lastRequest_ = request;
-  ++loadCount_;
+  loads_.Load(request);
   PlaceStrip();
-  auto client = client_.lock();
-  if (!client) return;
-  client->After(client->LoadDelay(), [weak = weak_from_this()] {
-    if (auto self = weak.lock()) self->loaded_ = true;
-  });
 }
 
 void AdLocalBanner::PlaceStrip() {
@@ -33,7 +26,7 @@ void AdLocalBanner::PlaceStrip() {
   for (std::size_t i = 0; i < scene.RootCount(); ++i)
     if (scene.Root(i).Name() == kStripName) scene.Root(i).Destroy();
 
-  const AdHouseAd house = AdHouseAd::For(lastRequest_);
+  const AdHouseAd house = AdHouseAd::For(loads_.LastRequest());
   SceneObject& root = scene.AddRoot(kStripName);
   root.AddComponent<Canvas>().sortingOrder = 900;
   root.AddComponent<AdBannerStrip>(shared_from_this());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/media/AdBannerView.h"
+#include "platform/media/AdLocalLoads.h"
 
 namespace Platform {
 
@@ -14,29 +15,26 @@ class AdLocalClient;
 class AdLocalBanner : public AdBannerView, public std::enable_shared_from_this<AdLocalBanner> {
  public:
   AdLocalBanner(std::weak_ptr<AdLocalClient> client, std::string adUnitId, AdSize size, AdPosition position)
-      : client_(std::move(client)), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
+      : loads_(std::move(client)), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
 
   const std::string& AdUnitId() const override { return adUnitId_; }
   AdSize Size() const override { return size_; }
   AdPosition Position() const override { return position_; }
   void LoadAd(const AdRequest& request) override;
-  bool IsLoaded() const override { return loaded_; }
+  bool IsLoaded() const override { return loads_.Loaded(); }
 
-  int LoadCount() const { return loadCount_; }
-  const AdRequest& LastRequest() const { return lastRequest_; }
+  int LoadCount() const { return loads_.Count(); }
+  const AdRequest& LastRequest() const { return loads_.LastRequest(); }
 
  private:
   // Puts the (hidden) strip with the texts of the last request's language in the active scene,
   // replacing one left there by an earlier banner.
   void PlaceStrip();
 
-  std::weak_ptr<AdLocalClient> client_;
+  AdLocalLoads loads_;
   std::string adUnitId_;
   AdSize size_;
   AdPosition position_;
-  bool loaded_ = false;
-  int loadCount_ = 0;
-  AdRequest lastRequest_;
 };
 
 }  // namespace Platform

@@ -1,25 +1,14 @@
 #include "platform/media/AdLocalInterstitial.h"
 
 #include "platform/core/Runtime.h"
-#include "platform/media/AdLocalClient.h"
 #include "platform/media/AdLocalOverlay.h"
 
 namespace Platform {
 
-void AdLocalInterstitial::LoadAd(const AdRequest& request) {
-  lastRequest_ = request;
-  ++loadCount_;
-  auto client = client_.lock();
-  if (!client) return;
-  client->After(client->LoadDelay(), [weak = weak_from_this()] {
-    if (auto self = weak.lock()) self->loaded_ = true;
-  });
-}
-
 void AdLocalInterstitial::Show() {
-  if (!loaded_ || showing_) return;
+  if (!loads_.Loaded() || showing_) return;
   AdLocalOverlay::Open(weak_from_this());
-  loaded_ = false;
+  loads_.Spend();
   showing_ = true;
   ++showCount_;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/media/AdInterstitial.h"
+#include "platform/media/AdLocalLoads.h"
 
 namespace Platform {
 
@@ -15,30 +16,27 @@ class AdLocalClient;
 class AdLocalInterstitial : public AdInterstitial, public std::enable_shared_from_this<AdLocalInterstitial> {
  public:
   AdLocalInterstitial(std::weak_ptr<AdLocalClient> client, std::string adUnitId)
-      : client_(std::move(client)), adUnitId_(std::move(adUnitId)) {}
+      : loads_(std::move(client)), adUnitId_(std::move(adUnitId)) {}
 
   const std::string& AdUnitId() const override { return adUnitId_; }
-  void LoadAd(const AdRequest& request) override;
-  bool IsLoaded() const override { return loaded_; }
+  void LoadAd(const AdRequest& request) override { loads_.Load(request); }
+  bool IsLoaded() const override { return loads_.Loaded(); }
   void Show() override;
   void AddAdClosedHandler(ClosedHandler handler) override { handlers_.push_back(std::move(handler)); }
 
   bool IsShowing() const { return showing_; }
-  int LoadCount() const { return loadCount_; }
+  int LoadCount() const { return loads_.Count(); }
   int ShowCount() const { return showCount_; }
-  const AdRequest& LastRequest() const { return lastRequest_; }
+  const AdRequest& LastRequest() const { return loads_.LastRequest(); }
 
   // Called by the overlay when the player closes it.
   void NotifyClosed();
 
  private:
-  std::weak_ptr<AdLocalClient> client_;
+  AdLocalLoads loads_;
   std::string adUnitId_;
-  bool loaded_ = false;
   bool showing_ = false;
-  int loadCount_ = 0;
   int showCount_ = 0;
-  AdRequest lastRequest_;
   std::vector<ClosedHandler> handlers_;
 };
 
