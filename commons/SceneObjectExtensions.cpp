@@ -9,14 +9,6 @@
 #include "platform/core/Runtime.h"
 
 namespace Commons {
-namespace {
-Platform::Camera& MainCamera() {
-  Platform::Camera* camera = Platform::Camera::Main();
-  if (!camera) throw Platform::NotFoundError("No main camera");
-  return *camera;
-}
-}  // namespace
-
 Platform::SceneObject& SceneObjectExtensions::FindChild(Platform::SceneObject* parent, std::string_view nameOrPrefix,
                                                         bool includeInactive) {
   if (!parent) throw Platform::NotFoundError(std::string(nameOrPrefix));
@@ -38,14 +30,13 @@ void SceneObjectExtensions::OnClick(Platform::SceneObject* go, std::function<voi
 
 float SceneObjectExtensions::ScreenRatio() {
   const auto& runtime = Platform::Runtime::Current();
-  const double viewHeight = 2.0 * MainCamera().orthographicSize;
-  const double viewWidth = viewHeight / runtime.ScreenHeight() * runtime.ScreenWidth();
+  const double viewWidth = Platform::Camera::RequireMain().ViewWidth(runtime.ScreenWidth(), runtime.ScreenHeight());
   return static_cast<float>(runtime.ScreenWidth()) / static_cast<float>(viewWidth);
 }
 
 Platform::Vec2 SceneObjectExtensions::ScreenPosition(const Platform::SceneObject& go) {
   const auto& runtime = Platform::Runtime::Current();
-  return MainCamera().WorldToScreenPoint(go.WorldPosition(), runtime.ScreenWidth(), runtime.ScreenHeight()).XY();
+  return Platform::Camera::RequireMain().WorldToScreenPoint(go.WorldPosition(), runtime.ScreenWidth(), runtime.ScreenHeight()).XY();
 }
 
 Platform::Vec2 SceneObjectExtensions::ScreenSize(const Platform::SceneObject& go) {

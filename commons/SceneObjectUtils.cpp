@@ -1,18 +1,11 @@
 #include "commons/SceneObjectUtils.h"
 
 #include "platform/core/Camera.h"
-#include "platform/core/Errors.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SpriteDisplay.h"
 
 namespace Commons {
 namespace {
-Platform::Camera& MainCamera() {
-  Platform::Camera* camera = Platform::Camera::Main();
-  if (!camera) throw Platform::NotFoundError("No main camera");
-  return *camera;
-}
-
 // The displayed sprite's size at scale 1, or false when there is nothing to fit (a display
 // without a picture has no size, and dividing by it would make the scale infinite).
 bool SpriteSize(Platform::SceneObject* go, Platform::Vec2& size) {
@@ -28,8 +21,9 @@ void SceneObjectUtils::ResizeSpriteToScreen(Platform::SceneObject* go) {
   Platform::Vec2 size;
   if (!SpriteSize(go, size)) return;
   const auto& runtime = Platform::Runtime::Current();
-  const double viewHeight = 2.0 * MainCamera().orthographicSize;
-  const double viewWidth = viewHeight / runtime.ScreenHeight() * runtime.ScreenWidth();
+  const Platform::Camera& camera = Platform::Camera::RequireMain();
+  const double viewHeight = camera.ViewHeight();
+  const double viewWidth = camera.ViewWidth(runtime.ScreenWidth(), runtime.ScreenHeight());
   go->SetLocalScale({static_cast<float>(viewWidth) / size.x * 1.05f, static_cast<float>(viewHeight) / size.y * 1.05f, 0});
 }
 
@@ -37,16 +31,17 @@ void SceneObjectUtils::ResizeSpriteToScreenRight(Platform::SceneObject* go) {
   Platform::Vec2 size;
   if (!SpriteSize(go, size)) return;
   const auto& runtime = Platform::Runtime::Current();
-  const double viewHeight = 2.0 * MainCamera().orthographicSize;
+  const Platform::Camera& camera = Platform::Camera::RequireMain();
+  const double viewHeight = camera.ViewHeight();
   const float k = static_cast<float>(viewHeight / size.y);
   go->SetLocalScale({k, k, 0});
-  const double x = viewHeight / runtime.ScreenHeight() * runtime.ScreenWidth() * 0.5 -
+  const double x = camera.ViewWidth(runtime.ScreenWidth(), runtime.ScreenHeight()) * 0.5 -
                    viewHeight * (static_cast<double>(size.x) / size.y) * 0.5;
   go->SetLocalPosition({static_cast<float>(x), 0, 0});
 }
 
 void SceneObjectUtils::ResizeViewToScreen(int LandscapeSize, int PortraitSize) {
-  MainCamera().orthographicSize = static_cast<float>(IsScreenLandscape() ? LandscapeSize : PortraitSize);
+  Platform::Camera::RequireMain().orthographicSize = static_cast<float>(IsScreenLandscape() ? LandscapeSize : PortraitSize);
 }
 
 bool SceneObjectUtils::IsScreenLandscape() {

@@ -1,6 +1,8 @@
 #include "platform/core/Camera.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Settings.h"
 
@@ -24,15 +26,21 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen, int screenWidth, int screenHeight) 
           (screen.y - static_cast<float>(screenHeight) / 2) / ppu + centre.y, 0};
 }
 
-Camera* Camera::Main() {
-  if (!Runtime::Exists()) return nullptr;
-  Scene& scene = Runtime::Current().ActiveScene();
+Camera* Camera::Main(const Scene& scene) {
   for (std::size_t i = 0; i < scene.RootCount(); ++i) {
     const SceneObject& root = scene.Root(i);
-    if (!root.ActiveInHierarchy()) continue;
+    if (!root.ActiveSelf() || root.IsDestroyed()) continue;
     if (Camera* c = root.GetComponentInChildren<Camera>()) return c;
   }
   return nullptr;
+}
+
+Camera* Camera::Main() { return Runtime::Exists() ? Main(Runtime::Current().ActiveScene()) : nullptr; }
+
+Camera& Camera::RequireMain() {
+  Camera* camera = Main();
+  if (!camera) throw NotFoundError("No main camera");
+  return *camera;
 }
 
 void Camera::ReadSettings(const nlohmann::json& settings) {

@@ -5,6 +5,8 @@
 
 namespace Platform {
 
+class Scene;
+
 // Orthographic camera centred on its object. `orthographicSize` is half the visible height in
 // world units. The scene's main camera is the first active camera found in the scene.
 class Camera : public ComponentOf<Camera> {
@@ -19,9 +21,17 @@ class Camera : public ComponentOf<Camera> {
   Vec3 ScreenToWorldPoint(Vec3 screen, int screenWidth, int screenHeight) const;
   // Screen pixels per world unit.
   float PixelsPerUnit(int screenHeight) const;
+  // The visible area in world units: 2 x orthographicSize high, as wide as the screen's shape
+  // makes it (double precision, as the screen-fitting helpers want it).
+  double ViewHeight() const { return 2.0 * orthographicSize; }
+  double ViewWidth(int screenWidth, int screenHeight) const { return ViewHeight() / screenHeight * screenWidth; }
 
+  // The scene's main camera: the first camera on an active object, roots in order; or nullptr.
+  static Camera* Main(const Scene& scene);
   // The active scene's main camera, or nullptr.
   static Camera* Main();
+  // The active scene's main camera; NotFoundError when there is none.
+  static Camera& RequireMain();
 
   void ReadSettings(const nlohmann::json& settings) override;
 };

@@ -29,15 +29,6 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-Camera* MainCamera(const Scene& scene) {
-  for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-    const SceneObject& root = scene.Root(i);
-    if (!root.ActiveSelf() || root.IsDestroyed()) continue;
-    if (Camera* camera = root.GetComponentInChildren<Camera>()) return camera;
-  }
-  return nullptr;
-}
-
 // The tint a button gives its image: disabled, pressed or normal.
 Color ButtonTint(const SceneObject& object) {
   const Button* button = object.GetComponent<Button>();
@@ -184,7 +175,7 @@ bool SceneRenderer::Draw(const Scene& scene) {
   clip_.reset();
   frame_.clear();
   Color background = Color::Black();
-  if (const Camera* camera = MainCamera(scene)) background = camera->background;
+  if (const Camera* camera = Camera::Main(scene)) background = camera->background;
   const SDL_Color clear{Byte(background.r), Byte(background.g), Byte(background.b), 255};
 
   DrawWorld(scene);
@@ -239,7 +230,7 @@ void SceneRenderer::Replay(SDL_Rect area, SDL_Color background) {
 }
 
 void SceneRenderer::DrawWorld(const Scene& scene) {
-  const Camera* camera = MainCamera(scene);
+  const Camera* camera = Camera::Main(scene);
   if (!camera || camera->orthographicSize <= 0) return;
   std::vector<const SpriteDisplay*> displays;
   for (std::size_t i = 0; i < scene.RootCount(); ++i) {

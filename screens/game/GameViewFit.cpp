@@ -32,8 +32,8 @@ void GameViewFit::Fit() {
   if (pixelsPerUnit <= 0 || width <= 0 || height <= 0) return;
   camera->orthographicSize = height / 2 / pixelsPerUnit;
 
-  const float viewHeight = 2 * camera->orthographicSize;
-  const float viewWidth = viewHeight * width / height;
+  const auto viewHeight = static_cast<float>(camera->ViewHeight());
+  const auto viewWidth = static_cast<float>(camera->ViewWidth(runtime.ScreenWidth(), runtime.ScreenHeight()));
   for (const std::string& name : cover) {
     Platform::SceneObject* object = scene.Find(name);
     auto* display = object ? object->GetComponent<Platform::SpriteDisplay>() : nullptr;
