@@ -124,10 +124,7 @@ Game GameManager::Start(const GameStartInput& input) {
   Create_random_item();
   Create_random_item();
   History_Save();
-  Get_available_moves();
-  Update_State();
-  Score = Calc_score(*Board);
-  return Return();
+  return Update_and_Return();
 }
 
 Game GameManager::Turn(const GameTurnInput& input) {
@@ -138,19 +135,13 @@ Game GameManager::Turn(const GameTurnInput& input) {
     Create_random_item();
     History_Save();
   }
-  Get_available_moves();
-  Update_State();
-  Score = Calc_score(*Board);
-  return Return();
+  return Update_and_Return();
 }
 
 Game GameManager::Undo() {
   RequireBoard("Undo");
   if (Can_undo()) History_Restore_last();
-  Get_available_moves();
-  Update_State();
-  Score = Calc_score(*Board);
-  return Return();
+  return Update_and_Return();
 }
 
 Game GameManager::Reload(const Game& input) {
@@ -161,18 +152,12 @@ Game GameManager::Reload(const Game& input) {
   Height = input.Height;
   Board = input.Board;
   History_Save();
-  Get_available_moves();
-  Update_State();
-  Score = Calc_score(*Board);
-  return Return();
+  return Update_and_Return();
 }
 
 Game GameManager::Continue() {
   RequireBoard("Continue");
-  Get_available_moves();
-  Update_State();
-  Score = Calc_score(*Board);
-  return Return();
+  return Update_and_Return();
 }
 
 std::int32_t GameManager::ToTileIndex(std::int32_t value) const {
@@ -333,6 +318,13 @@ void GameManager::Move_Items() {
   while (Pass(current, LastMove)) {
   }
   Board = std::make_shared<ProjectTesselle::Board>(std::move(current));
+}
+
+Game GameManager::Update_and_Return() {
+  Get_available_moves();
+  Update_State();
+  Score = Calc_score(*Board);
+  return Return();
 }
 
 Game GameManager::Return() const {

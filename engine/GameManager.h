@@ -73,6 +73,8 @@ class GameManager : public Game, public IGameManager {
   std::int32_t Calc_score(const ProjectTesselle::Board& board) const;
   bool Can_do_this_move() const;
   void Move_Items();
+  // The end of every operation: moves, state and score follow the board, then the snapshot.
+  Game Update_and_Return();
   Game Return() const;
 
   static constexpr std::size_t TABLE_SIZE = static_cast<std::size_t>(MAX) + 1;
