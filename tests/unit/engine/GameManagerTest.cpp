@@ -32,14 +32,6 @@ GameTurnInput Towards(Movement move) {
   return input;
 }
 
-Game WithBoard(const TestBoards::Rows& rows) {
-  Game game;
-  game.Board = std::make_shared<Board>(TestBoards::FromRows(rows));
-  game.Height = game.Board->Height();
-  game.Width = game.Board->Width();
-  return game;
-}
-
 int Sum(const Board& board) {
   int sum = 0;
   for (const Item& cell : board.Cells()) sum += cell.Value;
@@ -101,7 +93,7 @@ TEST_F(GameManagerTest, StartDiscardsThePreviousGame) {
 
 TEST_F(GameManagerTest, IneffectiveTurnSpawnsNothingAndKeepsHistory) {
   OpenGameManager engine;
-  engine.Reload(WithBoard({{2, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+  engine.Reload(TestBoards::GameOf({{2, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
   const auto board = engine.Board;
   const Game game = engine.Turn(Towards(Movement::Up));
   EXPECT_EQ(game.Board, board);
@@ -114,7 +106,7 @@ TEST_F(GameManagerTest, IneffectiveTurnSpawnsNothingAndKeepsHistory) {
 
 TEST_F(GameManagerTest, EffectiveTurnMovesSpawnsOnceAndSavesACopy) {
   OpenGameManager engine;
-  engine.Reload(WithBoard({{2, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 4}, {0, 0, 0, 0}}));
+  engine.Reload(TestBoards::GameOf({{2, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 4}, {0, 0, 0, 0}}));
   const auto before = engine.Board;
   const Game game = engine.Turn(Towards(Movement::Left));
 
@@ -148,7 +140,7 @@ TEST_F(GameManagerTest, EffectiveTurnMovesSpawnsOnceAndSavesACopy) {
 
 TEST_F(GameManagerTest, SnapshotSharesTheCellsTheEngineMovesNext) {
   OpenGameManager engine;
-  const Game game = engine.Reload(WithBoard({{2, 0}, {0, 0}}));
+  const Game game = engine.Reload(TestBoards::GameOf({{2, 0}, {0, 0}}));
   // The caller's change to the snapshot is what the engine plays with.
   game.Board->At(0, 0).Value = 8;
   game.Board->At(1, 1) = Item(8);
@@ -183,7 +175,7 @@ TEST_F(GameManagerTest, UndoMakesTheStoredEntryCurrentBackToTheStart) {
 
 TEST_F(GameManagerTest, RestoredBoardKeepsTheMarksOfItsMoveUntilTheNextTurnResetsThem) {
   OpenGameManager engine;
-  engine.Reload(WithBoard({{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+  engine.Reload(TestBoards::GameOf({{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
   const Game first = engine.Turn(Towards(Movement::Left));
   ASSERT_TRUE(first.Board->At(0, 0).Moved);
   engine.Turn(Towards(first.AvailableMoves.front()));
@@ -232,7 +224,7 @@ TEST_F(GameManagerTest, ReloadPlaysOnTheGivenBoardObject) {
   OpenGameManager engine;
   engine.Start(Size(4, 4));
   engine.Turn(Towards(engine.AvailableMoves.front()));
-  const Game input = WithBoard({{2, 2}, {0, 0}});
+  const Game input = TestBoards::GameOf({{2, 2}, {0, 0}});
   const Game game = engine.Reload(input);
   EXPECT_EQ(game.Board, input.Board);
   EXPECT_EQ(game.Width, 2);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -9,21 +8,12 @@
 #include "SeededTest.h"
 #include "TestBoards.h"
 
-using ProjectTesselle::Board;
 using ProjectTesselle::Game;
 using ProjectTesselle::GameState;
 using ProjectTesselle::GameTurnInput;
 using ProjectTesselle::Movement;
 
 namespace {
-
-Game WithBoard(const TestBoards::Rows& rows) {
-  Game game;
-  game.Board = std::make_shared<Board>(TestBoards::FromRows(rows));
-  game.Height = game.Board->Height();
-  game.Width = game.Board->Width();
-  return game;
-}
 
 TEST(TablesTest, ScoreAndTileIndexOfEveryTileValue) {
   const OpenGameManager engine;
@@ -68,7 +58,7 @@ class StateCaseTest : public StateTest, public ::testing::WithParamInterface<Sta
 TEST_P(StateCaseTest, WonBeforePlayingBeforeLoss) {
   const StateCase& c = GetParam();
   OpenGameManager engine;
-  const Game game = engine.Reload(WithBoard(c.rows));
+  const Game game = engine.Reload(TestBoards::GameOf(c.rows));
   EXPECT_EQ(game.State, c.state);
   EXPECT_EQ(!game.AvailableMoves.empty(), c.can_move);
 }
@@ -88,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StateTest, MergingToMaxWinsFromThatTurnOnEvenOnAFullBoard) {
   OpenGameManager engine;
   // Only the 1024 pair can move; once merged the board has one free cell for the spawn.
-  Game game = engine.Reload(WithBoard({{1024, 1024, 4, 2}, {4, 2, 8, 4}, {2, 4, 2, 8}, {4, 2, 4, 2}}));
+  Game game = engine.Reload(TestBoards::GameOf({{1024, 1024, 4, 2}, {4, 2, 8, 4}, {2, 4, 2, 8}, {4, 2, 4, 2}}));
   EXPECT_EQ(game.State, GameState::Playing);
   GameTurnInput left;
   left.Move = Movement::Left;
@@ -105,7 +95,7 @@ TEST_F(StateTest, MergingToMaxWinsFromThatTurnOnEvenOnAFullBoard) {
 
 TEST_F(StateTest, UndoRestoresTheEarlierScoreAndState) {
   OpenGameManager engine;
-  const Game start = engine.Reload(WithBoard({{1024, 1024}, {0, 0}}));
+  const Game start = engine.Reload(TestBoards::GameOf({{1024, 1024}, {0, 0}}));
   GameTurnInput left;
   left.Move = Movement::Left;
   const Game won = engine.Turn(left);

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "engine/Board.h"
+#include "engine/Game.h"
 #include "engine/GameManager.h"
 
 // Builds boards from rows of values and reads them back, for readable expectations.
@@ -27,6 +29,15 @@ class TestBoards {
     ProjectTesselle::Board board = FromRows(rows);
     ProjectTesselle::GameManager::Board_ResetOrigins(board);
     return board;
+  }
+
+  // A game of these rows, for Reload.
+  static ProjectTesselle::Game GameOf(const Rows& rows) {
+    ProjectTesselle::Game game;
+    game.Board = std::make_shared<ProjectTesselle::Board>(FromRows(rows));
+    game.Height = game.Board->Height();
+    game.Width = game.Board->Width();
+    return game;
   }
 
   static Rows Values(const ProjectTesselle::Board& board) {
