@@ -10,8 +10,8 @@
 #include "commons/ui/TranslateUIProvider.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/Sprite.h"
-#include "platform/media/AdHouseAd.h"
-#include "platform/media/AdLocalClient.h"
+#include "platform/ads/AdHouseAd.h"
+#include "platform/ads/AdLocalClient.h"
 #include "services/AdMobHelper.h"
 
 namespace {

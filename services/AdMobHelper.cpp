@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/RecordMapper.h"
-#include "platform/media/AdRequestBuilder.h"
+#include "platform/ads/AdRequestBuilder.h"
 
 namespace {
 

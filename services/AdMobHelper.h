@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/media/AdClient.h"
+#include "platform/ads/AdClient.h"
 #include "services/AdMobData.h"
 #include "services/IAdMobHelper.h"
 

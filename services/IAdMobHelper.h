@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/media/AdBannerView.h"
-#include "platform/media/AdInterstitial.h"
-#include "platform/media/AdRequest.h"
+#include "platform/ads/AdBannerView.h"
+#include "platform/ads/AdInterstitial.h"
+#include "platform/ads/AdRequest.h"
 
 class IAdMobHelper {
  public:

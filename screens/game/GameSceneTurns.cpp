@@ -20,7 +20,7 @@
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
-#include "platform/media/AdInterstitial.h"
+#include "platform/ads/AdInterstitial.h"
 #include "screens/game/GameScene.h"
 #include "services/SoundAudio.h"
 

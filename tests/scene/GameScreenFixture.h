@@ -19,8 +19,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SpriteDisplay.h"
 #include "platform/core/TextLabel.h"
-#include "platform/media/AdClient.h"
-#include "platform/media/AdLocalClient.h"
+#include "platform/ads/AdClient.h"
+#include "platform/ads/AdLocalClient.h"
 #include "screens/game/GameScene.h"
 #include "ShippedScene.h"
 

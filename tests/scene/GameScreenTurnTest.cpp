@@ -14,7 +14,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/UiOrder.h"
-#include "platform/media/AdLocalInterstitial.h"
+#include "platform/ads/AdLocalInterstitial.h"
 
 using Platform::Key;
 using Platform::SceneObject;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/media/AdRequest.h"
+#include "platform/ads/AdRequest.h"
 
 namespace Platform {
 

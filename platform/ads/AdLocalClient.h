@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/media/AdClient.h"
+#include "platform/ads/AdClient.h"
 
 namespace Platform {
 

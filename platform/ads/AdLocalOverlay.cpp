@@ -1,4 +1,4 @@
-#include "platform/media/AdLocalOverlay.h"
+#include "platform/ads/AdLocalOverlay.h"
 
 #include "platform/core/Button.h"
 #include "platform/core/Canvas.h"
@@ -7,8 +7,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/TextLabel.h"
-#include "platform/media/AdHouseAd.h"
-#include "platform/media/AdLocalInterstitial.h"
+#include "platform/ads/AdHouseAd.h"
+#include "platform/ads/AdLocalInterstitial.h"
 
 namespace Platform {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/media/AdBannerView.h"
-#include "platform/media/AdInitStatus.h"
-#include "platform/media/AdInterstitial.h"
+#include "platform/ads/AdBannerView.h"
+#include "platform/ads/AdInitStatus.h"
+#include "platform/ads/AdInterstitial.h"
 
 namespace Platform {
 

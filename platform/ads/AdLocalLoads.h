@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/media/AdRequest.h"
+#include "platform/ads/AdRequest.h"
 
 namespace Platform {
 

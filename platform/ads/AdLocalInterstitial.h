@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/AdInterstitial.h"
-#include "platform/media/AdLocalLoads.h"
+#include "platform/ads/AdInterstitial.h"
+#include "platform/ads/AdLocalLoads.h"
 
 namespace Platform {
 

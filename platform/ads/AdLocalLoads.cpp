@@ -1,6 +1,6 @@
-#include "platform/media/AdLocalLoads.h"
+#include "platform/ads/AdLocalLoads.h"
 
-#include "platform/media/AdLocalClient.h"
+#include "platform/ads/AdLocalClient.h"
 
 namespace Platform {
 

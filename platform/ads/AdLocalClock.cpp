@@ -1,7 +1,7 @@
-#include "platform/media/AdLocalClock.h"
+#include "platform/ads/AdLocalClock.h"
 
 #include "platform/core/Runtime.h"
-#include "platform/media/AdLocalClient.h"
+#include "platform/ads/AdLocalClient.h"
 
 namespace Platform {
 

@@ -1,8 +1,8 @@
-#include "platform/media/AdClient.h"
+#include "platform/ads/AdClient.h"
 
 #include <utility>
 
-#include "platform/media/AdLocalClient.h"
+#include "platform/ads/AdLocalClient.h"
 
 namespace Platform {
 

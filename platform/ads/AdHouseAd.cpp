@@ -1,4 +1,4 @@
-#include "platform/media/AdHouseAd.h"
+#include "platform/ads/AdHouseAd.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
-#include "platform/media/AdRequest.h"
+#include "platform/ads/AdRequest.h"
 
 namespace Platform {
 

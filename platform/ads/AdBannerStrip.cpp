@@ -1,7 +1,7 @@
-#include "platform/media/AdBannerStrip.h"
+#include "platform/ads/AdBannerStrip.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/media/AdLocalBanner.h"
+#include "platform/ads/AdLocalBanner.h"
 
 namespace Platform {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/media/AdRequest.h"
+#include "platform/ads/AdRequest.h"
 
 namespace Platform {
 

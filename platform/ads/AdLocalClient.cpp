@@ -1,10 +1,10 @@
-#include "platform/media/AdLocalClient.h"
+#include "platform/ads/AdLocalClient.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
-#include "platform/media/AdLocalBanner.h"
-#include "platform/media/AdLocalClock.h"
-#include "platform/media/AdLocalInterstitial.h"
+#include "platform/ads/AdLocalBanner.h"
+#include "platform/ads/AdLocalClock.h"
+#include "platform/ads/AdLocalInterstitial.h"
 
 namespace Platform {
 

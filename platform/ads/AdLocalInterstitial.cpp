@@ -1,7 +1,7 @@
-#include "platform/media/AdLocalInterstitial.h"
+#include "platform/ads/AdLocalInterstitial.h"
 
 #include "platform/core/Runtime.h"
-#include "platform/media/AdLocalOverlay.h"
+#include "platform/ads/AdLocalOverlay.h"
 
 namespace Platform {
 

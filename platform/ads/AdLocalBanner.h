@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/media/AdBannerView.h"
-#include "platform/media/AdLocalLoads.h"
+#include "platform/ads/AdBannerView.h"
+#include "platform/ads/AdLocalLoads.h"
 
 namespace Platform {
 
