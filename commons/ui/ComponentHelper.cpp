@@ -3,6 +3,7 @@
 #include "commons/ui/ActiveSearch.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/Outline.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Shadow.h"
 #include "platform/core/TextLabel.h"

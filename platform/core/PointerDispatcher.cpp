@@ -3,6 +3,7 @@
 #include "platform/core/Button.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ScrollView.h"
 #include "platform/core/Scrollbar.h"
 #include "platform/core/Toggle.h"
 #include "platform/core/UiOrder.h"

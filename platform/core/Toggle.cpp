@@ -110,20 +110,4 @@ void Toggle::Remap(const CloneMap& map) {
   if (group_) Join(map.Map(group_));
 }
 
-ToggleGroup::ToggleGroup(const ToggleGroup& other)
-    : ComponentOf<ToggleGroup>(other), allowSwitchOff(other.allowSwitchOff) {}
-
-ToggleGroup::~ToggleGroup() {
-  for (Toggle* t : toggles_) t->group_ = nullptr;
-}
-
-bool ToggleGroup::AnyOn() const {
-  return std::any_of(toggles_.begin(), toggles_.end(), [](const Toggle* t) { return t->IsOn(); });
-}
-
-void ToggleGroup::ReadSettings(const nlohmann::json& settings) {
-  Settings s(settings, kTypeName);
-  s.Read("allowSwitchOff", allowSwitchOff);
-}
-
 }  // namespace Platform

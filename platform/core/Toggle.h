@@ -6,10 +6,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/ToggleGroup.h"
 
 namespace Platform {
 
-class ToggleGroup;
 class SceneObject;
 
 // An on/off UI control; a click flips it. Change listeners run on every change of the state, in
@@ -57,27 +57,6 @@ class Toggle : public ComponentOf<Toggle> {
   std::vector<std::function<void(bool)>> listeners_;
   std::string graphicPath_;
   std::string groupPath_;
-};
-
-// Makes its toggles exclusive: at most one on, and (unless allowSwitchOff) the last one on stays on.
-class ToggleGroup : public ComponentOf<ToggleGroup> {
- public:
-  static constexpr std::string_view kTypeName = "ToggleGroup";
-
-  ToggleGroup() = default;
-  ToggleGroup(const ToggleGroup& other);
-  ~ToggleGroup() override;
-
-  bool allowSwitchOff = false;
-
-  const std::vector<Toggle*>& Toggles() const { return toggles_; }
-  bool AnyOn() const;
-
-  void ReadSettings(const nlohmann::json& settings) override;
-
- private:
-  friend class Toggle;
-  std::vector<Toggle*> toggles_;
 };
 
 }  // namespace Platform

@@ -2,6 +2,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Image.h"
+#include "platform/core/Outline.h"
+#include "platform/core/ScrollView.h"
 #include "platform/core/Scrollbar.h"
 #include "platform/core/Shadow.h"
 #include "platform/core/TextLabel.h"

@@ -7,6 +7,7 @@
 #include "platform/core/LayoutRect.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ScrollView.h"
 #include "platform/core/Scrollbar.h"
 #include "platform/core/TextLabel.h"
 

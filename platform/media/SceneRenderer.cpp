@@ -12,6 +12,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/Outline.h"
 #include "platform/core/Protect.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"

@@ -11,6 +11,7 @@
 #include "platform/core/LayoutRect.h"
 #include "platform/core/ResourceStore.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/ScrollView.h"
 #include "platform/core/Scrollbar.h"
 #include "platform/core/Toggle.h"
 #include "platform/media/MediaComponents.h"

@@ -7,6 +7,7 @@
 #include "platform/core/Button.h"
 #include "platform/core/Handle.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/Outline.h"
 #include "platform/core/Shadow.h"
 #include "platform/core/Toggle.h"
 

@@ -5,6 +5,7 @@
 #include "platform/core/Button.h"
 #include "platform/core/Errors.h"
 #include "platform/core/HeadlessDriver.h"
+#include "platform/core/ScrollView.h"
 #include "platform/core/Scrollbar.h"
 #include "platform/core/TextLabel.h"
 #include "platform/core/Toggle.h"

@@ -1,3 +1,4 @@
+#include "platform/core/ScrollView.h"
 #include "platform/core/Scrollbar.h"
 
 #include <gtest/gtest.h>
