@@ -1,6 +1,6 @@
 #include "screens/game/RegisterGameScreen.h"
 
-#include "commons/animations/RegisterCommonsComponents.h"
+#include "commons/RegisterCommonsComponents.h"
 #include "dialogs/LooseDialog.h"
 #include "dialogs/QuitDialog.h"
 #include "dialogs/WinDialog1.h"

@@ -7,7 +7,7 @@
 #include "commons/animations/MoveInTimeDirection.h"
 #include "commons/animations/MoveInTimeDirectionThenDestroy.h"
 #include "commons/animations/MoveInTimeThenDestroy.h"
-#include "commons/animations/RegisterCommonsComponents.h"
+#include "commons/RegisterCommonsComponents.h"
 #include "commons/animations/ScreenOpenAnimator.h"
 #include "commons/animations/ScreenTransitionAnimator.h"
 #include "commons/animations/TiltAnimator.h"

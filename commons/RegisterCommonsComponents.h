@@ -2,7 +2,8 @@
 
 namespace Commons {
 
-// Makes the detectors and animators of this library nameable in scene and template files.
+// Makes the components of this library (detectors, animators, the focus pulse) nameable in scene
+// and template files.
 // Safe to call more than once.
 void RegisterCommonsComponents();
 

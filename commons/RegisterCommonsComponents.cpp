@@ -1,4 +1,4 @@
-#include "commons/animations/RegisterCommonsComponents.h"
+#include "commons/RegisterCommonsComponents.h"
 
 #include "commons/animations/BlinkAnimator.h"
 #include "commons/animations/FadeAway.h"
