@@ -11,6 +11,8 @@ PACKAGES=(
 )
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 if [ "${FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-14-dev); fi
+# scripts/format.sh needs clang-format.
+if [ "${FORMAT:-0}" = 1 ]; then PACKAGES+=(clang-format); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
