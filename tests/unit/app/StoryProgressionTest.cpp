@@ -14,6 +14,7 @@
 #include "app/LevelDataLoader.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
+#include "support/ScopedGlobals.h"
 
 using Platform::ResourceStore;
 
@@ -22,14 +23,13 @@ namespace {
 class StoryProgression : public ::testing::Test {
  protected:
   StoryProgression() : store(ResourceStore::DefaultRoot()) {
-    ResourceStore::SetCurrent(&store);
+    globals.Set(&ResourceStore::SetCurrent, &store);
     const StoryData story = LevelDataLoader().Load();
     for (const ActData& act : story.acts) {
       if (act.id != 0) ++storyActs;
       for (const auto& chapter : act.chapters) chapters.push_back({*chapter, act.id});
     }
   }
-  ~StoryProgression() override { ResourceStore::SetCurrent(nullptr); }
 
   struct Placed {
     ChapterData chapter;
@@ -40,6 +40,7 @@ class StoryProgression : public ::testing::Test {
   static int Coins(int tile) { return std::countr_zero(static_cast<unsigned>(tile)); }
 
   ResourceStore store;
+  TestSupport::ScopedGlobals globals;
   std::vector<Placed> chapters;
   int storyActs = 0;
 };

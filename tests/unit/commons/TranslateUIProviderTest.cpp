@@ -139,9 +139,9 @@ TEST_F(TranslateTest, CodeThatWouldLeaveTheResourceFolderFallsBackToEnglishWithO
 
 TEST_F(TranslateTest, ADamagedTableIsLoggedOnceAndItsTextsComeFromEnglish) {
   std::vector<std::string> lines;
-  auto previous = Platform::Log::SetSink([&](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
+  TestSupport::ScopedGlobals logged;
+  logged.Set(&Platform::Log::SetSink, [&](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
   TranslateUIProvider lang = Provider("it");  // its file ends in the middle of the object
-  Platform::Log::SetSink(previous);
 
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("i18n/locale-it"), std::string::npos) << lines[0];

@@ -12,6 +12,7 @@
 #include "platform/core/LayoutRect.h"
 #include "platform/core/SpriteDisplay.h"
 #include "Recorder.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 #include "RuntimeFixture.h"
 
@@ -153,7 +154,8 @@ TEST_F(SceneFileTest, FilesNestedTooDeepOrWithNumbersTooLargeToParseAreContentEr
   folder.Write("Scenes/Deep.json", R"({"objects": [)" + deep + "]}");
   folder.Write("Scenes/Huge.json", R"({"objects": [{"name": "A", "position": [1e999, 0]}]})");
   Platform::ResourceStore files(folder.Path());
-  Platform::ResourceStore::SetCurrent(&files);
+  TestSupport::ScopedGlobals scoped;
+  scoped.Set(&Platform::ResourceStore::SetCurrent, &files);
   for (const char* name : {"Deep", "Huge"}) {
     SCOPED_TRACE(name);
     try {
@@ -163,7 +165,6 @@ TEST_F(SceneFileTest, FilesNestedTooDeepOrWithNumbersTooLargeToParseAreContentEr
       EXPECT_EQ(std::string(e.what()).rfind("Scenes/" + std::string(name) + ": ", 0), 0u) << e.what();
     }
   }
-  Platform::ResourceStore::SetCurrent(&store);
 }
 
 TEST_F(SceneFileTest, RegistryCreatesByNameAndRejectsUnknown) {

@@ -216,7 +216,8 @@ TEST_F(AdFixture, ADamagedHouseAdIsLoggedOnceAndTheDefaultOneShowsAndCloses) {
     TestSupport::TempFolder folder;
     folder.Write("Ads/house.json", content);
     Platform::ResourceStore damaged(folder.Path());
-    Platform::ResourceStore::SetCurrent(&damaged);
+    TestSupport::ScopedGlobals scoped;
+    scoped.Set(&Platform::ResourceStore::SetCurrent, &damaged);
     lines.clear();
     auto ad = helper.RequestInterstitial("InterstitialAd Undo");
     int closed = 0;
