@@ -11,6 +11,7 @@
 
 #include "ControlsFitCheck.h"
 #include "DialogsHost.h"
+#include "HeadlessWindow.h"
 #include "commons/ui/Language.h"
 #include "commons/ui/TranslateUIProvider.h"
 #include "platform/core/LayoutRect.h"
@@ -22,21 +23,13 @@ using Platform::SceneObject;
 
 namespace {
 
-Platform::WindowOptions Headless(int width, int height) {
-  Platform::WindowOptions o;
-  o.headless = true;
-  o.width = width;
-  o.height = height;
-  return o;
-}
-
 struct Screen {
   int width, height;
 };
 
 class DialogsLook : public ::testing::TestWithParam<Screen> {
  protected:
-  DialogsLook() : window(Headless(GetParam().width, GetParam().height)), renderer(window.Renderer()),
+  DialogsLook() : window(HeadlessWindow(GetParam().width, GetParam().height)), renderer(window.Renderer()),
                   controls(window) {
     host.runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
     host.driver.SetAfterFrame([this](Platform::Runtime& r) {

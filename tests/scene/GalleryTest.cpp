@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "HeadlessWindow.h"
 #include "platform/core/Button.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/LayoutRect.h"
@@ -53,7 +54,7 @@ class GalleryTest : public ::testing::Test {
 
   GalleryTest()
       : store(Platform::ResourceStore::DefaultRoot()),
-        window(Headless()),
+        window(HeadlessWindow()),
         renderer(window.Renderer()),
         driver(runtime, 1.0f / 30, [this](Platform::Runtime& r) {
           renderer.Draw(r.ActiveScene());
@@ -64,12 +65,6 @@ class GalleryTest : public ::testing::Test {
     runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
     runtime.LoadScene("Gallery");
     driver.StepFrame();
-  }
-
-  static Platform::WindowOptions Headless() {
-    Platform::WindowOptions o;
-    o.headless = true;
-    return o;
   }
 
   SceneObject& Find(const char* path) { return driver.Find(path); }

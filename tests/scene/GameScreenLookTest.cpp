@@ -13,6 +13,7 @@
 
 #include "ControlsFitCheck.h"
 #include "GameScreenFixture.h"
+#include "HeadlessWindow.h"
 #include "commons/ui/IStyleProvider.h"
 #include "commons/ui/Language.h"
 #include "commons/ui/TranslateUIProvider.h"
@@ -32,18 +33,10 @@ struct Shape {
   int width, height;
 };
 
-Platform::WindowOptions Headless(Shape shape) {
-  Platform::WindowOptions o;
-  o.headless = true;
-  o.width = shape.width;
-  o.height = shape.height;
-  return o;
-}
-
 class GameScreenLook : public ::testing::TestWithParam<Shape>, public GameScreenFixture {
  protected:
   GameScreenLook()
-      : window(Headless(GetParam())), renderer(window.Renderer()), controls(window) {
+      : window(HeadlessWindow(GetParam().width, GetParam().height)), renderer(window.Renderer()), controls(window) {
     runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
     driver.SetAfterFrame([this](Platform::Runtime& r) {
       renderer.Draw(r.ActiveScene());

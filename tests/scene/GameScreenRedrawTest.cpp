@@ -9,22 +9,17 @@
 #include <string>
 
 #include "GameScreenFixture.h"
+#include "HeadlessWindow.h"
 #include "platform/media/SceneRenderer.h"
 #include "platform/media/Screenshot.h"
 #include "platform/media/Window.h"
 
 namespace {
 
-Platform::WindowOptions Headless() {
-  Platform::WindowOptions o;
-  o.headless = true;
-  return o;
-}
-
 class GameScreenRedraw : public ::testing::Test, public GameScreenFixture {
  protected:
   GameScreenRedraw()
-      : window(Headless()),
+      : window(HeadlessWindow()),
         // In the window's own pixel format, so that the same blitters run.
         wholeSurface(SDL_CreateRGBSurfaceWithFormat(0, window.PixelWidth(), window.PixelHeight(), 32,
                                                     SDL_GetWindowSurface(window.Handle())->format->format)),

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "HeadlessWindow.h"
 #include "MenuScreenFixture.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/LayoutRect.h"
@@ -26,21 +27,13 @@ struct Shape {
   int width, height;
 };
 
-Platform::WindowOptions Headless(Shape shape) {
-  Platform::WindowOptions o;
-  o.headless = true;
-  o.width = shape.width;
-  o.height = shape.height;
-  return o;
-}
-
 std::string NameOf(Shape shape) { return std::to_string(shape.width) + "x" + std::to_string(shape.height); }
 
 // Window shapes: the 9:16 reference, a tall 9:20 phone and a 3:4 tablet.
 class MenuScreenLook : public ::testing::TestWithParam<Shape>, public MenuScreenFixture {
  protected:
   MenuScreenLook()
-      : window(Headless(GetParam())), renderer(window.Renderer()), labels(window.Renderer(), fonts) {
+      : window(HeadlessWindow(GetParam().width, GetParam().height)), renderer(window.Renderer()), labels(window.Renderer(), fonts) {
     runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
   }
 
