@@ -18,16 +18,20 @@ void TouchSwipeDetector::OnFrame() {
 
   const Platform::Vec2 position = input.TouchPosition(0);
   const Platform::Vec2 delta = input.TouchDelta(0);
-  if (input.TouchId(0) != touchId_) {
+  if (input.TouchBegan(0) || input.TouchId(0) != touchId_) {
     touchId_ = input.TouchId(0);
     swiping = false;
     eventSent = false;
   }
+  const double now = Platform::Runtime::Current().Time();
   if (delta.Length() == 0) {
-    swiping = false;
-    eventSent = false;
+    if (now - lastMoved_ >= kRestSeconds) {
+      swiping = false;
+      eventSent = false;
+    }
     return;
   }
+  lastMoved_ = now;
   if (!swiping) {
     // The way of this frame counts when it began over the object (for a new finger, where it
     // came down); a finger that comes in from outside starts the swipe where it is now.

@@ -9,13 +9,18 @@ namespace Commons::Inputs {
 // axes: upper right is Up, upper left Left, lower left Down, lower right Right. The direction is
 // taken from the whole way the finger has gone since the swipe began, once that way is `Margin`
 // canvas units long, so a slow start or a wobbling first frame does not decide it. One swipe gives
-// at most one event; the swipe ends when the finger rests for a frame or when a new finger touches
-// the screen (quick swipes one after the other never rest).
+// at most one event; the swipe ends when the finger rests or when a new finger touches the screen
+// (quick swipes one after the other never rest). A rest is a stillness of `kRestSeconds` of frame
+// time, not one frame: on fast screens, and with touch reports that come late, frames without a
+// movement fall in the middle of one moving swipe.
 class TouchSwipeDetector : public Platform::ComponentOf<TouchSwipeDetector, InputDetector> {
  public:
   static constexpr std::string_view kTypeName = "TouchSwipeDetector";
   static constexpr float MARGIN_IN_DEGREE = 5;
   static constexpr float MIN_DIRECTION = 0;
+  // Longer than the gap between two touch reports of a moving finger, even a late one (reports
+  // come at 60 Hz or more), and shorter than the pause a player makes between two swipes.
+  static constexpr double kRestSeconds = 0.06;
 
   // The shortest swipe that counts, in canvas units: the same length of finger on every screen.
   float Margin = 30;
@@ -33,6 +38,7 @@ class TouchSwipeDetector : public Platform::ComponentOf<TouchSwipeDetector, Inpu
   float ScaleFactor() const;
   long long touchId_ = -1;  // the finger of the current swipe
   float marginPixels_ = 0;  // Margin on this screen, taken when the swipe begins
+  double lastMoved_ = 0;    // frame time of the finger's last movement
 };
 
 }  // namespace Commons::Inputs

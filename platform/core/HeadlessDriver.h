@@ -51,8 +51,8 @@ class HeadlessDriver {
   // A finger put down at `from`, moved to `to` over `frames` frames, then lifted.
   void Swipe(Vec2 from, Vec2 to, int frames = 3);
   // A finger's path, one point per frame: put down at the first point and run a frame, moved to
-  // each next point and run a frame, then lifted and run a frame. A point repeated is a finger
-  // that rests for a frame.
+  // each next point and run a frame, then lifted and run a frame. A point repeated is a frame in
+  // which the finger did not move.
   void TouchPath(std::span<const Vec2> path, long long finger = 1);
 
   // --- look-up ---

@@ -25,8 +25,11 @@ class Input {
   void Withhold() { withheld_ = true; }
   Vec2 TouchPosition(int index = 0) const { return touches_.at(index).position; }
   Vec2 TouchDelta(int index = 0) const { return touches_.at(index).delta; }
-  // The platform's id of a touch: a new finger on the screen has a new id.
+  // The platform's id of a touch. Fingers on the screen at once have different ids, but a new
+  // finger may get the id of one lifted before (Android numbers them from 0).
   long long TouchId(int index = 0) const { return touches_.at(index).id; }
+  // The touch came down since the last frame.
+  bool TouchBegan(int index = 0) const { return touches_.at(index).fresh; }
 
   // --- fed by the platform ---
   // Clears the per-frame edges (released keys, pressed/released pointer, touch movement).

@@ -1,7 +1,7 @@
 // Finger and mouse swipes on the real "Game" scene, played as a player's hand would: paths with
-// slow starts, drift and jitter, at 30 and 60 frames per second, on three phone shapes. The board
-// stands on its corner: a swipe towards the upper right edge is Up, upper left Left, lower left
-// Down and lower right Right.
+// slow starts, drift and jitter, at 30 to 120 frames per second, with touch reports that come late
+// or not at all for a while, on three phone shapes. The board stands on its corner: a swipe
+// towards the upper right edge is Up, upper left Left, lower left Down and lower right Right.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,11 +102,11 @@ class GameScreenSwipe : public ::testing::Test, public GameScreenFixture {
   }
 
   // The cell holding the 8, the only tile that no spawn can make.
-  std::string CellOfTheEight() {
-    const Rows rows = Values();
+  std::string CellOfTheEight() { return CellOfTheEight(*Screen().Model.Board); }
+  static std::string CellOfTheEight(const ProjectTesselle::Board& board) {
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 4; ++x)
-        if (rows[y][x] == 8) return GameScene::TileName(y, x);
+        if (board.At(y, x).Value == 8) return GameScene::TileName(y, x);
     return "";
   }
 };
@@ -134,6 +134,107 @@ TEST_F(GameScreenSwipe, EveryFingerPathPlaysTheMoveOfItsDiagonalOnEveryPhoneShap
         // One swipe, one move: a single step back finds the 8 where it started.
         const ProjectTesselle::Game before = Screen().Core->Undo();
         EXPECT_EQ(before.Board->At(1, 1).Value, 8) << "more than one move was played";
+      }
+    }
+  }
+}
+
+// A hand as a touch screen reports it: straight strokes of the finger, reported at the screen's
+// touch rate with some timing jitter, and read by frames at their own rate. A frame that no report
+// reached sees the finger where it was, although it is still on its way.
+struct Hand {
+  const char* name;
+  int fps;
+  float touchHz;
+  float jitterMs;              // each report comes up to this much early or late
+  float gapMs;                 // the longest time without a report in the middle of each stroke
+  std::vector<float> strokes;  // the direction of each stroke, in degrees; a second one goes back,
+                               // so that its move can always be played
+  float pauseMs;               // the finger stays still between two strokes
+  int moves;
+  const char* firstLands;      // the cell of the 8 after the first move
+};
+
+const Hand kHands[] = {
+    {"120 fps, touches reported at 60 Hz", 120, 60, 0, 0, {45}, 0, 1, "0x1"},
+    {"120 fps, touches at 60 Hz, 4 ms late or early", 120, 60, 4, 0, {135}, 0, 1, "1x0"},
+    {"60 fps, touches at 60 Hz, 7 ms late or early", 60, 60, 7, 0, {225}, 0, 1, "3x1"},
+    {"90 fps, touches at 60 Hz", 90, 60, 3, 0, {315}, 0, 1, "1x3"},
+    {"60 fps, 50 ms without a report in the middle", 60, 60, 2, 50, {45}, 0, 1, "0x1"},
+    {"120 fps, touches at 120 Hz, 50 ms without a report in the middle", 120, 120, 2, 50, {225}, 0, 1, "3x1"},
+    {"60 fps, up and right, a pause of 150 ms, back down and left", 60, 60, 2, 0, {45, 225}, 150, 2, "0x1"},
+    {"120 fps, up and left, a pause of 150 ms, back down and right", 120, 60, 2, 0, {135, 315}, 150, 2, "1x0"},
+    {"30 fps, down and right, a pause of 150 ms, back up and left", 30, 60, 2, 0, {315, 135}, 150, 2, "1x3"},
+    {"60 fps, down and left, a pause of 100 ms, back up and right", 60, 120, 0, 0, {225, 45}, 100, 2, "3x1"},
+};
+
+// The finger's position on each frame of a hand: strokes of a quarter of the board's width in a
+// fifth of a second each, the first centred on the board.
+std::vector<Vec2> FramesOf(const Hand& h, Platform::Rect board, std::uint32_t seed) {
+  struct Report {
+    float time;
+    Vec2 at;
+  };
+  constexpr float kStrokeSeconds = 0.2f;
+  auto wayOf = [&](float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    return Vec2{std::cos(radians), std::sin(radians)} * (0.25f * board.width);
+  };
+  const Vec2 centre{board.x + board.width / 2, board.y + board.height / 2};
+  Vec2 from = centre - wayOf(h.strokes.front()) * 0.5f;
+  const Vec2 down{std::round(from.x), std::round(from.y)};
+  std::vector<Report> reports;
+  float start = 0;
+  for (float degrees : h.strokes) {
+    const Vec2 way = wayOf(degrees);
+    const float gapFrom = std::ceil(0.4f * kStrokeSeconds * h.touchHz) / h.touchHz;
+    const float gapTo = gapFrom + h.gapMs / 1000 - 1e-4f;
+    for (int i = 1;; ++i) {
+      const float t = static_cast<float>(i) / h.touchHz;
+      if (t > kStrokeSeconds + 0.5f / h.touchHz) break;
+      if (t > gapFrom + 1e-4f && t < gapTo) continue;
+      seed = seed * 1664525u + 1013904223u;
+      const float late = h.jitterMs / 1000 * (static_cast<float>(seed >> 8) / static_cast<float>(1u << 23) - 1);
+      const Vec2 at = from + way * std::min(1.0f, t / kStrokeSeconds);
+      reports.push_back({start + t + late, {std::round(at.x), std::round(at.y)}});
+    }
+    from = from + way;
+    start += kStrokeSeconds + h.pauseMs / 1000;
+  }
+  std::vector<Vec2> frames{down};
+  std::size_t next = 0;
+  const float frame = 1.0f / static_cast<float>(h.fps);
+  for (int k = 1; next < reports.size(); ++k) {
+    Vec2 at = frames.back();
+    while (next < reports.size() && reports[next].time <= static_cast<float>(k) * frame) at = reports[next++].at;
+    frames.push_back(at);
+  }
+  return frames;
+}
+
+// Still frames in the middle of one stroke do not split it into two moves; a real pause does.
+TEST_F(GameScreenSwipe, OnlyAPauseOfTheFingerEndsItsSwipeNotAFrameWithoutAReport) {
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 2400}, std::pair{540, 1260}}) {
+    runtime.SetScreenSize(width, height);
+    Open(StoryChapter(102));
+    for (const Hand& h : kHands) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ": " + h.name);
+      driver.Clock().SetStep(1.0f / static_cast<float>(h.fps));
+      SetBoard(kEightInTheMiddle);
+      const std::vector<Vec2> frames = FramesOf(h, BoardOnScreen(), 14);
+      ASSERT_NE(std::adjacent_find(frames.begin(), frames.end()), frames.end()) << "no frame without a report";
+      driver.TouchPath(frames);
+      driver.StepFrames(2);
+      // Step back through the moves played, back to the board the hand began on.
+      std::vector<std::string> cells{CellOfTheEight()};  // after the last move first
+      for (bool more = Screen().Model.CanUndo; more;) {
+        const ProjectTesselle::Game before = Screen().Core->Undo();
+        cells.push_back(CellOfTheEight(*before.Board));
+        more = before.CanUndo;
+      }
+      EXPECT_EQ(cells.size() - 1, static_cast<std::size_t>(h.moves));
+      if (cells.size() > 1) {
+        EXPECT_EQ(cells[cells.size() - 2], h.firstLands);
       }
     }
   }

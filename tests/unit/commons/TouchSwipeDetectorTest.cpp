@@ -52,7 +52,8 @@ class TouchFixture : public ::testing::Test {
       driver.StepFrame();
     }
   }
-  void Rest() { driver.StepFrame(); }
+  // The finger stays still long enough to end its swipe.
+  void Rest() { driver.StepSeconds(0.1f); }
 };
 
 }  // namespace
@@ -68,7 +69,7 @@ TEST_F(TouchFixture, OneEventPerSwipeOnceTheFingerHasGoneTheMargin) {
   MoveBy({-10, 5}, 3);  // still the same swipe
   EXPECT_EQ(fired, "U");
 
-  Rest();  // the finger rests a frame: the swipe is over
+  Rest();  // the swipe is over
   EXPECT_FALSE(detector->swiping);
   MoveBy({-10, 5}, 2);  // about 153 degrees
   EXPECT_EQ(fired, "UL");
@@ -101,7 +102,28 @@ TEST_F(TouchFixture, TheDirectionIsThatOfTheWholeWaySinceTheSwipeBegan) {
     EXPECT_EQ(fired, c.expected);
     driver.TouchUp(kFinger);
     Rest();
-    Put({270, 480});  // a resting frame ends the swipe
+  }
+}
+
+// On fast screens, or when a touch report comes late, frames without a movement fall in the middle
+// of one moving swipe; only a stillness of some time is a rest, whatever the frame rate.
+TEST_F(TouchFixture, FramesWithoutMovementInTheMiddleOfASwipeAreNoRest) {
+  struct Case {
+    int fps;
+    int stillFrames;
+    const char* expected;
+  };
+  const Case cases[] = {{120, 1, "U"}, {120, 6, "U"}, {120, 8, "UL"}, {60, 1, "U"}, {60, 3, "U"},
+                        {60, 4, "UL"},  {30, 1, "U"},  {30, 2, "UL"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fps) + " fps, " + std::to_string(c.stillFrames) + " still frames");
+    driver.Clock().SetStep(1.0f / static_cast<float>(c.fps));
+    fired.clear();
+    Put({270, 480});
+    MoveBy({5, 5}, 3);
+    driver.StepFrames(c.stillFrames);
+    MoveBy({-10, 5}, 3);  // a new swipe, if the still frames were a rest, towards the upper left
+    EXPECT_EQ(fired, c.expected);
     driver.TouchUp(kFinger);
     Rest();
   }
@@ -156,10 +178,11 @@ TEST_F(TouchFixture, SilentUntilAllHandlersAreSet) {
 }
 
 TEST_F(TouchFixture, EachNewFingerStartsANewSwipeEvenWithoutARestingFrame) {
-  // Quick flicks: the finger moves in the frame it comes down and leaves without resting.
+  // Quick flicks: the finger moves in the frame it comes down and leaves without resting. Some
+  // platforms give every finger a new id, others give the first finger on the screen always the same.
   long long id = 100;
-  auto flick = [&](Vec2 from, Vec2 step) {
-    ++id;
+  auto flick = [&](Vec2 from, Vec2 step, bool newId) {
+    if (newId) ++id;
     driver.TouchDown(id, from);
     driver.TouchMove(id, from + step);
     driver.StepFrame();
@@ -168,7 +191,12 @@ TEST_F(TouchFixture, EachNewFingerStartsANewSwipeEvenWithoutARestingFrame) {
     driver.TouchUp(id);
     driver.StepFrame();
   };
-  flick({270, 480}, {10, 10});
-  flick({270, 480}, {-10, 5});
-  EXPECT_EQ(fired, "UL");
+  for (bool newId : {true, false}) {
+    SCOPED_TRACE(newId ? "a new id for each finger" : "the same id for each finger");
+    fired.clear();
+    flick({270, 480}, {10, 10}, newId);
+    flick({270, 480}, {-10, 5}, newId);
+    flick({270, 480}, {-10, -5}, newId);
+    EXPECT_EQ(fired, "ULD");
+  }
 }
