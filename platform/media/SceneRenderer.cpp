@@ -200,10 +200,12 @@ bool SceneRenderer::Draw(const Scene& scene) {
 
 void SceneRenderer::Replay(SDL_Rect area, SDL_Color background) {
   // Nothing under the last step that covers the whole area with opaque pixels can show.
-  std::size_t first = shown_.size();
-  while (first > 0 && !(!shown_[first - 1].blend && Contains(shown_[first - 1].Bounds(), area))) --first;
-  const bool covered = first > 0;
-  if (covered) --first;
+  std::size_t first = 0;
+  bool covered = false;
+  for (std::size_t i = shown_.size(); i-- > 0 && !covered;) {
+    covered = !shown_[i].blend && Contains(shown_[i].Bounds(), area);
+    if (covered) first = i;
+  }
   SDL_RenderSetClipRect(renderer_, &area);
   if (!covered) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

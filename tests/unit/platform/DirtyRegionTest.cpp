@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,9 @@ DrawCommand Fill(int x, int y, int w, int h, std::uint8_t r = 10) {
 }
 
 std::string Describe(const DirtyRegion& region) {
-  std::string out;
-  for (const SDL_Rect& r : region.Rects())
-    out += "[" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
-           std::to_string(r.h) + "]";
-  return out;
+  std::ostringstream out;
+  for (const SDL_Rect& r : region.Rects()) out << "[" << r.x << "," << r.y << " " << r.w << "x" << r.h << "]";
+  return out.str();
 }
 
 TEST(DirtyRegionTest, ChangedStepsCountWhereTheyWereAndWhereTheyAre) {
