@@ -10,6 +10,7 @@
 #include "commons/ui/ColorHelper.h"
 #include "commons/ui/LanguageCodes.h"
 #include "commons/ui/StyleProvider.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
@@ -45,6 +46,17 @@ std::shared_ptr<Commons::UI::Theme> ThemeOf(const ThemeData& row, const std::str
   return theme;
 }
 
+// The file's rows; none, with one log line, when the file is missing or damaged as a whole, so that
+// the built-in theme serves and the game still opens.
+std::vector<ThemeData> Rows(const ThemeDataloader& loader) {
+  try {
+    return loader.Load().themes;
+  } catch (const Platform::ResourceError& e) {
+    Platform::Log::Error(std::string(e.what()) + "; using the built-in theme");
+    return {};
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Commons::UI::IStyleProvider> Main::InitThemeProvider() {
@@ -60,7 +72,7 @@ std::unique_ptr<Commons::UI::IStyleProvider> Main::InitThemeProvider() {
 
   const ThemeDataloader loader;
   std::vector<std::string> loaded;
-  for (const ThemeData& row : loader.Load().themes) {
+  for (const ThemeData& row : Rows(loader)) {
     auto theme = ThemeOf(row, loader.JSONPath);
     if (!theme) continue;
     provider->ConfigTheme(row.name, std::move(theme));

@@ -64,7 +64,12 @@ void TranslateUIProvider::InitializeLocaleLabels() {
   Languages.clear();
   const std::optional<std::string> text = Platform::ResourceStore::Current().LoadText(kLocales);
   if (!text || text->empty()) return;
-  Languages = Platform::RecordMapper::FromText<std::vector<Commons::UI::Language>>(*text, kLocales);
+  try {
+    Languages = Platform::RecordMapper::FromText<std::vector<Commons::UI::Language>>(*text, kLocales);
+  } catch (const Platform::ResourceError& e) {
+    // Without the list the chooser offers nothing; the texts themselves still come.
+    Platform::Log::Error(std::string(e.what()) + "; the language chooser is empty");
+  }
 }
 
 std::optional<Commons::UI::Language> TranslateUIProvider::Language(std::string_view code) const {

@@ -115,11 +115,14 @@ void GameScene::InitBindView() {
   WinAnimation = &SceneObjectExtensions::FindChild(own, "WinAnimation", true);
   WinAnimation->SetActive(false);
 
-  // The card collection of this chapter, shown by the cards button.
-  const SceneObject& cardTemplate = Platform::SceneFile::LoadTemplate("Prefabs/CardDialog");
-  CardDialog = &SceneObject::Instantiate(cardTemplate, UICanvasObject());
-  CardDialog->SetActive(false);
-  CardDialog->AddComponent<::CardDialog>();
+  // The card collection of this chapter, shown by the cards button. A damaged template costs only
+  // the collection (logged, and again when the button is pressed): the rest of the screen is set up.
+  Platform::Runtime::Guard("GameScene card collection", [this] {
+    const SceneObject& cardTemplate = Platform::SceneFile::LoadTemplate("Prefabs/CardDialog");
+    CardDialog = &SceneObject::Instantiate(cardTemplate, UICanvasObject());
+    CardDialog->SetActive(false);
+    CardDialog->AddComponent<::CardDialog>();
+  });
 }
 
 void GameScene::InitStyle() {

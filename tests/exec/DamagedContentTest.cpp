@@ -10,8 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <mutex>
-#include <set>
+#include <atomic>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -150,26 +149,15 @@ bool Essential(const std::string& file, const std::string& scene) {
          file == "admob.json";
 }
 
-// Damage that still takes a screen down, not mended yet: these rows must not crash or hang, but
-// they are reported instead of failed while the screen does not stand, the run stops with a line
-// naming the file, or a line does not name it.
-bool Open(const Case& c) {
-  return c.file == "themes.json" || c.file == "i18n/locales.json" || c.file == "i18n/locale-en.json" ||
-         c.file == "Prefabs/CardDialog.json" || (c.damage == "garbage" && fs::path(c.file).extension() == ".png");
-}
-
 TEST(DamagedContent, EveryDamagedFileIsNamedAndTheRestOfTheGameKeepsWorking) {
   const std::vector<Case> cases = ContentCases();
   const fs::path work = kResources.parent_path() / ("damaged-content-" + std::to_string(::getpid()));
   std::vector<std::future<std::vector<std::string>>> running;
   std::atomic<int> passed{0};
-  std::mutex report;
-  std::set<std::string> openRows;
   // One case: damage a linked copy, play both screens, return the faults seen.
   const auto check = [&](std::size_t index) {
     const Case& c = cases[index];
     std::vector<std::string> faults;
-    std::vector<std::string> open;  // reported only
     const fs::path scratch = work / std::to_string(index);
     TestSupport::LinkedResources copy(kResources, scratch / "resources");
     const fs::path target = copy.Root() / c.file;
@@ -180,27 +168,21 @@ TEST(DamagedContent, EveryDamagedFileIsNamedAndTheRestOfTheGameKeepsWorking) {
       const Seen seen = Play(copy.Root(), scene, kNoHelp, scratch);
       const std::string where = c.file + " " + c.damage + " on " + scene + ": ";
       const bool named = Lower(seen.outcome.log).find(ResourceName(c.file)) != std::string::npos;
-      std::vector<std::string> soft;
       if (seen.outcome.timedOut) faults.push_back(where + "hung");
       else if (seen.outcome.signal != 0) faults.push_back(where + "killed by signal " + std::to_string(seen.outcome.signal));
       else if (seen.outcome.exitCode != 0 && !(Essential(c.file, scene) && named))
-        (named ? soft : faults).push_back(where + "exit code " + std::to_string(seen.outcome.exitCode) + ": " + seen.outcome.log);
+        faults.push_back(where + "exit code " + std::to_string(seen.outcome.exitCode) + ": " + seen.outcome.log);
       if (seen.outcome.log.find("Sanitizer") != std::string::npos || seen.outcome.log.find("runtime error") != std::string::npos)
         faults.push_back(where + "a sanitizer report");
       for (const std::string& line : seen.errors) {
         const std::string lower = Lower(line);
         const bool itsOwn = lower.find(ResourceName(c.file)) != std::string::npos ||
                             (c.damage == "unknown names" && lower.find("zz-unknown") != std::string::npos);
-        if (!itsOwn) soft.push_back(where + "a line not naming it: " + line);
+        if (!itsOwn) faults.push_back(where + "a line not naming it: " + line);
       }
-      if (!seen.soundSwitched && !Essential(c.file, scene)) soft.push_back(where + "the settings did not switch the sound");
-      for (std::string& fault : soft) (Open(c) ? open : faults).push_back(std::move(fault));
+      if (!seen.soundSwitched && !Essential(c.file, scene)) faults.push_back(where + "the settings did not switch the sound");
     }
-    if (faults.empty() && open.empty()) ++passed;
-    {
-      const std::lock_guard lock(report);
-      if (!open.empty()) openRows.insert(c.file + " " + c.damage);
-    }
+    if (faults.empty()) ++passed;
     return faults;
   };
   std::vector<std::string> faults;
@@ -212,8 +194,7 @@ TEST(DamagedContent, EveryDamagedFileIsNamedAndTheRestOfTheGameKeepsWorking) {
   }
   fs::remove_all(work);
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
-  std::printf("%d of %zu damaged files pass on both screens; still open:\n", passed.load(), cases.size());
-  for (const std::string& row : openRows) std::printf("  %s\n", row.c_str());
+  std::printf("%d of %zu damaged files pass on both screens\n", passed.load(), cases.size());
 }
 
 TEST(DamagedContent, DamagedPreferencesKeepEveryScreenWorking) {
