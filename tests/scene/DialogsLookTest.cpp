@@ -102,8 +102,9 @@ TEST_P(DialogsLook, EveryDialogFitsInEveryLanguageInLightAndDarkThemes) {
   EXPECT_EQ(turn, 14u) << "every shipped language";
 }
 
-// The default window, and a tall phone whose canvas is narrower than the reference.
-INSTANTIATE_TEST_SUITE_P(Screens, DialogsLook, ::testing::Values(Screen{540, 960}, Screen{540, 1200}),
+// The default window, a tall phone whose canvas is narrower than the reference, a 3:4 phone and a
+// 3:4 tablet.
+INSTANTIATE_TEST_SUITE_P(Screens, DialogsLook, ::testing::Values(Screen{540, 960}, Screen{540, 1200}, Screen{600, 800}, Screen{1200, 1600}),
                          [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 }  // namespace
