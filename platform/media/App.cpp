@@ -79,59 +79,91 @@ void Poll(EventTranslator& events, const Window& window, Device& device, SceneRe
 }
 }  // namespace
 
-int App::Run() {
-  const std::filesystem::path root = options_.resources ? *options_.resources : ResourceStore::DefaultRoot();
-  if (!std::filesystem::is_directory(root))
-    throw ResourceError("resource folder " + root.string() + " not found; pass --resources DIR");
-  ResourceStore store(root);
-  CurrentScope<ResourceStore> storeScope(store);
-  PreferenceStore prefs(options_.prefs ? *options_.prefs : PreferenceStore::DefaultFolder());
-  CurrentScope<PreferenceStore> prefsScope(prefs);
-  SaveOnExit saveOnExit(prefs);
-
-  WindowOptions windowOptions;
-  windowOptions.headless = options_.headless;
-  // Off-screen runs are silent unless SDL_AUDIODRIVER asks for a device.
-  const bool sound = !options_.headless || std::getenv("SDL_AUDIODRIVER") != nullptr;
-  Window window(windowOptions);
-  std::optional<AudioDevice> audio;
-  if (sound) audio.emplace();
-  RegisterMediaComponents();
-  // Declared after the window and the audio: the runtime and its scene go first.
-  auto runtime = std::make_unique<Runtime>();
-  runtime->SetDevice(std::make_unique<DesktopDevice>(&window));
-  Device& device = runtime->GetDevice();
-  runtime->SetScreenSize(window.PixelWidth(), window.PixelHeight());
-  PointerDispatcher dispatcher(*runtime);
-  SceneRenderer renderer(window.Renderer());
-  EventTranslator events(runtime->GetInput());
-
-  std::optional<InputScript> script;
-  if (options_.input) script = InputScript::Load(*options_.input);
-
-  runtime->LoadScene(PickScene(options_.scene));
-
-  // Runs with a frame count step a fixed clock so that they give the same frames every time.
-  FixedClock fixed(1.0f / static_cast<float>(device.TargetFrameRate() > 0 ? device.TargetFrameRate() : 60));
-  RealClock real(device);
-  Clock& clock = options_.frames ? static_cast<Clock&>(fixed) : static_cast<Clock&>(real);
-
-  float dt = fixed.Step();
-  long long frame = 0;
-  while (true) {
-    if (script) script->Feed(frame, *runtime);
-    Poll(events, window, device, renderer);
+// Everything a run holds, in the order it is opened; members go in reverse, so the runtime and
+// its scene go before the window and the audio, and the preferences are saved last.
+struct App::Session {
+  explicit Session(const AppOptions& options)
+      : root(options.resources ? *options.resources : ResourceStore::DefaultRoot()),
+        store(CheckedRoot(root)),
+        storeScope(store),
+        prefs(options.prefs ? *options.prefs : PreferenceStore::DefaultFolder()),
+        prefsScope(prefs),
+        saveOnExit(prefs),
+        window(MakeWindowOptions(options)) {
+    // Off-screen runs are silent unless SDL_AUDIODRIVER asks for a device.
+    if (!options.headless || std::getenv("SDL_AUDIODRIVER") != nullptr) audio.emplace();
+    RegisterMediaComponents();
+    runtime = std::make_unique<Runtime>();
+    runtime->SetDevice(std::make_unique<DesktopDevice>(&window));
     runtime->SetScreenSize(window.PixelWidth(), window.PixelHeight());
-    runtime->Step(dt);
-    // A frame like the last one is not drawn, and the window keeps showing it.
-    const bool drawn = renderer.Draw(runtime->ActiveScene());
-    ++frame;
-    const bool last = options_.frames && frame >= *options_.frames;
-    if (last && options_.screenshot) Screenshot::Capture(window.Renderer()).SavePng(*options_.screenshot);
-    if (drawn) window.Present();
-    if (last || device.QuitRequested()) break;
-    dt = clock.NextFrame();
+    dispatcher.emplace(*runtime);
+    renderer.emplace(window.Renderer());
+    events.emplace(runtime->GetInput());
+    if (options.input) script = InputScript::Load(*options.input);
   }
+
+  static const std::filesystem::path& CheckedRoot(const std::filesystem::path& root) {
+    if (!std::filesystem::is_directory(root))
+      throw ResourceError("resource folder " + root.string() + " not found; pass --resources DIR");
+    return root;
+  }
+  static WindowOptions MakeWindowOptions(const AppOptions& options) {
+    WindowOptions w;
+    w.headless = options.headless;
+    return w;
+  }
+
+  std::filesystem::path root;
+  ResourceStore store;
+  CurrentScope<ResourceStore> storeScope;
+  PreferenceStore prefs;
+  CurrentScope<PreferenceStore> prefsScope;
+  SaveOnExit saveOnExit;
+  Window window;
+  std::optional<AudioDevice> audio;
+  std::unique_ptr<Runtime> runtime;
+  std::optional<PointerDispatcher> dispatcher;
+  std::optional<SceneRenderer> renderer;
+  std::optional<EventTranslator> events;
+  std::optional<InputScript> script;
+};
+
+App::App(AppOptions options) : options_(std::move(options)), session_(std::make_unique<Session>(options_)) {
+  session_->runtime->LoadScene(PickScene(options_.scene));
+}
+
+App::~App() = default;
+
+Runtime& App::GetRuntime() { return *session_->runtime; }
+
+float App::FixedStep() const {
+  const int fps = session_->runtime->GetDevice().TargetFrameRate();
+  return 1.0f / static_cast<float>(fps > 0 ? fps : 60);
+}
+
+bool App::Frame(float dt) {
+  Session& s = *session_;
+  Runtime& runtime = *s.runtime;
+  if (s.script) s.script->Feed(frame_, runtime);
+  Poll(*s.events, s.window, runtime.GetDevice(), *s.renderer);
+  runtime.SetScreenSize(s.window.PixelWidth(), s.window.PixelHeight());
+  runtime.Step(dt);
+  // A frame like the last one is not drawn, and the window keeps showing it.
+  const bool drawn = s.renderer->Draw(runtime.ActiveScene());
+  ++frame_;
+  const bool last = options_.frames && frame_ >= *options_.frames;
+  if (last && options_.screenshot) Screenshot::Capture(s.window.Renderer()).SavePng(*options_.screenshot);
+  if (drawn) s.window.Present();
+  return !last && !runtime.GetDevice().QuitRequested();
+}
+
+int App::Run() {
+  // Runs with a frame count step a fixed clock so that they give the same frames every time.
+  FixedClock fixed(FixedStep());
+  RealClock real(session_->runtime->GetDevice());
+  Clock& clock = options_.frames ? static_cast<Clock&>(fixed) : static_cast<Clock&>(real);
+  float dt = fixed.Step();
+  while (Frame(dt)) dt = clock.NextFrame();
   return 0;
 }
 

@@ -1,24 +1,44 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/media/AppOptions.h"
 
 namespace Platform {
 
-// The game's run: resources, preferences, window, sound, runtime and the frame loop
-// (poll input -> runtime step -> draw -> present when something was drawn -> wait for the frame
-// time).
+class Runtime;
+
+// The game's run: resources, preferences, window, sound and runtime, and one frame at a time
+// (input -> runtime step -> draw -> present when something was drawn). The desktop's Run waits out the frame time between
+// frames; a host that owns the frame loop (the browser's animation frames) calls Frame itself.
 class App {
  public:
   // The scene opened when the one asked for is not in the resources.
   static constexpr const char* kFallbackScene = "Gallery";
 
-  explicit App(AppOptions options) : options_(std::move(options)) {}
+  // Opens everything and loads the first scene. Start-up failures (no display, no such
+  // resources) throw.
+  explicit App(AppOptions options);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
-  // Returns the process exit code. Start-up failures (no display, no such resources) throw.
+  // Runs one frame of `dt` seconds. Returns false once the run is over (quit asked, or the frame
+  // count of the options reached).
+  bool Frame(float dt);
+  // The duration to give the first frame (and every frame of a run with a frame count).
+  float FixedStep() const;
+
+  // Frames until the run is over, each lasting as the clock says. Returns the process exit code.
   int Run();
 
+  Runtime& GetRuntime();
+
  private:
+  struct Session;
   AppOptions options_;
+  std::unique_ptr<Session> session_;
+  long long frame_ = 0;
 };
 
 }  // namespace Platform
