@@ -9,6 +9,9 @@
 #include "platform/core/Errors.h"
 #include "platform/media/App.h"
 #include "platform/media/AppOptions.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebHost.h"
+#endif
 #include "screens/game/RegisterGameScreen.h"
 #include "screens/menu/RegisterMenuScreen.h"
 
@@ -27,7 +30,12 @@ int main(int argc, char** argv) {
     RegisterGameScreen();
     RegisterMenuScreen();
     RegisterDialogs();
+#ifdef __EMSCRIPTEN__
+    Platform::WebHost::Start(options);
+    return 0;
+#else
     return Platform::App(options).Run();
+#endif
   } catch (const Platform::ArgumentError& e) {
     std::fprintf(stderr, "tesselle: %s (--help lists the options)\n", e.what());
     return 2;

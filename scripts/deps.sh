@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages the project builds with are installed.
+# Makes sure the Debian packages the project builds with are installed, and those named as
+# arguments (the browser build's).
 # As root it installs what is missing; otherwise it prints the one apt-get line to run and fails.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core librsvg2-bin python3
+  "$@"
 )
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 if [ "${FUZZ:-0}" = 1 ]; then PACKAGES+=(clang libclang-rt-14-dev); fi

@@ -260,6 +260,7 @@ bool PreferenceStore::Save() noexcept {
     failuresLogged_.clear();
     Protect([] { return std::string("preferences"); }, [&] { Log::Info("preferences " + file_.string() + " saved again"); });
   }
+  if (savedListener_) Protect([] { return std::string("after saving preferences"); }, savedListener_);
   return true;
 }
 

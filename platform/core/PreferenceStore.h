@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -54,6 +55,10 @@ class PreferenceStore {
 
   const std::filesystem::path& File() const;
 
+  // Called after every successful Save(); where the file system is not lasting storage itself (a
+  // browser page), this is where the file is copied to it. An error it throws is logged.
+  void SetSavedListener(std::function<void()> listener) { savedListener_ = std::move(listener); }
+
  protected:
   // Runs after the temporary file is written and synced and before it replaces the old file.
   // Tests override it to play a crash at the worst moment.
@@ -69,6 +74,7 @@ class PreferenceStore {
   std::map<std::string, std::string> strings_;
   std::map<std::string, int32_t> ints_;
   bool unsaved_ = false;
+  std::function<void()> savedListener_;
   std::set<std::string> failuresLogged_;  // kinds of save failure logged since the last good save
 };
 

@@ -16,6 +16,10 @@ float RealClock::NextFrame() {
     const auto due = last_ + frame;
     if (Steady::now() < due) std::this_thread::sleep_until(due);
   }
+  return Elapsed();
+}
+
+float RealClock::Elapsed() {
   const auto now = Steady::now();
   const float dt = std::chrono::duration<float>(now - last_).count();
   last_ = now;

@@ -15,6 +15,8 @@ class RealClock : public Clock {
  public:
   explicit RealClock(const Device& device, float maxStep = 0.25f);
   float NextFrame() override;
+  // The duration since the last frame, without waiting: for hosts whose own frames set the pace.
+  float Elapsed();
 
  private:
   using Steady = std::chrono::steady_clock;

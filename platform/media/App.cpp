@@ -23,6 +23,9 @@
 #include "platform/media/SceneRenderer.h"
 #include "platform/media/Screenshot.h"
 #include "platform/media/Window.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebDevice.h"
+#endif
 
 namespace Platform {
 
@@ -94,7 +97,11 @@ struct App::Session {
     if (!options.headless || std::getenv("SDL_AUDIODRIVER") != nullptr) audio.emplace();
     RegisterMediaComponents();
     runtime = std::make_unique<Runtime>();
+#ifdef __EMSCRIPTEN__
+    runtime->SetDevice(std::make_unique<WebDevice>(&window));
+#else
     runtime->SetDevice(std::make_unique<DesktopDevice>(&window));
+#endif
     runtime->SetScreenSize(window.PixelWidth(), window.PixelHeight());
     dispatcher.emplace(*runtime);
     renderer.emplace(window.Renderer());

@@ -315,6 +315,32 @@ TEST(PreferenceStore, AFailedSaveIsLoggedOncePerKindKeepsTheValuesAndTheNextSave
   }
 }
 
+TEST(PreferenceStore, TheSavedListenerHearsGoodSavesOnlyAndItsErrorsAreLogged) {
+  TempFolder folder;
+  PreferenceStore store(folder.Path());
+  int heard = 0;
+  store.SetSavedListener([&] {
+    ++heard;
+    EXPECT_TRUE(fs::exists(store.File())) << "the file is in place when the listener runs";
+  });
+  store.SetInt("a", 1);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(heard, 1);
+
+  PreferenceStore blocked(folder.Path() / "other");
+  folder.Write("other/prefs.json/inside", "x");  // a folder where the file must go
+  blocked.SetSavedListener([&] { ++heard; });
+  LogCapture log;
+  blocked.SetInt("a", 1);
+  EXPECT_FALSE(blocked.Save());
+  EXPECT_EQ(heard, 1) << "a failed save is not announced";
+
+  store.SetSavedListener([] { throw std::runtime_error("storage gone"); });
+  EXPECT_TRUE(store.Save()) << "the file was saved; the listener's failure is its own";
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_NE(log.lines.back().text.find("storage gone"), std::string::npos);
+}
+
 TEST(PreferenceStoreCurrent, ThrowsWhenUnsetAndSettingHandsBackTheStoreItReplaces) {
   TempFolder folder;
   PreferenceStore store(folder.Path());

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds the libraries of the browser build with emcc from Debian's source packages, at the versions
+# the desktop build links, into a cache folder (TESSELLE_WEB_CACHE, default ~/.cache/tesselle-web).
+# Prints the install prefix on its last line. A prefix is rebuilt only when a version, emcc or this
+# script changes; the system's apt set-up is untouched (a private apt configuration holds the
+# deb-src entries).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+CACHE=${TESSELLE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tesselle-web}
+JOBS=${JOBS:-$(nproc)}
+export NODE_PATH=/usr/share/nodejs  # emcc's optimiser needs acorn from here
+
+# Binary package whose source package (and version) is built.
+BINARIES=(nlohmann-json3-dev libfreetype-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
+
+sources=()
+for b in "${BINARIES[@]}"; do
+  sources+=("$(dpkg-query -W -f='${source:Package}=${source:Version}' "$b")")
+done
+key=$( (emcc --version | sed -n 1p; printf '%s\n' "${sources[@]}"; cat "$0") | sha256sum | cut -c1-16)
+PREFIX="$CACHE/prefix-$key"
+
+mkdir -p "$CACHE"
+exec 9>"$CACHE/lock"
+flock 9  # another build of the same cache waits here
+if [ -f "$PREFIX/.complete" ]; then
+  echo "$PREFIX"
+  exit 0
+fi
+
+# Private apt configuration: the system's Debian entries as deb-src.
+APT="$CACHE/apt"
+mkdir -p "$APT/sources.list.d" "$APT/lists/partial" "$APT/cache/archives/partial"
+rm -f "$APT"/sources.list.d/*
+for f in /etc/apt/sources.list.d/*.sources; do
+  [ -e "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" > "$APT/sources.list.d/$(basename "$f")"
+done
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -e "$f" ] && sed -n 's/^deb /deb-src /p' "$f" >> "$APT/sources.list.d/system.list"
+done
+apt_private() {
+  apt-get -q -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$APT/sources.list.d" \
+    -o Dir::State::Lists="$APT/lists" -o Dir::Cache="$APT/cache" -o APT::Sandbox::User=root "$@"
+}
+apt_private update >/dev/null
+
+SRC="$CACHE/src"
+rm -rf "$SRC" "$CACHE/build" "$CACHE"/prefix-*
+mkdir -p "$SRC"
+(cd "$SRC" && apt_private source "${sources[@]}" >/dev/null)
+src_dir() {  # the unpacked folder of a source package: <name>-<upstream version>
+  local entry version
+  for entry in "${sources[@]}"; do
+    [ "${entry%%=*}" = "$1" ] || continue
+    version=${entry#*=}
+    version=${version#*:}
+    echo "$SRC/$1-${version%-*}"
+  done
+}
+
+build() {  # build NAME SOURCE_DIR cmake-args...
+  local name=$1 dir=$2
+  shift 2
+  echo "web-libs: building $name" >&2
+  emcmake cmake -S "$dir" -B "$CACHE/build/$name" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@" \
+    >"$CACHE/build-$name.log" 2>&1 \
+    && cmake --build "$CACHE/build/$name" -j "$JOBS" >>"$CACHE/build-$name.log" 2>&1 \
+    && cmake --install "$CACHE/build/$name" >>"$CACHE/build-$name.log" 2>&1 \
+    || { tail -30 "$CACHE/build-$name.log" >&2; echo "web-libs: $name failed (log: $CACHE/build-$name.log)" >&2; exit 1; }
+}
+
+build nlohmann_json "$(src_dir nlohmann-json3)" -DJSON_BuildTests=OFF
+build freetype "$(src_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+build SDL2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# Only what the game loads: PNG pictures (stb_image, built in), TrueType fonts, WAV sounds.
+# With only stb's PNG on nothing is vendored; VENDORED=ON keeps SDL2_image's CMake package from
+# asking for a libpng it does not use.
+build SDL2_image "$(src_dir libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=ON \
+  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+  -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
+  -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_PNG=ON
+build SDL2_ttf "$(src_dir libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+build SDL2_mixer "$(src_dir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
+
+rm -rf "$SRC" "$CACHE/build"
+touch "$PREFIX/.complete"
+echo "$PREFIX"
