@@ -16,6 +16,7 @@ Module['preRun'].push(function () {
 (function () {
   var syncing = false;
   var again = false;
+  var stored = 0;
   // One copy at a time; a save during a copy starts one more when it ends.
   Module['tesselleSyncPrefs'] = function () {
     if (syncing) { again = true; return; }
@@ -23,7 +24,10 @@ Module['preRun'].push(function () {
     FS.syncfs(false, function (error) {
       syncing = false;
       if (error) console.warn('Tesselle: progress could not be stored (' + error + ')');
+      else stored++;
       if (again) { again = false; Module['tesselleSyncPrefs'](); }
     });
   };
+  // How many copies have reached IndexedDB, and whether one is under way.
+  Module['tesselleStorage'] = function () { return { stored: stored, busy: syncing || again }; };
 })();

@@ -8,10 +8,9 @@
 #include <sstream>
 
 #include "platform/core/Errors.h"
-#include "platform/core/LayoutRect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/SceneObject.h"
+#include "platform/core/TapTarget.h"
 
 namespace Platform {
 
@@ -33,36 +32,6 @@ int NumbersOf(const std::string& action) {
   if (action == "close") return 0;
   if (action == "key" || action == "tap-on" || action == "signal") return -1;
   return -2;
-}
-
-// The first active object below `root` (itself excluded) whose name begins with `prefix`.
-SceneObject* FindPrefix(SceneObject& root, std::string_view prefix) {
-  for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-    SceneObject& child = root.Child(i);
-    if (!child.ActiveSelf() || child.IsDestroyed()) continue;
-    if (child.Name().rfind(prefix, 0) == 0) return &child;
-    if (SceneObject* found = FindPrefix(child, prefix)) return found;
-  }
-  return nullptr;
-}
-
-SceneObject* FindPath(Scene& scene, const std::string& path) {
-  std::stringstream parts(path);
-  std::string part;
-  SceneObject* at = nullptr;
-  while (std::getline(parts, part, '/')) {
-    if (at) {
-      at = FindPrefix(*at, part);
-    } else {
-      for (std::size_t i = 0; i < scene.RootCount() && !at; ++i) {
-        SceneObject& root = scene.Root(i);
-        if (!root.ActiveSelf() || root.IsDestroyed()) continue;
-        at = root.Name().rfind(part, 0) == 0 ? &root : FindPrefix(root, part);
-      }
-    }
-    if (!at) return nullptr;
-  }
-  return at;
 }
 
 }  // namespace
@@ -137,15 +106,13 @@ void InputScript::Start(long long frame, const Line& line, Runtime& runtime) {
     float x = line.action == "tap" ? line.numbers[0] : 0;
     float y = line.action == "tap" ? line.numbers[1] : 0;
     if (line.action == "tap-on") {
-      SceneObject* object = FindPath(runtime.ActiveScene(), line.text);
-      const LayoutRect* rect = object ? object->GetComponent<LayoutRect>() : nullptr;
-      if (!rect) {
+      const std::optional<Vec2> centre = TapTarget::Centre(runtime, line.text);
+      if (!centre) {
         Log::Info("input script: frame " + std::to_string(frame) + ": no active " + line.text + " to tap");
         return;
       }
-      const Rect box = rect->ScreenRect();  // pixels, y up
-      x = (box.x + box.width / 2) / static_cast<float>(runtime.ScreenWidth());
-      y = 1 - (box.y + box.height / 2) / static_cast<float>(runtime.ScreenHeight());
+      x = centre->x;
+      y = centre->y;
     }
     Finger(frame, SDL_FINGERDOWN, x, y);
     Finger(frame + 1, SDL_FINGERUP, x, y);

@@ -1,0 +1,232 @@
+// The browser page played as on a phone: headless Chromium emulating a 390x844 screen at 3x with
+// touch, driven by touch events only. It taps through the map, swipes on the board, opens and
+// closes a dialog, reloads, and fails on any console error or unhandled exception.
+//
+//   TESSELLE_PAGE  the built page folder (default build-web/game/page)
+//   CHROMIUM       the browser (default: chromium, chromium-browser or google-chrome on PATH)
+//   TESSELLE_SHOTS where the screenshots go (default: the page folder's parent, shots/)
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+import { slide, spawnedTile } from './board.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const pageDir = path.resolve(process.env.TESSELLE_PAGE ?? path.join(here, '../../build-web/game/page'));
+const shotsDir = path.resolve(process.env.TESSELLE_SHOTS ?? path.join(pageDir, '../shots'));
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// What the browser may download before the map's first frame, compressed.
+const FIRST_FRAME_BUDGET = 6 * 1024 * 1024;
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error('no Chromium found: install it (apt-get install chromium) or set CHROMIUM');
+}
+
+// The page served as scripts/web.sh serves it, on a free port of 127.0.0.1.
+function serve(dir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, '0'],
+      { stdio: ['ignore', 'pipe', 'ignore'] });
+    server.on('error', reject);
+    let out = '';
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = /port (\d+)/.exec(out);
+      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
+    });
+    server.on('exit', (code) => reject(new Error(`the page server ended (${code})`)));
+  });
+}
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+describe('the browser page on a phone', () => {
+  let server;
+  let url;
+  let browser;
+  let page;
+  let profile;
+  const problems = [];      // console errors and unhandled exceptions
+  const downloads = new Set();
+  const figures = {};
+
+  before(async () => {
+    assert.ok(fs.existsSync(path.join(pageDir, 'index.html')), `no page in ${pageDir}: run scripts/web.sh --build-only`);
+    ({ server, url } = await serve(pageDir));
+    profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tesselle-chromium-'));
+    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+    page = await browser.newPage();
+    page.on('console', (message) => {
+      if (message.type() === 'error' || message.type() === 'assert') problems.push(`console: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => problems.push(`exception: ${error.message}`));
+    page.on('requestfinished', (request) => downloads.add(new URL(request.url()).pathname));
+    await page.emulate({
+      viewport: PHONE,
+      userAgent: (await browser.userAgent()).replace('HeadlessChrome', 'Chrome').replace(/\(X11;[^)]*\)/, '(Linux; Android 14)') + ' Mobile',
+    });
+    fs.mkdirSync(shotsDir, { recursive: true });
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.kill();
+    if (profile) fs.rmSync(profile, { recursive: true, force: true });
+    if (Object.keys(figures).length) console.log(`figures: ${JSON.stringify(figures)}`);
+  });
+
+  // --- the game, seen and touched through the page ---
+  const state = () => page.evaluate(() => window.tesselle.state());
+  const locate = (objectPath) => page.evaluate((p) => window.tesselle.locate(p), objectPath);
+  const frames = () => page.evaluate(() => window.tesselle.frameStats().frames);
+  async function waitFrames(n) {
+    const target = (await frames()) + n;
+    await page.waitForFunction((t) => window.tesselle.frameStats().frames >= t, { timeout: 20000 }, target);
+  }
+  async function waitFor(what, predicate, arg) {
+    await page.waitForFunction(predicate, { timeout: 20000, polling: 50 }, arg)
+      .catch(() => assert.fail(`timed out waiting for ${what}`));
+  }
+  // A point of the canvas (fractions from its top left) in page pixels.
+  async function onCanvas(at) {
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height };
+    });
+    return { x: box.x + at.x * box.width, y: box.y + at.y * box.height };
+  }
+  async function tapOn(objectPath) {
+    const at = await locate(objectPath);
+    assert.ok(at, `${objectPath} is on the screen`);
+    const { x, y } = await onCanvas(at);
+    await page.touchscreen.touchStart(x, y);
+    await waitFrames(1);
+    await page.touchscreen.touchEnd();
+    await waitFrames(2);
+  }
+  const shown = (objectPath) => waitFor(`${objectPath} to show`, (p) => window.tesselle.locate(p) !== null, objectPath);
+  const gone = (objectPath) => waitFor(`${objectPath} to go`, (p) => window.tesselle.locate(p) === null, objectPath);
+  async function screenshot(name) {
+    await page.screenshot({ path: path.join(shotsDir, `${name}.png`) });
+  }
+
+  // The board stands on its corner: each direction is a diagonal swipe towards one of its edges.
+  // The steps of the finger are sent at once, as a phone reports a quick flick: a finger that
+  // rests for a whole frame ends a swipe, and this machine's frames are slower than a phone's.
+  const SWIPES = { Up: [1, -1], Left: [-1, -1], Down: [-1, 1], Right: [1, 1] };
+  async function swipe(direction) {
+    const centre = await onCanvas(await locate('TouchBoard'));
+    const [dx, dy] = SWIPES[direction];
+    const reach = 70;  // page pixels along each axis, a short flick of the thumb
+    const steps = 12;
+    await page.touchscreen.touchStart(centre.x - dx * reach / 2, centre.y - dy * reach / 2);
+    await waitFrames(1);
+    const moves = [];
+    for (let step = 1; step <= steps; step++) {
+      const t = step / steps - 0.5;
+      moves.push(page.touchscreen.touchMove(centre.x + dx * reach * t, centre.y + dy * reach * t));
+    }
+    await Promise.all(moves);
+    await page.touchscreen.touchEnd();
+    await waitFrames(2);
+  }
+
+  it('draws the map within its time and download budgets', async () => {
+    await page.goto(url, { waitUntil: 'load' });
+    await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
+    figures.firstFrameMs = Math.round(await page.evaluate(() => window.tesselleFirstFrameAt));
+    let total = 0;
+    let gzipped = 0;
+    for (const file of downloads) {
+      const local = path.join(pageDir, file === '/' ? 'index.html' : decodeURIComponent(file));
+      if (!fs.existsSync(local)) continue;
+      const bytes = fs.readFileSync(local);
+      total += bytes.length;
+      gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
+    }
+    figures.downloadBytes = total;
+    figures.downloadGzipBytes = gzipped;
+    assert.ok(downloads.has('/tesselle.wasm') && downloads.has('/tesselle.data'), [...downloads].join(' '));
+    assert.ok(gzipped <= FIRST_FRAME_BUDGET, `${gzipped} bytes compressed before the first frame`);
+    assert.equal((await state()).scene, 'Menu');
+  });
+
+  it('opens a chapter by a tap on Play once the help is read', async () => {
+    // The help opens by itself until its last page is confirmed.
+    await shown('HelpDialog1/NextButton');
+    await screenshot('map-help');
+    await tapOn('HelpDialog1/NextButton');
+    await tapOn('HelpDialog2/NextButton');
+    await tapOn('HelpDialog3/NextButton');
+    await tapOn('HelpDialog4/OkButton');
+    await gone('HelpDialog4');
+    await screenshot('map');
+    await tapOn('StartButton');
+    await waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
+    await waitFrames(10);
+    assert.equal(await locate('HelpDialog1'), null, 'the confirmed help stays closed');
+  });
+
+  it('moves the tiles as each diagonal swipe says', async () => {
+    let checked = 0;
+    for (const direction of ['Up', 'Right', 'Down', 'Left', 'Up', 'Left']) {
+      const before = (await state()).board;
+      const expected = slide(before, direction);
+      if (JSON.stringify(expected) === JSON.stringify(before)) continue;  // that way is blocked
+      await swipe(direction);
+      await waitFor('the turn', (b) => JSON.stringify(window.tesselle.state().board) !== b, JSON.stringify(before));
+      const after = (await state()).board;
+      assert.ok(spawnedTile(expected, after), `${direction}: ${JSON.stringify(before)} became ${JSON.stringify(after)}`);
+      checked++;
+    }
+    assert.ok(checked >= 3, `only ${checked} swipes could be checked`);
+    await waitFrames(20);  // the tiles come to rest
+    await screenshot('game');
+    // Frame timing of the page itself once the screen is still.
+    figures.frames = await page.evaluate(() => window.tesselle.frameStats());
+  });
+
+  it('opens and closes the settings by touch', async () => {
+    await tapOn('SettingsButton');
+    await shown('SettingsDialog/CloseButton');
+    await screenshot('settings');
+    await tapOn('SettingsDialog/CloseButton');
+    await gone('SettingsDialog');
+  });
+
+  it('keeps the progress across a reload', async () => {
+    await waitFor('the saves to reach IndexedDB', () => {
+      const s = window.tesselle.storage();
+      return s.stored > 0 && !s.busy;
+    });
+    const coins = (await state()).coins;
+    assert.ok(coins > 0, 'the swipes earned coins');
+    await page.reload({ waitUntil: 'load' });
+    await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
+    await waitFrames(10);
+    const now = await state();
+    assert.equal(now.scene, 'Menu');
+    assert.equal(now.coins, coins, 'the coins are still there');
+    assert.equal(await locate('HelpDialog1'), null, 'the help read before the reload stays closed');
+  });
+
+  it('logged no console error and threw no exception', () => {
+    assert.deepEqual(problems, []);
+  });
+});
