@@ -17,8 +17,9 @@ while [ $# -gt 0 ]; do
 done
 case "$PORT" in ''|*[!0-9]*) echo "web.sh: --port needs a number" >&2; exit 2 ;; esac
 
-# emcc and the unpacker of source packages; python3, which serves the page, is among the desktop ones.
-bash scripts/deps.sh emscripten dpkg-dev
+# emcc, the unpacker of source packages and the font subsetter; python3, which serves the page, is
+# among the desktop ones.
+bash scripts/deps.sh emscripten dpkg-dev fonttools
 export NODE_PATH=/usr/share/nodejs  # emcc's optimiser needs acorn from here
 JOBS=${JOBS:-$(nproc)}
 OUT=${WEB_BUILD_DIR:-build-web}

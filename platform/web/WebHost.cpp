@@ -51,7 +51,7 @@ void OnAnimationFrame() {
   const double start = NowMs();
   try {
     const float dt = loop->first ? loop->app.FixedStep() : loop->clock.Elapsed();
-    loop->app.Frame(dt);
+    loop->app.Frame(dt);  // a page's run never ends: WebDevice::Quit only saves
   } catch (const std::exception& e) {
     // The frame's own steps are guarded; what reaches here (the renderer, the window) ends the run.
     Log::Error(std::string("the game stopped: ") + e.what());

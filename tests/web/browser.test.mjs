@@ -165,6 +165,8 @@ describe('the browser page on a phone', () => {
     assert.ok(downloads.has('/tesselle.wasm') && downloads.has('/tesselle.data'), [...downloads].join(' '));
     assert.ok(gzipped <= FIRST_FRAME_BUDGET, `${gzipped} bytes compressed before the first frame`);
     assert.equal((await state()).scene, 'Menu');
+    const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    assert.deepEqual(canvas, [PHONE.width * PHONE.deviceScaleFactor, PHONE.height * PHONE.deviceScaleFactor], 'one canvas pixel per screen pixel');
   });
 
   it('opens a chapter by a tap on Play once the help is read', async () => {
@@ -181,6 +183,7 @@ describe('the browser page on a phone', () => {
     await waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
     await waitFrames(10);
     assert.equal(await locate('HelpDialog1'), null, 'the confirmed help stays closed');
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running', 'the sound started with the touches');
   });
 
   it('moves the tiles as each diagonal swipe says', async () => {
@@ -210,13 +213,27 @@ describe('the browser page on a phone', () => {
     await gone('SettingsDialog');
   });
 
-  it('keeps the progress across a reload', async () => {
+  it('stays on the page on Escape and on the back gesture', async () => {
+    await page.evaluate(() => { window.samePage = true; });
+    await page.keyboard.press('Escape');
+    await waitFrames(3);
+    await page.goBack({ timeout: 5000 }).catch(() => {});
+    await waitFrames(3);
+    assert.equal(await page.evaluate(() => window.samePage), true, 'the page was not left');
+    assert.equal((await state()).scene, 'Game');
+  });
+
+  it('keeps the progress across a reload, offline', async () => {
     await waitFor('the saves to reach IndexedDB', () => {
       const s = window.tesselle.storage();
       return s.stored > 0 && !s.busy;
     });
     const coins = (await state()).coins;
     assert.ok(coins > 0, 'the swipes earned coins');
+    // Once the service worker holds the page, it plays with no server at all.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitFor('the service worker to take the page', () => navigator.serviceWorker.controller !== null);
+    server.kill();
     await page.reload({ waitUntil: 'load' });
     await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
     await waitFrames(10);
