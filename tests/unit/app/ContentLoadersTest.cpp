@@ -148,12 +148,14 @@ TEST(ContentLoaders, ADamagedChapterColourFileGivesAPlainBackgroundNamingTheFile
     TestSupport::TempFolder folder;
     if (c.content) folder.Write("Levels/x/data.json", c.content);
     Platform::ResourceStore store(folder.Path());
-    Platform::ResourceStore::SetCurrent(&store);
     std::vector<std::string> lines;
-    auto previous = Platform::Log::SetSink([&](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
-    const LevelData data = LevelDataLoader::LoadChapter("Levels/x");
-    Platform::Log::SetSink(std::move(previous));
-    Platform::ResourceStore::SetCurrent(nullptr);
+    LevelData data;
+    {
+      TestSupport::ScopedGlobals scoped;
+      scoped.Set(&Platform::ResourceStore::SetCurrent, &store)
+          .Set(&Platform::Log::SetSink, [&](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
+      data = LevelDataLoader::LoadChapter("Levels/x");
+    }
     if (!c.logged) {
       EXPECT_EQ(data.color, "1E2A3C");
       EXPECT_TRUE(lines.empty());

@@ -16,6 +16,7 @@
 #include "platform/core/Sprite.h"
 #include "platform/core/SpriteDisplay.h"
 #include "RuntimeFixture.h"
+#include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
 using Platform::Color;
@@ -190,7 +191,8 @@ TEST_F(UiDataTest, ADamagedNineSliceSidecarIsLoggedAndThePictureDrawnStretched) 
   TestSupport::TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "Sprites");
   Platform::ResourceStore files(folder.Path());
-  Platform::ResourceStore::SetCurrent(&files);
+  TestSupport::ScopedGlobals scoped;
+  scoped.Set(&Platform::ResourceStore::SetCurrent, &files);
   const char* damaged[] = {"{", "[1]", R"({"left": -1})", R"({"left": 4294967297})", R"({"top": 1e300})", R"({"right": "2"})"};
   for (const char* sidecar : damaged) {
     SCOPED_TRACE(sidecar);
@@ -206,7 +208,6 @@ TEST_F(UiDataTest, ADamagedNineSliceSidecarIsLoggedAndThePictureDrawnStretched) 
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("Sprites/Dot.slice: ", 0), 0u) << errors[0];
   }
-  Platform::ResourceStore::SetCurrent(&store);
   Platform::Sprite::ClearCache();
 }
 
