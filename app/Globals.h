@@ -11,7 +11,7 @@
 //
 // LEVEL points at the story's own chapter record once a screen has set it (a shared_ptr taken from
 // Main's StoryData), so changes made through it are seen by the story. Before that it is a built-in
-// chapter 101. Do not read these from other static initialisers: they are set up at start-up like any
+// chapter 101, which the game screen replaces with the last played chapter. Do not read these from other static initialisers: they are set up at start-up like any
 // other global.
 class Globals {
  public:

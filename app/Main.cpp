@@ -92,6 +92,13 @@ std::vector<std::shared_ptr<ChapterData>> Main::GetAllChapters() const {
   return all;
 }
 
+bool Main::IsStoryChapter(const ChapterData* chapter) const {
+  for (const ActData& act : Levels.acts)
+    for (const auto& record : act.chapters)
+      if (record.get() == chapter) return true;
+  return false;
+}
+
 std::shared_ptr<ChapterData> Main::NextLevel(const ChapterData& actualLevel) const {
   const auto all = GetAllChapters();
   // The last chapter is not looked at: after it the story wraps to the first chapter.

@@ -52,6 +52,8 @@ class Main : public IMain {
   std::shared_ptr<ChapterData> LastPlayedLevel() const override;
   // The story's own records, act after act.
   std::vector<std::shared_ptr<ChapterData>> GetAllChapters() const;
+  // Whether `chapter` is one of those records (not a copy, not the built-in Globals::DefaultLevel()).
+  bool IsStoryChapter(const ChapterData* chapter) const;
   // The chapter after actualLevel; after the last one, or for one not in the story, FirstLevel().
   std::shared_ptr<ChapterData> NextLevel(const ChapterData& actualLevel) const override;
   bool MustStartTutorial() const;

@@ -53,9 +53,11 @@ void GameScene::OnStart() {
   device.SetVSync(Globals::QUALITY_VSYNC);
   props = GameSceneProps();
   state = GameSceneState();
-  state.levelId = PlayerPrefsHelper::LEVEL + std::to_string(Globals::LEVEL->id);
   Main = &::Main::Instance();
   Core = Main->Core.get();
+  // Opened without the map (--scene Game): the built-in record is no chapter of the story.
+  if (!Main->IsStoryChapter(Globals::LEVEL.get())) Globals::LEVEL = Main->LastPlayedLevel();
+  state.levelId = PlayerPrefsHelper::LEVEL + std::to_string(Globals::LEVEL->id);
   // Written to storage with the next save.
   Platform::PreferenceStore::Current().SetInt(PlayerPrefsHelper::LAST_PLAYED, Globals::LEVEL->id);
 

@@ -29,8 +29,9 @@ TEST(Swipes, DiagonalSwipesOverTheBoardAreMovesAndSwipesTowardsACornerAreNone) {
     TempFolder folder;
     const auto prefs = folder.Path() / "prefs";
     {
-      // The tutorial chapter with a best tile of 2 and no help pages: the first 4 is a new best.
+      // Chapter 101, last played, with a best tile of 2 and no help pages: the first 4 is a new best.
       Platform::PreferenceStore store(prefs);
+      store.SetInt("save.last_played", 101);
       store.SetInt("save.level_101", 2);
       store.SetString("pref.help_at_startup", "False");
       store.Save();

@@ -215,7 +215,8 @@ TEST_F(GameScreenOpening, WorldAndCanvasKeepOneScaleSoTheSwipeAreaCoversTheBoard
 }
 
 TEST_F(GameScreenOpening, WithoutTheChapterDataTheScreenOpensOnAPlainBackgroundAndPlays) {
-  auto broken = std::make_shared<ChapterData>(*StoryChapter(101));
+  // A story whose chapter names a folder that is not there (the root is rebuilt for each test).
+  auto broken = StoryChapter(101);
   broken->path = "Levels/none";
   Open(broken);
   ASSERT_EQ(errors.size(), 1u);
