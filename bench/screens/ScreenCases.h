@@ -19,7 +19,7 @@ struct ScreenCase {
   std::vector<const char*> taps;  // object name prefixes, tapped in order after the opening
   bool help = false;              // the help pages open by themselves
   Play play = Play::Idle;
-  int settle = 60;                // frames after the opening and after each tap
+  int settle = 60;  // frames after the opening and after each tap
   int measured = 150;
 };
 
