@@ -14,28 +14,32 @@ enum class Play {
 };
 
 struct ScreenCase {
-  const char* name;
-  const char* scene;
-  std::vector<const char*> taps;  // object name prefixes, tapped in order after the opening
-  bool help = false;              // the help pages open by themselves
+  const char* name = "";
+  const char* scene = "";
+  std::vector<const char*> taps = {};  // object name prefixes, tapped in order after the opening
+  bool help = false;                   // the help pages open by themselves
   Play play = Play::Idle;
-  int settle = 60;                // frames after the opening and after each tap
+  int settle = 60;  // frames after the opening and after each tap
   int measured = 150;
+  int chapter = -1;             // the story's chapter played on "Game"; -1: the default one
+  const char* until = nullptr;  // before measuring, seeded moves are played until this object shows
 };
 
 inline const std::vector<ScreenCase>& ScreenCases() {
   static const std::vector<ScreenCase> cases = {
-      {"menu", "Menu", {}},
-      {"game", "Game", {}},
-      {"play", "Game", {}, false, Play::Moves, 60, 300},
-      {"help", "Game", {}, true},
-      {"settings", "Game", {"SettingsButton"}},
-      {"language", "Game", {"SettingsButton", "LanguageButton"}},
-      {"theme", "Game", {"SettingsButton", "ThemeButton"}},
-      {"cards", "Game", {"CardsButton"}},
-      {"quit", "Game", {"QuitButton"}},
-      {"menu-settings", "Menu", {"SettingsButton"}},
-      {"random", "Menu", {}, false, Play::Random, 1, 1800},
+      {.name = "menu", .scene = "Menu"},
+      {.name = "game", .scene = "Game"},
+      {.name = "play", .scene = "Game", .play = Play::Moves, .measured = 300},
+      {.name = "help", .scene = "Game", .help = true},
+      {.name = "settings", .scene = "Game", .taps = {"SettingsButton"}},
+      {.name = "language", .scene = "Game", .taps = {"SettingsButton", "LanguageButton"}},
+      {.name = "theme", .scene = "Game", .taps = {"SettingsButton", "ThemeButton"}},
+      {.name = "cards", .scene = "Game", .taps = {"CardsButton"}},
+      {.name = "quit", .scene = "Game", .taps = {"QuitButton"}},
+      {.name = "win", .scene = "Game", .chapter = 0, .until = "WinDialog1"},      // the tutorial: a 16 wins
+      {.name = "loss", .scene = "Game", .chapter = 105, .until = "LooseDialog"},  // the endless chapter
+      {.name = "menu-settings", .scene = "Menu", .taps = {"SettingsButton"}},
+      {.name = "random", .scene = "Menu", .play = Play::Random, .settle = 1, .measured = 1800},
   };
   return cases;
 }

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "BenchClock.h"
+#include "app/ChapterData.h"
+#include "app/Globals.h"
+#include "app/Main.h"
 #include "dialogs/RegisterDialogs.h"
 #include "engine/GameManager.h"
 #include "engine/SplitMix64.h"
@@ -33,6 +36,7 @@ namespace Bench {
 namespace {
 constexpr float kStep = 1.0f / 30;
 constexpr std::uint64_t kSeed = 2026;
+constexpr int kLongestGame = 30 * 60 * 10;  // frames: ten minutes of moves
 
 // Preferences in a folder of their own, removed at the end.
 class PrefsFolder {
@@ -89,6 +93,7 @@ class Screen {
     runtime_->SetScreenSize(window_.PixelWidth(), window_.PixelHeight());
     dispatcher_ = std::make_unique<Platform::PointerDispatcher>(*runtime_);
     renderer_ = std::make_unique<Platform::SceneRenderer>(window_.Renderer());
+    if (screenCase.chapter >= 0) Globals::LEVEL = Chapter(screenCase.chapter);
     runtime_->LoadScene(screenCase.scene);
   }
   ~Screen() {
@@ -125,9 +130,15 @@ class Screen {
     throw std::runtime_error(std::string("no button ") + prefix + " on the screen");
   }
   void Key(Platform::Key key) { runtime_->GetInput().ReleaseKey(key); }
+  bool IsShown(const char* name) { return runtime_->ActiveScene().Find(name) != nullptr; }
   std::vector<Platform::SceneObject*> Shown() { return Buttons(runtime_->ActiveScene()); }
 
  private:
+  static std::shared_ptr<ChapterData> Chapter(int id) {
+    for (const auto& chapter : Main::Instance().GetAllChapters())
+      if (chapter->id == id) return chapter;
+    throw std::runtime_error("no chapter " + std::to_string(id) + " in the story");
+  }
   static Platform::WindowOptions Options() {
     Platform::WindowOptions o;
     o.headless = true;
@@ -181,6 +192,15 @@ Report RunScreenCase(const ScreenCase& screenCase, double start) {
   screen.Frames(screenCase.settle - 1);
   for (const char* prefix : screenCase.taps) {
     screen.Tap(prefix);
+    screen.Frames(screenCase.settle);
+  }
+  if (screenCase.until) {
+    std::mt19937 random(kSeed);
+    for (int i = 0; !screen.IsShown(screenCase.until); ++i) {
+      if (i > kLongestGame) throw std::runtime_error(std::string(screenCase.until) + " never showed");
+      if (i % 10 == 0) screen.Key(kArrows[random() % 4]);
+      screen.Frame();
+    }
     screen.Frames(screenCase.settle);
   }
   Player player(screenCase.play);

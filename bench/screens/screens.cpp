@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "BenchClock.h"
-#include "platform/core/Log.h"
 #include "BenchReport.h"
 #include "ScreenCases.h"
 #include "ScreenRun.h"
 #include "Spawn.h"
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -70,15 +70,18 @@ int Table(int rounds, const std::vector<std::string>& only) {
   for (int round = 0; round < rounds; ++round)
     for (auto& [c, runs] : results) {
       const int settle = c->settle * (1 + static_cast<int>(c->taps.size()));
-      auto floorArgs = [&] { return std::vector<std::string>{Since(), std::to_string(settle), std::to_string(c->measured)}; };
+      auto floorArgs = [&] {
+        return std::vector<std::string>{Since(), std::to_string(settle), std::to_string(c->measured)};
+      };
       // Which goes first alternates, so that neither always meets a warmer machine.
       if (round % 2) runs.floor.push_back(Run(floorProgram, floorArgs()));
       runs.game.push_back(Run(self.string(), {"--case", c->name, Since()}));
       if (!(round % 2)) runs.floor.push_back(Run(floorProgram, floorArgs()));
     }
-  std::printf("%d interleaved runs per case, medians in ms; off-screen, software renderer, 540x960, 30 fps clock;\n"
-              "drawn: the share of measured frames the game drew (the others were the same as the last)\n",
-              rounds);
+  std::printf(
+      "%d interleaved runs per case, medians in ms; off-screen, software renderer, 540x960, 30 fps clock;\n"
+      "drawn: the share of measured frames the game drew (the others were the same as the last)\n",
+      rounds);
   std::printf("%-34s %9s %9s %10s %8s %6s   %-14s\n", "measure", "game", "floor", "game-floor", "ratio", "drawn",
               "target");
   auto first = [](const Bench::Report& r) { return r.firstMs; };
@@ -127,7 +130,8 @@ int main(int argc, char** argv) {
         const Bench::ScreenCase* c = Bench::FindScreenCase(argv[i + 1]);
         if (!c) throw std::runtime_error(std::string("no case ") + argv[i + 1]);
         Platform::Log::SetSink([](Platform::Log::Level level, std::string_view line) {
-          if (level == Platform::Log::Level::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+          if (level == Platform::Log::Level::Error)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         });
         Bench::Print(Bench::RunScreenCase(*c, std::atof(argv[i + 2])));
         return 0;

@@ -30,7 +30,8 @@ std::map<std::string, std::shared_ptr<Sprite>>& Cache() {
 
 std::string Lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -154,6 +155,8 @@ std::shared_ptr<Sprite> Sprite::Blank(std::string path, int width, int height) {
 
 void Sprite::ClearCache() { Cache().clear(); }
 
-void Sprite::DropUnused() { std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; }); }
+void Sprite::DropUnused() {
+  std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
 
 }  // namespace Platform

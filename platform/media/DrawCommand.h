@@ -18,7 +18,7 @@ struct DrawCommand {
   std::uint64_t serial = 0;
   SDL_Rect dest{};
   std::uint8_t r = 255, g = 255, b = 255, a = 255;  // the fill's colour, or the texture's modulation
-  bool blend = true;  // false: the step covers its rectangle with opaque pixels
+  bool blend = true;                                // false: the step covers its rectangle with opaque pixels
   std::optional<SDL_Rect> clip;
 
   // Where it can change pixels: its rectangle inside its clip.

@@ -56,8 +56,8 @@ class SceneRenderer {
   void DrawLabel(const SceneObject& object, const TextLabel& label, Color color, Vec2 offset);
   void FillRect(SDL_FRect dest, Color color);
   // A part of a sprite stretched over `dest`: a fill when it is one colour, else its copy at that size.
-  void CopySprite(const std::shared_ptr<Sprite>& sprite, SDL_Rect part, SDL_FRect dest, Color color,
-                  bool flipX = false, bool flipY = false);
+  void CopySprite(const std::shared_ptr<Sprite>& sprite, SDL_Rect part, SDL_FRect dest, Color color, bool flipX = false,
+                  bool flipY = false);
   void CopyTexture(SDL_Texture* texture, SDL_Rect dest, Color color, bool opaque);
   // Draws the recorded frame inside `area`.
   void Replay(SDL_Rect area, SDL_Color background);

@@ -132,8 +132,8 @@ std::optional<std::uint32_t> SpriteTextures::UniformColor(const std::shared_ptr<
   SDL_Surface* surface = sprite->Surface();
   std::optional<std::uint32_t> colour;
   const int x = part.x, y = part.y, w = part.w, h = part.h;
-  if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= surface->w && y + h <= surface->h &&
-      SDL_LockSurface(surface) == 0) {
+  if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && w > 0 && h > 0 && x >= 0 && y >= 0 &&
+      x + w <= surface->w && y + h <= surface->h && SDL_LockSurface(surface) == 0) {
     const auto* pixels = static_cast<const Uint8*>(surface->pixels);
     auto at = [&](int px, int py) {
       const Uint8* p = pixels + py * surface->pitch + px * 4;

@@ -20,8 +20,7 @@ bool DrawsNowhere(const char* driver) {
 }  // namespace
 
 // Off-screen frames have no display to wait for: they are never synchronised.
-Window::Window(const WindowOptions& options)
-    : headless_(options.headless), vsync_(options.vsync && !options.headless) {
+Window::Window(const WindowOptions& options) : headless_(options.headless), vsync_(options.vsync && !options.headless) {
   if (headless_) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Off-screen pixels stay in memory: no GL context to emulate the window surface with.
@@ -52,7 +51,8 @@ Window::Window(const WindowOptions& options)
     throw ResourceError("cannot open the game window (" + error + "); run with --headless to draw off-screen");
   }
   Uint32 vsyncFlag = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (!headless_ && !options.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+  if (!headless_ && !options.software)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     std::string error = SdlError();

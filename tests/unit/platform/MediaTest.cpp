@@ -205,7 +205,8 @@ int MaxDifference(const std::vector<std::uint32_t>& a, const std::vector<std::ui
   int worst = 0;
   for (std::size_t i = 0; i < a.size(); ++i)
     for (int shift = 0; shift < 32; shift += 8)
-      worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)));
+      worst = std::max(worst,
+                       std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)));
   return worst;
 }
 
