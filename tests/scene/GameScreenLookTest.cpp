@@ -5,7 +5,9 @@
 // pictures to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -162,6 +164,56 @@ TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEvery
       Push(Platform::Key::Left);
       driver.StepSeconds(1.6f);
       CheckDialog(*Screen().view.WinDialog1, tag + "-win");
+      ASSERT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
+// An available direction's marker pulses and spends most of its time at the low point of its
+// pulse: there too, each of the four stands out from every chapter's wallpaper, in both themes.
+TEST_P(GameScreenLook, DirectionMarkersStandOutFromEveryChaptersWallpaper) {
+  const std::vector<std::string> markers = {"Move Up", "Move Left", "Move Down", "Move Right"};
+  for (const char* theme : {"TesselleTheme", "NightTheme"})
+    for (const auto& chapter : Main::Instance().GetAllChapters()) {
+      const std::string tag = std::string(theme) + "-" + std::to_string(chapter->id);
+      SCOPED_TRACE(tag);
+      prefs.SetString("app.settings_theme2", theme);
+      Main::ResetForTests();
+      Open(chapter);
+      SetBoard({{{2, 4, 8, 16}, {32, 64, 128, 0}, {0, 0, 0, 0}, {1024, 0, 0, 2}}});  // every move can be played
+      const Platform::SpriteDisplay& pulse = DisplayOf("Move Up/True");
+      driver.StepSeconds(1.5f);  // the opening shade has gone, the first pulse too
+      ASSERT_LT(pulse.color.a, 0.41f) << "the pulse's low point";
+      Shoot(tag + "-markers");
+
+      auto draw = [&] {
+        renderer.Draw(runtime.ActiveScene());
+        return Platform::Screenshot::Capture(window.Renderer());
+      };
+      const Platform::Screenshot with = draw();
+      auto show = [&](bool shown) {  // the marker and what lies under it
+        for (const std::string& m : markers)
+          for (const std::string& part : {m, m + "/True"})
+            if (auto* display = Find(part).GetComponent<Platform::SpriteDisplay>()) display->enabled = shown;
+      };
+      show(false);
+      const Platform::Screenshot without = draw();
+      show(true);
+      // A pixel of the marker is seen when it differs from the wallpaper by 40 of 255 in a colour.
+      for (const std::string& m : markers) {
+        SCOPED_TRACE(m);
+        const Rect box = WorldBox(m + "/True");
+        int seen = 0, all = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+          for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x, ++all) {
+            const int row = window.PixelHeight() - 1 - y;
+            const std::uint32_t a = with.PixelRGBA(x, row), b = without.PixelRGBA(x, row);
+            int d = 0;
+            for (int shift : {24, 16, 8})
+              d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xffu) - static_cast<int>((b >> shift) & 0xffu)));
+            seen += d >= 40;
+          }
+        EXPECT_GE(static_cast<float>(seen), 0.15f * static_cast<float>(all)) << seen << " of " << all << " pixels seen";
+      }
       ASSERT_TRUE(errors.empty()) << errors.front();
     }
 }
