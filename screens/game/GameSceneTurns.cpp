@@ -148,7 +148,8 @@ void GameScene::UndoAction() {
 }
 
 void GameScene::CheckBonusWinOrLoss() {
-  if (HasWon()) {
+  const bool won = HasWon();
+  if (won) {
     const int coinsBefore = Main->CountCoins();
     SaveProgress();
     FillWinDialog(coinsBefore);
@@ -160,8 +161,9 @@ void GameScene::CheckBonusWinOrLoss() {
     SaveProgress();
     if (StoredBest() > Globals::ACHIV_NEWTILE_ANIM_THRESHOLD) CreateNewMaxTileAnimations();
   }
-  // Independent of the win: a winning board with no move left opens the loss dialog as well.
-  if (HasLost()) {
+  // A win that fills the board is still a win: its dialog follows, and "No moves left" with its undo
+  // would take the winning move back.
+  if (!won && HasLost()) {
     if (SoundAudio) SoundAudio->PlayLoss();
     FillLossDialog();
     Need(view.LooseDialog, "LooseDialog").SetActive(true);

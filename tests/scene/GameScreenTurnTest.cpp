@@ -390,16 +390,19 @@ TEST_F(GameScreenTurn, AnEndlessChapterIsNeverWonAndEndsWithTheLossDialog) {
   EXPECT_FALSE(DialogShown("WinDialog1"));
 }
 
-TEST_F(GameScreenTurn, AWinningTurnThatLeavesNoMoveOpensTheLossDialogAtOnceAndTheWinDialogLater) {
+// The win is what counts: no "No moves left" (and no undo of the winning move) while the win
+// dialog is on its way.
+TEST_F(GameScreenTurn, AWinningTurnThatLeavesNoMoveOpensOnlyTheWinDialog) {
   Open(StoryChapter(203));  // objective 1024
   SetBoard({{{512, 512, 16, 32}, {16, 32, 64, 128}, {64, 128, 256, 2}, {2, 8, 4, 16}}});
   Push(Key::Left);
   ASSERT_TRUE(Screen().Model.AvailableMoves.empty());
   EXPECT_EQ(StoredBest(203), 1024);
-  EXPECT_TRUE(DialogShown("LooseDialog"));
-  driver.StepSeconds(1.6f);
+  for (int frame = 0; frame < 48; ++frame) {
+    EXPECT_FALSE(DialogShown("LooseDialog")) << "frame " << frame;
+    driver.StepFrame();
+  }
   EXPECT_TRUE(DialogShown("WinDialog1"));
-  // The win is what counts: its dialog is on top and takes the tap.
   ClickIn(Dialog("WinDialog1"), "ConfirmButton");
   driver.StepFrames(2);
   EXPECT_EQ(Globals::LEVEL->id, 204);  // the chapter after 203

@@ -29,7 +29,7 @@ struct Shape {
 
 std::string NameOf(Shape shape) { return std::to_string(shape.width) + "x" + std::to_string(shape.height); }
 
-// Window shapes: the 9:16 reference, a tall 9:20 phone and a 3:4 tablet.
+// Window shapes: the 9:16 reference, tall 9:20 and 9:21 phones and a 3:4 tablet.
 class MenuScreenLook : public ::testing::TestWithParam<Shape>, public MenuScreenFixture {
  protected:
   MenuScreenLook()
@@ -145,6 +145,34 @@ TEST_P(MenuScreenLook, EveryCardStandsClearOfTheBars) {
   }
 }
 
+// Screen pixels that the text of `go` covers from the left edge to the right, centred in its box
+// as it is drawn.
+std::pair<float, float> Inked(Platform::LabelTextures& labels, const SceneObject& go) {
+  const auto* label = go.GetComponent<Platform::TextLabel>();
+  const Platform::Rect box = go.Rect()->ScreenRect();
+  const int pixelSize = static_cast<int>(std::lround(label->FontSize() * std::fabs(go.WorldScale().y)));
+  const auto rendered = labels.Get(*label, pixelSize, 0, Platform::LabelTextures::LineAlign::Center);
+  const bool left = label->Alignment() == Platform::TextAlignment::MiddleLeft;
+  const float from = left ? box.x : box.x + (box.width - static_cast<float>(rendered.width)) / 2;
+  return {from, from + static_cast<float>(rendered.width)};
+}
+
+// On a 21:9 phone the canvas grows taller than wide: the page indicator of a long story and the
+// title must still stand clear of the buttons and the coin chip beside them.
+TEST_P(MenuScreenLook, TheBarsTextsStayClearOfTheButtonsBesideThem) {
+  OpenIn("en");
+  const Platform::Rect prev = driver.Find("PrevButton").Rect()->ScreenRect();
+  const Platform::Rect next = driver.Find("NextButton").Rect()->ScreenRect();
+  ASSERT_GE(PageCount(), 15);
+  for (int p = 0; p < PageCount(); ++p) {
+    const auto [from, to] = Inked(labels, InPage(p, "LevelPositionText"));
+    EXPECT_GE(from, prev.x + prev.width) << "page " << p << " indicator under the previous button";
+    EXPECT_LE(to, next.x) << "page " << p << " indicator under the next button";
+  }
+  const auto [titleFrom, titleTo] = Inked(labels, driver.Find("TopBar style=toolbar/Title i18n=GAME_TITLE style=title_large"));
+  EXPECT_LE(titleTo, driver.Find("TopBar style=toolbar/CoinChip style=background").Rect()->ScreenRect().x) << "title under the coins";
+}
+
 TEST_P(MenuScreenLook, EveryPageIsShownInTheThemeWhenItComesUp) {
   for (const char* theme : {"NightTheme", "TesselleTheme"}) {
     SCOPED_TRACE(theme);
@@ -169,7 +197,7 @@ TEST_P(MenuScreenLook, EveryPageIsShownInTheThemeWhenItComesUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreenLook,
-                         ::testing::Values(Shape{540, 960}, Shape{540, 1200}, Shape{1200, 1600}),
+                         ::testing::Values(Shape{540, 960}, Shape{540, 1200}, Shape{540, 1260}, Shape{1200, 1600}),
                          [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
