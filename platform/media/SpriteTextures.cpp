@@ -96,6 +96,7 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
   auto [it, made] = entry->sizes.try_emplace(key);
   SizeEntry& size = it->second;
   size.lastUsed = frame_;
+  if (size.failed) return {};
   // The plain copy is opaque where the sprite is: modulation leaves alpha alone, and the alpha
   // modulation is the caller's.
   const bool white = rgba == 0xFFFFFFFFu;
@@ -105,6 +106,7 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
   const bool tint = !white && size.tinted.size() < kTintsPerSize;
   if (!tint && size.plain) return {size.plain, white, size.opaque};
   SDL_Surface* scaled = Scale(*sprite, key);
+  size.failed = !scaled;  // said once, not tried again in every frame
   if (!scaled) return {};
   entry->lastMade = frame_;
   if (made) size.opaque = AllOpaque(scaled);
@@ -119,7 +121,10 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
     if (size.plain) SDL_SetTextureBlendMode(size.plain, SDL_BLENDMODE_BLEND);
     out = {size.plain, white, size.opaque};
   }
-  if (!out.texture) Log::Error("sprite " + sprite->Path() + " cannot be drawn: " + SDL_GetError());
+  if (!out.texture) {
+    Log::Error("sprite " + sprite->Path() + " cannot be drawn: " + SDL_GetError());
+    size.failed = true;
+  }
   SDL_FreeSurface(scaled);
   return out;
 }

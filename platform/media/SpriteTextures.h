@@ -65,6 +65,7 @@ class SpriteTextures {
     SDL_Texture* plain = nullptr;  // made on first need
     std::vector<std::pair<std::uint32_t, SDL_Texture*>> tinted;
     bool opaque = false;
+    bool failed = false;  // its pixels or its texture could not be made
     long long lastUsed = 0;
   };
   struct Entry {
