@@ -1,7 +1,8 @@
 // Seeded random play on the real scenes for a given time: taps at random points, finger swipes,
 // arrow keys, Escape and taps on the buttons and toggles on screen (which start chapters, open and
 // close dialogs and go back to the map), every frame drawn off-screen. It prints the live heap
-// along the way and fails when an error is logged or the heap keeps growing after the warm-up.
+// along the way and fails when an error is logged or the heap keeps growing after the warm-up:
+// measured one second after each return to the map, so that like is compared with like.
 //   soak [--seconds N] [--seed N] [--every SECONDS]
 // Built with the sanitizers, a report of theirs ends the run.
 #include <malloc.h>
@@ -186,25 +187,28 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-    std::vector<double> heap;  // MB, one sample per line
+    const auto megabytes = [] { return static_cast<double>(LiveHeapBytes()) / (1024.0 * 1024.0); };
+    std::vector<double> heap;  // MB, a second after each return to the map
     long long frames = 0;
     int sceneSwitches = 0;
+    int settle = 0;  // frames until the map just opened is measured
     std::string scene = runtime.ActiveScene().Name();
     double nextLine = 0;
-    std::printf("seconds,frames,scene switches,live heap MB\n");
+    std::printf("seconds,frames,scene switches,live heap MB,on the map MB\n");
     while (elapsed() < options.seconds) {
       player.Frame();
       runtime.Step(1.0f / 30);
       renderer.Draw(runtime.ActiveScene());
       window.Present();
       ++frames;
-      if (runtime.ActiveScene().Name() != scene || runtime.ActiveScene().RootCount() == 0) {
+      if (runtime.ActiveScene().Name() != scene) {
         scene = runtime.ActiveScene().Name();
         ++sceneSwitches;
+        settle = scene == "Menu" ? 30 : 0;
       }
+      if (settle > 0 && --settle == 0) heap.push_back(megabytes());
       if (elapsed() >= nextLine) {
-        heap.push_back(static_cast<double>(LiveHeapBytes()) / (1024.0 * 1024.0));
-        std::printf("%.0f,%lld,%d,%.1f\n", elapsed(), frames, sceneSwitches, heap.back());
+        std::printf("%.0f,%lld,%d,%.1f,%.1f\n", elapsed(), frames, sceneSwitches, megabytes(), heap.empty() ? 0.0 : heap.back());
         std::fflush(stdout);
         nextLine += options.every;
       }
