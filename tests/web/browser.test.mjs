@@ -62,6 +62,22 @@ describe('the browser page on a phone', () => {
   const problems = [];      // console errors and unhandled exceptions
   const downloads = new Set();
   const figures = {};
+  let freshCoins;  // the coins of a player who has not played yet
+
+  // A phone's tab on the page's browser, its console watched.
+  async function openPage() {
+    const tab = await browser.newPage();
+    tab.on('console', (message) => {
+      if (message.type() === 'error' || message.type() === 'assert') problems.push(`console: ${message.text()}`);
+    });
+    tab.on('pageerror', (error) => problems.push(`exception: ${error.message}`));
+    tab.on('requestfinished', (request) => downloads.add(new URL(request.url()).pathname));
+    await tab.emulate({
+      viewport: PHONE,
+      userAgent: (await browser.userAgent()).replace('HeadlessChrome', 'Chrome').replace(/\(X11;[^)]*\)/, '(Linux; Android 14)') + ' Mobile',
+    });
+    return tab;
+  }
 
   before(async () => {
     assert.ok(fs.existsSync(path.join(pageDir, 'index.html')), `no page in ${pageDir}: run scripts/web.sh --build-only`);
@@ -71,16 +87,7 @@ describe('the browser page on a phone', () => {
       '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
-    page = await browser.newPage();
-    page.on('console', (message) => {
-      if (message.type() === 'error' || message.type() === 'assert') problems.push(`console: ${message.text()}`);
-    });
-    page.on('pageerror', (error) => problems.push(`exception: ${error.message}`));
-    page.on('requestfinished', (request) => downloads.add(new URL(request.url()).pathname));
-    await page.emulate({
-      viewport: PHONE,
-      userAgent: (await browser.userAgent()).replace('HeadlessChrome', 'Chrome').replace(/\(X11;[^)]*\)/, '(Linux; Android 14)') + ' Mobile',
-    });
+    page = await openPage();
     fs.mkdirSync(shotsDir, { recursive: true });
   });
 
@@ -164,7 +171,9 @@ describe('the browser page on a phone', () => {
     figures.downloadGzipBytes = gzipped;
     assert.ok(downloads.has('/tesselle.wasm') && downloads.has('/tesselle.data'), [...downloads].join(' '));
     assert.ok(gzipped <= FIRST_FRAME_BUDGET, `${gzipped} bytes compressed before the first frame`);
-    assert.equal((await state()).scene, 'Menu');
+    const first = await state();
+    assert.equal(first.scene, 'Menu');
+    freshCoins = first.coins;
     const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     assert.deepEqual(canvas, [PHONE.width * PHONE.deviceScaleFactor, PHONE.height * PHONE.deviceScaleFactor], 'one canvas pixel per screen pixel');
   });
@@ -205,6 +214,17 @@ describe('the browser page on a phone', () => {
     figures.frames = await page.evaluate(() => window.tesselle.frameStats());
   });
 
+  it('follows the viewport when the phone changes it', async () => {
+    await page.setViewport({ ...PHONE, width: 360, height: 740, deviceScaleFactor: 2 });
+    await waitFor('the canvas to follow', () => document.getElementById('canvas').width === 720);
+    await waitFrames(5);
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('canvas').height]), [1480]);
+    assert.ok(await locate('SettingsButton'), 'the screen is laid out again');
+    await page.setViewport(PHONE);
+    await waitFor('the canvas to come back', (w) => document.getElementById('canvas').width === w, PHONE.width * 3);
+    await waitFrames(5);
+  });
+
   it('opens and closes the settings by touch', async () => {
     await tapOn('SettingsButton');
     await shown('SettingsDialog/CloseButton');
@@ -229,7 +249,7 @@ describe('the browser page on a phone', () => {
       return s.stored > 0 && !s.busy;
     });
     const coins = (await state()).coins;
-    assert.ok(coins > 0, 'the swipes earned coins');
+    assert.ok(coins > freshCoins, 'the swipes earned coins');
     // Once the service worker holds the page, it plays with no server at all.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await waitFor('the service worker to take the page', () => navigator.serviceWorker.controller !== null);
@@ -241,6 +261,37 @@ describe('the browser page on a phone', () => {
     assert.equal(now.scene, 'Menu');
     assert.equal(now.coins, coins, 'the coins are still there');
     assert.equal(await locate('HelpDialog1'), null, 'the help read before the reload stays closed');
+  });
+
+  it('starts from the defaults when the stored progress is damaged', async () => {
+    await page.close();  // its last save goes first
+    page = await openPage();
+    // A document of the page's origin that does not start the game, to damage its store.
+    await page.goto(new URL('manifest.webmanifest', url).href);
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const open = indexedDB.open('/prefs');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const db = open.result;
+        const tx = db.transaction('FILE_DATA', 'readwrite');
+        const contents = new TextEncoder().encode('{"ints": {"save.level_');
+        tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100644, contents }, '/prefs/prefs.json');
+        tx.oncomplete = () => { db.close(); resolve(); };
+        tx.onerror = () => reject(tx.error);
+      };
+    }));
+    const before = problems.length;
+    await page.goto(url, { waitUntil: 'load' });
+    await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
+    await waitFrames(10);
+    const now = await state();
+    assert.equal(now.scene, 'Menu');
+    assert.equal(now.coins, freshCoins, 'a damaged store gives the defaults');
+    await shown('HelpDialog1');
+    // The one line the game logs about the damaged file is expected here.
+    const logged = problems.splice(before);
+    assert.equal(logged.length, 1, logged.join('\n'));
+    assert.match(logged[0], /preferences .*damaged/);
   });
 
   it('logged no console error and threw no exception', () => {
