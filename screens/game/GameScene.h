@@ -45,24 +45,39 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   // Everything a screen holds is built when it opens: a copy starts empty and opens on its own.
   GameScene(const GameScene& other) : Platform::ComponentOf<GameScene>(other) {}
 
-  GameSceneProps props;
+  // What the screen loaded and bound when it opened, and the latest snapshot of the engine (the
+  // tests read them, and put boards on the engine through Core).
   GameSceneState state;
   GameSceneView view;
-  // The application root and its engine: alive for the whole run, so plain pointers.
-  ::Main* Main = nullptr;
+  // The application root's engine: alive for the whole run, so a plain pointer.
   ProjectTesselle::GameManager* Core = nullptr;
   ProjectTesselle::Game Model;
   Platform::Handle<::SoundAudio> SoundAudio;
   Platform::Handle<Platform::SceneObject> TileMoveTemplate;
   Platform::Handle<Platform::SceneObject> WinAnimation;
   Platform::Handle<Platform::SceneObject> CardDialog;
-  // The settings button attached by InitAudio; its panel holds the help, settings and choosers.
-  Platform::Handle<SettingsButton> Settings;
   std::shared_ptr<Platform::AdInterstitial> Ads;
-  std::int32_t tileMaxReached = 0;
 
   void OnStart() override;
   void OnFrame() override;
+
+  // A direction from the keys or a swipe: a turn of the engine, or the wrong-move marker.
+  void MoveAction(ProjectTesselle::Movement move);
+  // Redraws the board from Model on the next frame (after a turn, an undo or a board put on the
+  // engine).
+  void UpdateScreenAfterAction();
+
+  // "{y}x{x}": row, then column.
+  static std::string TileName(std::int32_t y, std::int32_t x);
+  static std::string MovementName(ProjectTesselle::Movement move);
+
+ private:
+  GameSceneProps props;
+  // The application root: alive for the whole run.
+  ::Main* Main = nullptr;
+  // The settings button attached by InitAudio; its panel holds the help, settings and choosers.
+  Platform::Handle<SettingsButton> Settings;
+  std::int32_t tileMaxReached = 0;
 
   // --- opening ---
   void LoadData();
@@ -84,10 +99,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   void UpdateMoves();
   void UpdateButtons();
   Platform::Routine UpdateScreenRoutine();
-  void UpdateScreenAfterAction();
 
   // --- turns and outcome ---
-  void MoveAction(ProjectTesselle::Movement move);
   // A swipe over the board: MoveAction, unless the card collection is open over it.
   void SwipeAction(ProjectTesselle::Movement move);
   // A finger on a dialog's button over the board is a tap, not a swipe: touches move no tile
@@ -130,11 +143,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   void StartMoveWrongAnimation(ProjectTesselle::Movement move);
 
   // --- board helpers ---
-  // "{y}x{x}": row, then column.
-  static std::string TileName(std::int32_t y, std::int32_t x);
   // The cell object; NotFoundError naming it when the scene has no such active cell.
   Platform::SceneObject& GetTile(std::int32_t y, std::int32_t x) const;
-  static std::string MovementName(ProjectTesselle::Movement move);
   // "Move Left/True" and the like: Globals::MARKER_MOVE filled in.
   static std::string MoveMarkerName(ProjectTesselle::Movement move, const std::string& text);
   // "Move Left/Wrong": Globals::MARKER_MOVE_WRONG filled in.
@@ -144,7 +154,6 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   template <class Matrix, class Action>
   static void ForEachIn2DArray(Matrix& matrix, Action action);
 
- private:
   // The board of the latest snapshot; ArgumentError before a game has started.
   ProjectTesselle::Board& ModelBoard() const;
   // The sprite stored for a tile value, or nullptr.

@@ -367,7 +367,10 @@ TEST_F(GameScreenTurn, AfterTheWinNoMoveIsPlayedButUndoStillWorksAndTheDialogSti
 
 TEST_F(GameScreenTurn, WinningTheLastChapterLeadsToTheFirstChapterOfTheStory) {
   Open(StoryChapter(105));
-  Screen().WinAction();
+  // Play never wins an endless chapter: its win dialog is shown as a won turn would show it.
+  Dialog("WinDialog1").SetActive(true);
+  driver.StepFrame();
+  ClickIn(Dialog("WinDialog1"), "ConfirmButton");
   driver.StepFrames(2);
   EXPECT_EQ(Globals::LEVEL, Main::Instance().FirstLevel());
   EXPECT_EQ(Screen().state.levelId, "save.level_101");
