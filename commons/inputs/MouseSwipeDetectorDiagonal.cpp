@@ -14,9 +14,6 @@ namespace Commons::Inputs {
 void MouseSwipeDetectorDiagonal::OnStart() { ResizeDetectionArea(); }
 
 void MouseSwipeDetectorDiagonal::ResizeDetectionArea() {
-  const Platform::Runtime& runtime = Platform::Runtime::Current();
-  areaScreenWidth_ = runtime.ScreenWidth();
-  areaScreenHeight_ = runtime.ScreenHeight();
   const Platform::Canvas* canvas = Platform::Canvas::Nearest(Object());
   scaleFactor = canvas ? canvas->ScaleFactor() : 1.0f;
   const Platform::Vec3 o = Object().LocalPosition();
@@ -40,10 +37,8 @@ bool MouseSwipeDetectorDiagonal::IsInsideArea(Platform::Vec2 p) const {
 }
 
 void MouseSwipeDetectorDiagonal::OnFrame() {
-  Platform::Runtime& runtime = Platform::Runtime::Current();
-  // A resized window scales the canvas: the area in canvas units must be measured again.
-  if (runtime.ScreenWidth() != areaScreenWidth_ || runtime.ScreenHeight() != areaScreenHeight_) ResizeDetectionArea();
-  const Platform::Input& input = runtime.GetInput();
+  ResizeDetectionArea();
+  const Platform::Input& input = Platform::Runtime::Current().GetInput();
   if (input.PointerPressed()) {
     const Platform::Vec2 p = input.PointerPosition();
     initialPos = IsInsideArea(p) ? p : Platform::Vec2{-1, -1};

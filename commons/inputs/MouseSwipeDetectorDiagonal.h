@@ -8,8 +8,8 @@ namespace Commons::Inputs {
 
 // A drag that starts on its own object's rectangle, read by quadrant: upper right is Up, upper
 // left Left, lower left Down, lower right Right. The release is evaluated one frame later. The
-// detection area is measured when the component first runs and again whenever the screen's size
-// changes.
+// detection area is measured when the component first runs and again at every frame: a resized
+// window scales the canvas, and the screen's layout may move or resize the object.
 class MouseSwipeDetectorDiagonal : public Platform::ComponentOf<MouseSwipeDetectorDiagonal, InputDetector> {
  public:
   static constexpr std::string_view kTypeName = "MouseSwipeDetectorDiagonal";
@@ -35,9 +35,6 @@ class MouseSwipeDetectorDiagonal : public Platform::ComponentOf<MouseSwipeDetect
 
  private:
   static Platform::Routine CalculateNextFrame(MouseSwipeDetectorDiagonal* self, Platform::Vec2 initial);
-  // The screen size the area was measured for.
-  int areaScreenWidth_ = 0;
-  int areaScreenHeight_ = 0;
 };
 
 }  // namespace Commons::Inputs

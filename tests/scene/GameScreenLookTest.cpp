@@ -130,6 +130,8 @@ TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEvery
       EXPECT_LE((board.x + board.width) * units, (Width() * units) - 15);
       EXPECT_NEAR(swipe.x, board.x, 1.5f);
       EXPECT_NEAR(swipe.width, board.width, 1.5f);
+      // Designed for 21:9, 900 units wide; the board grows where the screen is wider.
+      EXPECT_GE(swipe.width * units, Width() * units >= 1000 ? 950 : 899) << "the board uses the room it has";
       // The board stands on its corner: each marker lies beyond the middle of its edge, outside
       // the diamond and on the screen.
       for (const char* marker : {"Move Up/True", "Move Left/True", "Move Down/True", "Move Right/True"}) {

@@ -292,10 +292,14 @@ TEST_F(GameScreenSwipe, AFingerThatStartsOffTheBoardPlaysNothing) {
   EXPECT_FALSE(Screen().Model.CanUndo);
 }
 
+// From a tall phone's shape, where the board has its designed size, to a tablet's, where it grows.
 TEST_F(GameScreenSwipe, TheMouseStillSwipesNearTheBoardsEdgeAfterTheWindowIsResized) {
+  runtime.SetScreenSize(540, 1260);
   Open(StoryChapter(102));
-  runtime.SetScreenSize(1080, 1920);
+  const float before = Find("UIBoard").Rect()->Size().x;
+  runtime.SetScreenSize(1200, 1600);
   driver.StepFrame();
+  ASSERT_GT(Find("UIBoard").Rect()->Size().x, before * 1.05f);
   const Platform::Rect area = Find("UIBoard").Rect()->ScreenRect();
   struct Case {
     Vec2 press;

@@ -83,27 +83,29 @@ TEST_F(GameScreenTurn, SwipesOverTheBoardPlayTheirQuadrantWithTheMouseOrAFinger)
   struct Case {
     const char* name;
     bool finger;
-    Platform::Vec2 from;  // screen pixels of the 540 x 960 screen; the board spans x 45..495, y 180..630
+    Platform::Vec2 at;  // where the swipe starts, in fractions of the board's square on the screen
     Platform::Vec2 by;
     const char* lands;  // nullptr: nothing played
   };
   const Case cases[] = {
-      {"mouse to the upper left", false, {270, 426}, {-60, 60}, "1x0"},
-      {"mouse to the lower right", false, {270, 426}, {60, -60}, "1x3"},
-      {"mouse starting on the top bar", false, {270, 900}, {-60, -60}, nullptr},
-      {"finger to the upper right", true, {270, 426}, {60, 60}, "0x1"},
-      {"finger to the lower left", true, {270, 426}, {-60, -60}, "3x1"},
-      {"finger starting below the board", true, {270, 120}, {60, 60}, nullptr},
+      {"mouse to the upper left", false, {0.5f, 0.6f}, {-60, 60}, "1x0"},
+      {"mouse to the lower right", false, {0.5f, 0.6f}, {60, -60}, "1x3"},
+      {"mouse starting on the top bar", false, {0.5f, 1.55f}, {-60, -60}, nullptr},
+      {"finger to the upper right", true, {0.5f, 0.6f}, {60, 60}, "0x1"},
+      {"finger to the lower left", true, {0.5f, 0.6f}, {-60, -60}, "3x1"},
+      {"finger starting below the board", true, {0.5f, -0.25f}, {60, 60}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open(StoryChapter(102));
     SetBoard({{{0, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
-    const Platform::Vec2 to{c.from.x + c.by.x, c.from.y + c.by.y};
+    const Platform::Rect board = Find("UIBoard").Rect()->ScreenRect();
+    const Platform::Vec2 from{board.x + c.at.x * board.width, board.y + c.at.y * board.height};
+    const Platform::Vec2 to = from + c.by;
     if (c.finger) {
-      driver.Swipe(c.from, to, 3);
+      driver.Swipe(from, to, 3);
     } else {
-      driver.PressPointer(c.from);
+      driver.PressPointer(from);
       driver.StepFrame();
       driver.MovePointer(to);
       driver.ReleasePointer(to);
