@@ -55,7 +55,12 @@ std::shared_ptr<Platform::AdBannerView> AdMobHelper::RequestBanner(const std::st
   Platform::Log::Debug("RequestBanner " + AdName + " " + id);
   auto banner = client_->CreateBanner(id, Platform::AdSize::Banner, Platform::AdPosition::Bottom);
   banner->LoadAd(BuildRequest());
+  banner_ = banner;
   return banner;
+}
+
+void AdMobHelper::ReloadBanner() {
+  if (auto banner = banner_.lock()) banner->LoadAd(BuildRequest());
 }
 
 std::shared_ptr<Platform::AdInterstitial> AdMobHelper::RequestInterstitial(const std::string& AdName) {

@@ -23,6 +23,9 @@ class AdMobHelper : public IAdMobHelper {
   std::shared_ptr<Platform::AdBannerView> RequestBanner(const std::string& AdName) override;
   std::shared_ptr<Platform::AdInterstitial> RequestInterstitial(const std::string& AdName) override;
   Platform::AdRequest BuildRequest() override;
+  // Loads the banner on show again with a request built now: after a change of Language, its texts
+  // follow. Nothing when no banner is alive (banners live with their scene).
+  void ReloadBanner();
 
   // The text resource at JSONPath mapped onto a new configuration; ResourceError when missing.
   AdMobData Load(const std::string& JSONPath) const;
@@ -35,4 +38,5 @@ class AdMobHelper : public IAdMobHelper {
 
  private:
   std::shared_ptr<Platform::AdClient> client_;
+  std::weak_ptr<Platform::AdBannerView> banner_;
 };
