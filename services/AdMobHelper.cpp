@@ -59,12 +59,14 @@ std::shared_ptr<Platform::AdBannerView> AdMobHelper::RequestBanner(const std::st
   return banner;
 }
 
-void AdMobHelper::ReloadBanner() {
+void AdMobHelper::ReloadAds() {
   if (auto banner = banner_.lock()) banner->LoadAd(BuildRequest());
+  if (auto interstitial = interstitial_.lock()) interstitial->LoadAd(BuildRequest());
 }
 
 std::shared_ptr<Platform::AdInterstitial> AdMobHelper::RequestInterstitial(const std::string& AdName) {
   auto interstitial = client_->CreateInterstitial(FindAd(AdName).ID);
   interstitial->LoadAd(BuildRequest());
+  interstitial_ = interstitial;
   return interstitial;
 }

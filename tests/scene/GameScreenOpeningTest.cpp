@@ -264,8 +264,8 @@ TEST_F(GameScreenOpening, TheChosenThemeColoursTheControlsAtEveryOpening) {
   EXPECT_TRUE(same(DisplayOf("BackgroundSprite").color, Commons::UI::ColorHelper::HEXToRGB(data.color)));
 }
 
-// The house banner speaks the language chosen on this screen, not the one it was loaded in.
-TEST_F(GameScreenOpening, ALanguageChosenHereReloadsTheBannerInThatLanguage) {
+// The house ads speak the language chosen on this screen, not the one they were loaded in.
+TEST_F(GameScreenOpening, ALanguageChosenHereReloadsTheAdsInThatLanguage) {
   const auto bannerText = [&] { return Find("AdBanner").GetComponentInChildren<Platform::TextLabel>()->Text(); };
   const auto house = Platform::RecordMapper::LoadTree("Ads/house");
   Open(StoryChapter(103));
@@ -278,6 +278,11 @@ TEST_F(GameScreenOpening, ALanguageChosenHereReloadsTheBannerInThatLanguage) {
   driver.StepSeconds(0.2f);
   EXPECT_EQ(bannerText(), house.at("translations").at("de").at("banner").get<std::string>());
   EXPECT_TRUE(Find("AdBanner").Child(0).ActiveSelf()) << "shown again once loaded";
+  SetBoard({{{2, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  driver.StepSeconds(0.5f);  // drawn and slid
+  driver.Click("UndoButton style=button_fab_primary");
+  EXPECT_EQ(Text("AdInterstitial/Text"), house.at("translations").at("de").at("text").get<std::string>());
 }
 
 TEST_F(GameScreenOpening, AnUndecodablePictureShowsNothingAndTheScreenStillWorks) {
