@@ -97,6 +97,7 @@ std::shared_ptr<Commons::UI::ButtonStyle> Main::LoadButton(std::string file) {
 void Main::LanguageChanged() {
   Theme->SetLanguage(Lang->PreferredLanguage);
   Ads->Language = Lang->PreferredLanguage;
+  Ads->ReloadAds();
 }
 
 std::unique_ptr<Commons::UI::TranslateUIProvider> Main::InitTranslateProvider() {

@@ -55,11 +55,18 @@ std::shared_ptr<Platform::AdBannerView> AdMobHelper::RequestBanner(const std::st
   Platform::Log::Debug("RequestBanner " + AdName + " " + id);
   auto banner = client_->CreateBanner(id, Platform::AdSize::Banner, Platform::AdPosition::Bottom);
   banner->LoadAd(BuildRequest());
+  banner_ = banner;
   return banner;
+}
+
+void AdMobHelper::ReloadAds() {
+  if (auto banner = banner_.lock()) banner->LoadAd(BuildRequest());
+  if (auto interstitial = interstitial_.lock()) interstitial->LoadAd(BuildRequest());
 }
 
 std::shared_ptr<Platform::AdInterstitial> AdMobHelper::RequestInterstitial(const std::string& AdName) {
   auto interstitial = client_->CreateInterstitial(FindAd(AdName).ID);
   interstitial->LoadAd(BuildRequest());
+  interstitial_ = interstitial;
   return interstitial;
 }

@@ -23,6 +23,9 @@ class AdMobHelper : public IAdMobHelper {
   std::shared_ptr<Platform::AdBannerView> RequestBanner(const std::string& AdName) override;
   std::shared_ptr<Platform::AdInterstitial> RequestInterstitial(const std::string& AdName) override;
   Platform::AdRequest BuildRequest() override;
+  // Loads the last banner and interstitial again with a request built now: after a change of
+  // Language, their texts follow. Those no longer alive (they live with their scene) are skipped.
+  void ReloadAds();
 
   // The text resource at JSONPath mapped onto a new configuration; ResourceError when missing.
   AdMobData Load(const std::string& JSONPath) const;
@@ -35,4 +38,6 @@ class AdMobHelper : public IAdMobHelper {
 
  private:
   std::shared_ptr<Platform::AdClient> client_;
+  std::weak_ptr<Platform::AdBannerView> banner_;
+  std::weak_ptr<Platform::AdInterstitial> interstitial_;
 };

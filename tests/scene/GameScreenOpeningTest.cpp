@@ -264,6 +264,27 @@ TEST_F(GameScreenOpening, TheChosenThemeColoursTheControlsAtEveryOpening) {
   EXPECT_TRUE(same(DisplayOf("BackgroundSprite").color, Commons::UI::ColorHelper::HEXToRGB(data.color)));
 }
 
+// The house ads speak the language chosen on this screen, not the one they were loaded in.
+TEST_F(GameScreenOpening, ALanguageChosenHereReloadsTheAdsInThatLanguage) {
+  const auto bannerText = [&] { return Find("AdBanner").GetComponentInChildren<Platform::TextLabel>()->Text(); };
+  const auto house = Platform::RecordMapper::LoadTree("Ads/house");
+  Open(StoryChapter(103));
+  driver.StepSeconds(0.2f);  // loaded
+  ASSERT_EQ(bannerText(), house.at("banner").get<std::string>());
+  driver.Click("SettingsButton style=button_fab_primary");
+  ClickIn(Find("SettingsDialog"), "LanguageButton");
+  ClickIn(Find("LanguageDialog"), "de");
+  ClickIn(Find("LanguageDialog"), "OkButton");
+  driver.StepSeconds(0.2f);
+  EXPECT_EQ(bannerText(), house.at("translations").at("de").at("banner").get<std::string>());
+  EXPECT_TRUE(Find("AdBanner").Child(0).ActiveSelf()) << "shown again once loaded";
+  SetBoard({{{2, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  driver.StepSeconds(0.5f);  // drawn and slid
+  driver.Click("UndoButton style=button_fab_primary");
+  EXPECT_EQ(Text("AdInterstitial/Text"), house.at("translations").at("de").at("text").get<std::string>());
+}
+
 TEST_F(GameScreenOpening, AnUndecodablePictureShowsNothingAndTheScreenStillWorks) {
   TestSupport::ResourceCopy copy;
   copy.Damage("Levels/f40/0002.png", "not a picture");
