@@ -83,6 +83,7 @@ describe('the browser page on a phone', () => {
     assert.ok(fs.existsSync(path.join(pageDir, 'index.html')), `no page in ${pageDir}: run scripts/web.sh --build-only`);
     ({ server, url } = await serve(pageDir));
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tesselle-chromium-'));
+    // WebGL without a GPU is SwiftShader, which Chromium wants chosen explicitly.
     const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
