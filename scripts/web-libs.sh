@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-CACHE=${TESSELLE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tesselle-web}
+CACHE=${TESSELLE_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-$PWD/build-web}/.cache}/tesselle-web}
 JOBS=${JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs  # emcc's optimiser needs acorn from here
 

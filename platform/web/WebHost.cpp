@@ -22,7 +22,7 @@
 namespace Platform {
 
 namespace {
-// Where the page mounts its IndexedDB-backed folder (web/pre.js).
+// Where the page mounts its IndexedDB-backed folder (web/prefs.js) and packs the resources.
 constexpr const char* kPrefsFolder = "/prefs";
 constexpr const char* kResources = "/resources";
 // The display rate the frame interval is counted in; phones run at 60 Hz or a multiple of it.
@@ -39,7 +39,8 @@ struct Loop {
 Loop* loop = nullptr;  // lives as long as the page
 
 void Pace(int targetFrameRate) {
-  const int interval = targetFrameRate > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<double>(kDisplayRate) / targetFrameRate))) : 1;
+  const int interval =
+      targetFrameRate > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<double>(kDisplayRate) / targetFrameRate))) : 1;
   if (interval == loop->interval) return;
   loop->interval = interval;
   emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
@@ -50,7 +51,8 @@ double NowMs() { return std::chrono::duration<double, std::milli>(std::chrono::s
 void OnAnimationFrame() {
   const double start = NowMs();
   try {
-    const float dt = loop->first ? loop->app.FixedStep() : loop->clock.Elapsed();
+    const float elapsed = loop->clock.Elapsed();
+    const float dt = loop->first ? loop->app.FixedStep() : elapsed;
     loop->app.Frame(dt);  // a page's run never ends: WebDevice::Quit only saves
   } catch (const std::exception& e) {
     // The frame's own steps are guarded; what reaches here (the renderer, the window) ends the run.

@@ -83,6 +83,7 @@ describe('the browser page on a phone', () => {
     assert.ok(fs.existsSync(path.join(pageDir, 'index.html')), `no page in ${pageDir}: run scripts/web.sh --build-only`);
     ({ server, url } = await serve(pageDir));
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tesselle-chromium-'));
+    // WebGL without a GPU is SwiftShader, which Chromium wants chosen explicitly.
     const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
@@ -292,6 +293,29 @@ describe('the browser page on a phone', () => {
     const logged = problems.splice(before);
     assert.equal(logged.length, 1, logged.join('\n'));
     assert.match(logged[0], /preferences .*damaged/);
+  });
+
+  it('saves what changed when the page is hidden', async () => {
+    // Reading the help to its end changes a setting that the game itself saves only later.
+    await tapOn('HelpDialog1/NextButton');
+    await tapOn('HelpDialog2/NextButton');
+    await tapOn('HelpDialog3/NextButton');
+    await tapOn('HelpDialog4/OkButton');
+    await gone('HelpDialog4');
+    const stored = (await page.evaluate(() => window.tesselle.storage())).stored;
+    // What a phone's browser does when the player switches to another app.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await waitFor('the save to reach IndexedDB', (before) => {
+      const s = window.tesselle.storage();
+      return s.stored > before && !s.busy;
+    }, stored);
+    await page.reload({ waitUntil: 'load' });
+    await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
+    await waitFrames(10);
+    assert.equal(await locate('HelpDialog1'), null, 'the help read before hiding stays closed');
   });
 
   it('logged no console error and threw no exception', () => {
