@@ -39,9 +39,12 @@ done
 for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
   [ -e "$f" ] && sed -n 's/^deb /deb-src /p' "$f" >> "$APT/sources.list.d/system.list"
 done
+# As root apt would hand the downloads to its own user, who cannot write into this cache.
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(-o APT::Sandbox::User=root)
 apt_private() {
   apt-get -q -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$APT/sources.list.d" \
-    -o Dir::State::Lists="$APT/lists" -o Dir::Cache="$APT/cache" -o APT::Sandbox::User=root "$@"
+    -o Dir::State::Lists="$APT/lists" -o Dir::Cache="$APT/cache" "${sandbox[@]}" "$@"
 }
 apt_private update >/dev/null
 

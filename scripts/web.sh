@@ -29,6 +29,12 @@ cmake -S . -B "$OUT/host" -DCMAKE_BUILD_TYPE=Release -DTESSELLE_TESTS=OFF -DTESS
 cmake --build "$OUT/host" --target tesselle_resources -j "$JOBS" >/dev/null
 
 PREFIX=$(JOBS=$JOBS bash scripts/web-libs.sh | tail -1)
+# New libraries make a new build: the configuration keeps the paths of the old ones.
+if [ "$(cat "$OUT/game/.libraries" 2>/dev/null)" != "$PREFIX" ]; then
+  rm -rf "$OUT/game"
+  mkdir -p "$OUT/game"
+  echo "$PREFIX" > "$OUT/game/.libraries"
+fi
 emcmake cmake -S . -B "$OUT/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
   -DTESSELLE_WEB_RESOURCES="$PWD/$OUT/host/resources" >/dev/null
 cmake --build "$OUT/game" -j "$JOBS"
