@@ -135,8 +135,8 @@ describe('the browser page on a phone', () => {
   }
 
   // The board stands on its corner: each direction is a diagonal swipe towards one of its edges.
-  // The steps of the finger are sent at once, as a phone reports a quick flick: a finger that
-  // rests for a whole frame ends a swipe, and this machine's frames are slower than a phone's.
+  // The steps of the finger are sent at once, as a phone reports a quick flick: a finger still for
+  // 60 ms ends a swipe, and this machine's software-drawn frames can be slower than that.
   const SWIPES = { Up: [1, -1], Left: [-1, -1], Down: [-1, 1], Right: [1, 1] };
   async function swipe(direction) {
     const centre = await onCanvas(await locate('TouchBoard'));
