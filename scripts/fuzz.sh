@@ -36,12 +36,12 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_prefs fuzz_content fuzz_scene fuzz_paths)
 failed=0
 for t in "${targets[@]}"; do
-  mkdir -p "$out/findings/$t" "$out/work/$t"
-  cp -n "$out/corpus/$t"/* "$out/work/$t/" 2>/dev/null || true
+  mkdir -p "$out/findings/$t" "$out/grown/$t"
+  cp -n "$out/corpus/$t"/* "$out/grown/$t/" 2>/dev/null || true
   log="$out/findings/$t.log"
   if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$out/fuzz/$t" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
-      -print_final_stats=1 -artifact_prefix="$out/findings/$t/" "$out/work/$t" >"$log" 2>&1; then
+      -print_final_stats=1 -artifact_prefix="$out/findings/$t/" "$out/grown/$t" >"$log" 2>&1; then
     status=ok
   else
     status=FINDING
