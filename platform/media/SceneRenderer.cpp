@@ -38,6 +38,13 @@ Color ButtonTint(const SceneObject& object) {
   return button->IsPressed() ? button->pressedTint : button->normalTint;
 }
 
+// The alpha a button gives what it holds besides its image (its text, its icons): its disabled
+// alpha while it cannot be pressed, so the whole button looks disabled.
+float ButtonFade(const SceneObject& object) {
+  const Button* button = object.GetComponent<Button>();
+  return button && !button->interactable ? button->disabledTint.a : 1.0f;
+}
+
 std::vector<Vec2> ShadowOffsets(const Shadow& shadow) {
   const Vec2 d = shadow.effectDistance;
   if (dynamic_cast<const Outline*>(&shadow)) return {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
@@ -174,6 +181,7 @@ void SceneRenderer::FillRect(SDL_FRect dest, Color color) {
 bool SceneRenderer::Draw(const Scene& scene) {
   SDL_GetRendererOutputSize(renderer_, &width_, &height_);
   clip_.reset();
+  fade_ = 1;
   frame_.clear();
   Color background = Color::Black();
   if (const Camera* camera = Camera::Main(scene)) background = camera->background;
@@ -276,10 +284,13 @@ void SceneRenderer::DrawUi(const SceneObject& object, const Viewports& viewports
     clip_ = inside;
     clipped = true;
   }
+  const float outerFade = fade_;
+  fade_ *= ButtonFade(object);
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     const SceneObject& child = object.Child(i);
     if (child.ActiveSelf() && !child.IsDestroyed()) DrawUi(child, viewports);
   }
+  fade_ = outerFade;
   if (clipped) clip_ = saved;
 }
 
@@ -290,7 +301,8 @@ void SceneRenderer::DrawObject(const SceneObject& object) {
   if ((!image || !image->enabled) && (!label || !label->enabled)) return;
   const std::vector<Shadow*> shadows = object.GetComponents<Shadow>();
   if (image && image->enabled) {
-    const Color color = Multiply(image->color, ButtonTint(object));
+    Color color = Multiply(image->color, ButtonTint(object));
+    color.a *= fade_;
     for (const Shadow* s : shadows)
       for (Vec2 offset : ShadowOffsets(*s))
         DrawImage(object, *image, {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a * color.a},
@@ -298,7 +310,8 @@ void SceneRenderer::DrawObject(const SceneObject& object) {
     DrawImage(object, *image, color, {0, 0});
   }
   if (label && label->enabled) {
-    const Color color = label->color;
+    Color color = label->color;
+    color.a *= fade_ * ButtonFade(object);
     for (const Shadow* s : shadows)
       for (Vec2 offset : ShadowOffsets(*s))
         DrawLabel(object, *label, {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a * color.a},

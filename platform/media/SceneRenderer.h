@@ -25,7 +25,8 @@ class TextLabel;
 // Draws a scene: cleared to the main camera's background, world sprite displays through the main
 // camera by ascending sorting order (tree order among equals), then the canvases over the world
 // (UiOrder), each object's shadows under its image and text. Inactive objects and disabled
-// displays are skipped. The frame is left in the renderer's target, not presented.
+// displays are skipped. A non-interactable button's disabled alpha fades all it holds, icons and
+// texts as well as its image. The frame is left in the renderer's target, not presented.
 //
 // Each frame is first recorded as plain copies and fills of textures cached at the size they are
 // shown, and compared with the last one: when nothing differs nothing is drawn (the last frame
@@ -73,6 +74,8 @@ class SceneRenderer {
   int width_ = 0;
   int height_ = 0;
   std::optional<SDL_Rect> clip_;
+  // The alpha that the non-interactable buttons around the object being drawn give it.
+  float fade_ = 1;
   // Whether the target keeps its pixels from one frame to the next (the software renderer's
   // surface does; a GPU's back buffer does not, and is drawn whole).
   bool keepsPixels_ = false;

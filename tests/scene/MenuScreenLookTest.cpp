@@ -3,7 +3,9 @@
 // With TESSELLE_SHOTS set to a folder, the pages are also saved there as PNG, to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -193,6 +195,42 @@ TEST_P(MenuScreenLook, EveryPageIsShownInTheThemeWhenItComesUp) {
       }
     }
     Shoot(std::string("menu-") + theme + "-last-" + NameOf(GetParam()));
+  }
+}
+
+// How far apart the lightest and darkest pixels inside `go`'s box are, as drawn: an arrow drawn
+// faintly over its disc shows little contrast.
+int Contrast(const Platform::Screenshot& shot, const SceneObject& go) {
+  const Platform::Rect box = go.Rect()->ScreenRect();
+  int lightest = 0, darkest = 3 * 255;
+  const int top = shot.Height() - static_cast<int>(box.y + box.height);
+  for (int y = top; y < top + static_cast<int>(box.height); ++y)
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+      const std::uint32_t p = shot.PixelRGBA(x, y);
+      const int sum = static_cast<int>((p >> 24) + ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF));
+      lightest = std::max(lightest, sum);
+      darkest = std::min(darkest, sum);
+    }
+  return lightest - darkest;
+}
+
+// On the first page the previous arrow cannot be pressed and looks it, icon included; one step on,
+// it is drawn as brightly as the next arrow again (redrawn by the same renderer, frame to frame).
+TEST_P(MenuScreenLook, ADisabledArrowShowsItsIconDimmed) {
+  for (const char* theme : {"TesselleTheme", "NightTheme"}) {
+    SCOPED_TRACE(theme);
+    OpenIn("en", theme);
+    const SceneObject& prev = driver.Find("PrevButton/Icon style=icon_large");
+    const SceneObject& next = driver.Find("NextButton/Icon style=icon_large");
+    renderer.Draw(runtime.ActiveScene());
+    const auto first = Platform::Screenshot::Capture(window.Renderer());
+    EXPECT_GT(Contrast(first, next), 100);
+    EXPECT_LT(Contrast(first, prev), Contrast(first, next) / 2);
+
+    driver.Click("NextButton");
+    renderer.Draw(runtime.ActiveScene());
+    const auto second = Platform::Screenshot::Capture(window.Renderer());
+    EXPECT_NEAR(Contrast(second, prev), Contrast(second, next), Contrast(second, next) / 10);
   }
 }
 
