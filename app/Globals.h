@@ -11,8 +11,8 @@
 //
 // LEVEL points at the story's own chapter record once a screen has set it (a shared_ptr taken from
 // Main's StoryData), so changes made through it are seen by the story. Before that it is a built-in
-// chapter 101, which the game screen replaces with the last played chapter. Do not read these from other static initialisers: they are set up at start-up like any
-// other global.
+// chapter 101, which the game screen replaces with the last played chapter. Do not read these from other static
+// initialisers: they are set up at start-up like any other global.
 class Globals {
  public:
   Globals() = delete;
@@ -39,7 +39,7 @@ class Globals {
 
   // Sprite name of each tile value. Walk it in order: card views and sprite loading rely on it.
   static inline const Commons::Lang::InsertionOrderedMap<int, std::string> VALUES_TO_SPRITES = {
-      {0, "0000"},   {2, "0002"},   {4, "0004"},   {8, "0008"},    {16, "0016"},   {32, "0032"},
+      {0, "0000"},  {2, "0002"},   {4, "0004"},   {8, "0008"},   {16, "0016"},   {32, "0032"},
       {64, "0064"}, {128, "0128"}, {256, "0256"}, {512, "0512"}, {1024, "1024"}, {2048, "2048"},
   };
 };

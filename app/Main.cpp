@@ -87,8 +87,7 @@ std::shared_ptr<ChapterData> Main::LastPlayedLevel() const {
 std::vector<std::shared_ptr<ChapterData>> Main::GetAllChapters() const {
   std::vector<std::shared_ptr<ChapterData>> all;
   for (const ActData& act : Levels.acts)
-    for (const auto& chapter : act.chapters)
-      all.push_back(chapter);
+    for (const auto& chapter : act.chapters) all.push_back(chapter);
   return all;
 }
 

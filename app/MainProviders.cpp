@@ -38,8 +38,8 @@ std::shared_ptr<Commons::UI::Theme> ThemeOf(const ThemeData& row, const std::str
     try {
       field.colour = ColorHelper::HEXToRGB(field.hex);
     } catch (const std::exception& e) {
-      Platform::Log::Error(file + ": theme \"" + row.name + "\" skipped: " + field.name + " \"" + field.hex + "\": " +
-                           e.what());
+      Platform::Log::Error(file + ": theme \"" + row.name + "\" skipped: " + field.name + " \"" + field.hex +
+                           "\": " + e.what());
       return nullptr;
     }
   }
@@ -64,7 +64,8 @@ std::unique_ptr<Commons::UI::IStyleProvider> Main::InitThemeProvider() {
 
   // One rounded sprite serves every raised size: it is sliced, so only its centre stretches.
   const auto rounded = LoadButton("square-rounded-32");
-  for (const char* name : {"RaisedSmall", "Raised", "RaisedLarge", "RaisedExtralarge"}) provider->ConfigButton(name, rounded);
+  for (const char* name : {"RaisedSmall", "Raised", "RaisedLarge", "RaisedExtralarge"})
+    provider->ConfigButton(name, rounded);
   provider->ConfigButton("FABSmall", LoadButton("circle-32"));
   provider->ConfigButton("FAB", LoadButton("circle-64"));
   provider->ConfigButton("FABLarge", LoadButton("circle-128"));

@@ -31,7 +31,8 @@ void BM_RuntimeFrame(benchmark::State& state) {
   std::vector<Spinner*> spinners;
   for (int g = 0; g < 10; ++g) {
     Platform::SceneObject& group = root.AddChild("Group" + std::to_string(g));
-    for (int i = 0; i < 200; ++i) spinners.push_back(&group.AddChild("Item" + std::to_string(i)).AddComponent<Spinner>());
+    for (int i = 0; i < 200; ++i)
+      spinners.push_back(&group.AddChild("Item" + std::to_string(i)).AddComponent<Spinner>());
   }
   for (int i = 0; i < 1000; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(LongWait());
   runtime.Step(1.0f / 60);  // first runs and first routine steps out of the way

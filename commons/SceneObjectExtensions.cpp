@@ -36,7 +36,9 @@ float SceneObjectExtensions::ScreenRatio() {
 
 Platform::Vec2 SceneObjectExtensions::ScreenPosition(const Platform::SceneObject& go) {
   const auto& runtime = Platform::Runtime::Current();
-  return Platform::Camera::RequireMain().WorldToScreenPoint(go.WorldPosition(), runtime.ScreenWidth(), runtime.ScreenHeight()).XY();
+  return Platform::Camera::RequireMain()
+      .WorldToScreenPoint(go.WorldPosition(), runtime.ScreenWidth(), runtime.ScreenHeight())
+      .XY();
 }
 
 Platform::Vec2 SceneObjectExtensions::ScreenSize(const Platform::SceneObject& go) {

@@ -24,7 +24,8 @@ void SceneObjectUtils::ResizeSpriteToScreen(Platform::SceneObject* go) {
   const Platform::Camera& camera = Platform::Camera::RequireMain();
   const double viewHeight = camera.ViewHeight();
   const double viewWidth = camera.ViewWidth(runtime.ScreenWidth(), runtime.ScreenHeight());
-  go->SetLocalScale({static_cast<float>(viewWidth) / size.x * 1.05f, static_cast<float>(viewHeight) / size.y * 1.05f, 0});
+  go->SetLocalScale(
+      {static_cast<float>(viewWidth) / size.x * 1.05f, static_cast<float>(viewHeight) / size.y * 1.05f, 0});
 }
 
 void SceneObjectUtils::ResizeSpriteToScreenRight(Platform::SceneObject* go) {
@@ -41,7 +42,8 @@ void SceneObjectUtils::ResizeSpriteToScreenRight(Platform::SceneObject* go) {
 }
 
 void SceneObjectUtils::ResizeViewToScreen(int LandscapeSize, int PortraitSize) {
-  Platform::Camera::RequireMain().orthographicSize = static_cast<float>(IsScreenLandscape() ? LandscapeSize : PortraitSize);
+  Platform::Camera::RequireMain().orthographicSize =
+      static_cast<float>(IsScreenLandscape() ? LandscapeSize : PortraitSize);
 }
 
 bool SceneObjectUtils::IsScreenLandscape() {

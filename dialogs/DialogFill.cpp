@@ -22,7 +22,8 @@ std::string DialogFill::Filled(std::string_view key, const std::map<std::string,
     }
     const auto value = values.find(text->substr(open + 1, close - open - 1));
     // An unknown name stays as it stands, so a translation's typo shows instead of vanishing.
-    out.append(*text, at, open - at).append(value != values.end() ? value->second : text->substr(open, close - open + 1));
+    out.append(*text, at, open - at)
+        .append(value != values.end() ? value->second : text->substr(open, close - open + 1));
     at = close + 1;
   }
   return out;

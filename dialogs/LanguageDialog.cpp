@@ -81,7 +81,8 @@ void LanguageDialog::SelectedAction(bool /*arg*/) {
   if (!Translate->HasTexts(code)) {
     // No usable file for it: the switch is all or nothing, so the language, the texts, the toggles
     // and the stored choice stay as they were. Initialize has logged a damaged file.
-    if (!Translate->LoadFile(code)) Platform::Log::Error("Language " + code + " has no translation file; staying with " + previous);
+    if (!Translate->LoadFile(code))
+      Platform::Log::Error("Language " + code + " has no translation file; staying with " + previous);
     Translate->PreferredLanguage = previous;
     Translate->Initialize();
     Reselect(previous, *selected);

@@ -48,7 +48,8 @@ void ListLayout::Grid(Platform::SceneObject& container, int columns, Platform::V
     const auto row = static_cast<float>(i / static_cast<std::size_t>(columns));
     Place(*cells[i], size, {left + column * (size.x + spacing.x), -(top + row * (size.y + spacing.y))});
   }
-  const auto rows = static_cast<float>((cells.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
+  const auto rows =
+      static_cast<float>((cells.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
   const float extra = top + rows * size.y + (rows - 1) * spacing.y - area.y;
   if (extra <= 0) return;
   for (Platform::SceneObject* grown : {&container, container.Parent()}) {

@@ -26,4 +26,6 @@ void PrevDialog::PrevAction() {
   if (Prev != nullptr) Prev->SetActive(true);
 }
 
-void PrevDialog::SavePrefHideAtStartupAction() { PlayerPrefsHelper::SetBool(PlayerPrefsHelper::HELP_AT_STARTUP, false); }
+void PrevDialog::SavePrefHideAtStartupAction() {
+  PlayerPrefsHelper::SetBool(PlayerPrefsHelper::HELP_AT_STARTUP, false);
+}

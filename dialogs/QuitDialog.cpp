@@ -17,7 +17,8 @@ void QuitDialog::BindButtons() {
   bound_ = true;
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"), [this] { CloseAction(); });
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CancelButton"), [this] { CloseAction(); });
-  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "ConfirmButton"), [this] { ConfirmAction(); });
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "ConfirmButton"),
+                                 [this] { ConfirmAction(); });
 }
 
 void QuitDialog::CloseAction() { Object().SetActive(false); }

@@ -82,7 +82,8 @@ void ThemeDialog::BuildToggleList() {
 
     const auto theme = Main->Theme->GetTheme(name);
     if (text != nullptr) text->color = theme->Text;
-    for (Platform::Image* image : copy.GetComponentsInChildren<Platform::Image>(false)) image->color = theme->Background;
+    for (Platform::Image* image : copy.GetComponentsInChildren<Platform::Image>(false))
+      image->color = theme->Background;
     // The check mark is a text drawn in the theme's primary colour: one more hint of the theme.
     if (toggle->graphic != nullptr) {
       if (auto* mark = toggle->graphic->GetComponent<Platform::TextLabel>()) mark->color = theme->Primary;

@@ -10,7 +10,7 @@
 namespace Platform {
 class SceneObject;
 class TextLabel;
-}
+}  // namespace Platform
 class Main;
 
 // The theme chooser: one toggle per theme whose name holds "theme", each painted in its theme's

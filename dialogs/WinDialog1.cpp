@@ -18,7 +18,8 @@ void WinDialog1::OnActivate() {
 void WinDialog1::BindButtons() {
   // Set first: a missing button must not make the next showing bind the earlier ones again.
   bound_ = true;
-  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"), [this] { ConfirmAction(); });
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"),
+                                 [this] { ConfirmAction(); });
   Platform::SceneObject& confirm = SceneObjectExtensions::FindChild(Object(), "ConfirmButton");
   SceneObjectExtensions::OnClick(confirm, [this] { ConfirmAction(); });
   confirm.AddComponent<Commons::Animations::TiltAnimator>();
@@ -29,8 +30,9 @@ void WinDialog1::ShowOutcome() {
   Platform::SceneObject& dialog = Object();
   DialogFill::SetPicture(dialog, "TileImage", TileSprite);
   DialogFill::SetText(dialog, "TileText", DialogFill::Filled("WIN_TILE", {{"tile", std::to_string(Tile)}}));
-  DialogFill::SetText(dialog, "CoinsText", Coins > 0 ? DialogFill::Filled("WIN_COINS", {{"coins", std::to_string(Coins)}})
-                                                 : DialogFill::Filled("WIN_NO_COINS"));
+  DialogFill::SetText(dialog, "CoinsText",
+                      Coins > 0 ? DialogFill::Filled("WIN_COINS", {{"coins", std::to_string(Coins)}})
+                                : DialogFill::Filled("WIN_NO_COINS"));
   std::string chapter;
   if (Opened)
     chapter = DialogFill::Filled("WIN_OPENED", {{"chapter", DialogFill::ChapterName(Opened->id)}});

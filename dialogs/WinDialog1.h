@@ -23,8 +23,8 @@ class WinDialog1 : public Platform::ComponentOf<WinDialog1> {
 
   // Set by the game screen before it shows the dialog; with no Tile the dialog tells nothing of it.
   int Tile = 0;
-  std::string TileSprite;  // the tile's picture in the chapter's art
-  int Coins = 0;           // coins the tile added to the player's count
+  std::string TileSprite;               // the tile's picture in the chapter's art
+  int Coins = 0;                        // coins the tile added to the player's count
   std::shared_ptr<ChapterData> Opened;  // the chapter those coins opened, if any
   std::shared_ptr<ChapterData> Next;    // the chapter the dialog's buttons lead to
 

@@ -26,8 +26,7 @@ bool Step(Item& from, Item& to) {
     to.Value = from.Value;
     to.Moved = true;
     AppendFirstOrigin(from, origins, count);
-  } else if (to.Value < GameManager::MAX && from.Value > 0 && from.Value == to.Value && !from.Merged &&
-             !to.Merged) {
+  } else if (to.Value < GameManager::MAX && from.Value > 0 && from.Value == to.Value && !from.Merged && !to.Merged) {
     to.Value *= 2;
     to.Merged = true;
     to.Moved = true;
@@ -85,10 +84,18 @@ bool CanShift(const Board& board, Movement move) {
   std::int32_t dy = 0;
   std::int32_t dx = 0;
   switch (move) {
-    case Movement::Left: dx = -1; break;
-    case Movement::Right: dx = 1; break;
-    case Movement::Up: dy = -1; break;
-    case Movement::Down: dy = 1; break;
+    case Movement::Left:
+      dx = -1;
+      break;
+    case Movement::Right:
+      dx = 1;
+      break;
+    case Movement::Up:
+      dy = -1;
+      break;
+    case Movement::Down:
+      dy = 1;
+      break;
   }
   for (std::int32_t y = std::max(0, -dy); y < height - std::max(0, dy); ++y) {
     for (std::int32_t x = std::max(0, -dx); x < width - std::max(0, dx); ++x) {
@@ -224,11 +231,11 @@ std::vector<Movement> GameManager::Calc_available_moves(const ProjectTesselle::B
   return moves;
 }
 
-std::vector<GameManager::Point> GameManager::GetItemsByValue(const ProjectTesselle::Board& matrix,
-                                                             std::int32_t value) {
+std::vector<GameManager::Point> GameManager::GetItemsByValue(const ProjectTesselle::Board& matrix, std::int32_t value) {
   // Counted first so the list is allocated once, and not at all when nothing matches.
   const std::span<const Item> cells = matrix.Cells();
-  const auto count = std::count_if(cells.begin(), cells.end(), [value](const Item& cell) { return cell.Value == value; });
+  const auto count =
+      std::count_if(cells.begin(), cells.end(), [value](const Item& cell) { return cell.Value == value; });
   std::vector<Point> points;
   if (count == 0) return points;
   points.reserve(static_cast<std::size_t>(count));

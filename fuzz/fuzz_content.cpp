@@ -8,10 +8,10 @@
 #include "commons/lang/TranslateProvider.h"
 #include "commons/ui/ColorHelper.h"
 #include "commons/ui/TranslateUIProvider.h"
-#include "platform/core/RecordMapper.h"
-#include "platform/core/Sprite.h"
 #include "platform/ads/AdHouseAd.h"
 #include "platform/ads/AdLocalClient.h"
+#include "platform/core/RecordMapper.h"
+#include "platform/core/Sprite.h"
 #include "services/AdMobHelper.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/ads/AdRequestBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/RecordMapper.h"
-#include "platform/ads/AdRequestBuilder.h"
 
 namespace {
 

@@ -21,10 +21,10 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-constexpr double kPeakLimitDb = -1.5;    // leaves headroom under the -1 dBFS promise after rounding
-constexpr double kTargetRmsDb = -18.0;   // loudness goal, lowered if a clip would peak too high
-constexpr double kMaxSpreadDb = 2.0;     // clips must sit within this loudness range
-constexpr double kWindowSeconds = 0.010; // loudness window
+constexpr double kPeakLimitDb = -1.5;     // leaves headroom under the -1 dBFS promise after rounding
+constexpr double kTargetRmsDb = -18.0;    // loudness goal, lowered if a clip would peak too high
+constexpr double kMaxSpreadDb = 2.0;      // clips must sit within this loudness range
+constexpr double kWindowSeconds = 0.010;  // loudness window
 constexpr double kSoundingRangeDb = 20.0;
 
 using Samples = std::vector<double>;
@@ -54,8 +54,8 @@ struct Partial {
 };
 
 // Adds one plucked note made of partials into `out`, starting at `start` seconds.
-void AddPluck(Samples& out, double start, double hz, double gain, double length,
-              const std::vector<Partial>& partials, double attack = 0.002) {
+void AddPluck(Samples& out, double start, double hz, double gain, double length, const std::vector<Partial>& partials,
+              double attack = 0.002) {
   const std::size_t first = ToSamples(start);
   const std::size_t count = ToSamples(length);
   if (out.size() < first + count) out.resize(first + count, 0.0);
@@ -89,7 +89,8 @@ void AddSoftTone(Samples& out, double start, double hz, double gain, double leng
 
 // Small ambience: a few decaying echoes under the dry sound, then `tail` seconds to let them ring.
 Samples AddRoom(const Samples& dry, double tail) {
-  constexpr double taps[][2] = {{0.000, 1.00}, {0.043, 0.22}, {0.079, 0.16}, {0.131, 0.11}, {0.197, 0.07}, {0.283, 0.04}};
+  constexpr double taps[][2] = {{0.000, 1.00}, {0.043, 0.22}, {0.079, 0.16},
+                                {0.131, 0.11}, {0.197, 0.07}, {0.283, 0.04}};
   const std::size_t lastTap = ToSamples(taps[std::size(taps) - 1][0]);
   Samples out(dry.size() + std::max(lastTap, ToSamples(tail)), 0.0);
   for (const auto& tap : taps) {
@@ -119,9 +120,9 @@ const std::vector<Partial> kBar = {{1.0, 1.0, 0.35}, {3.9, 0.22, 0.06}, {9.2, 0.
 Samples Intro() {
   Samples s;
   // A rising phrase that settles on the tonic, in the music-box register.
-  const double notes[][3] = {  // start, midi note, gain
-      {0.00, 84, 0.9}, {0.22, 88, 0.8}, {0.44, 91, 0.8}, {0.66, 96, 0.9},
-      {0.99, 95, 0.7}, {1.21, 91, 0.7}, {1.54, 88, 0.6}, {1.54, 91, 0.5}, {1.54, 96, 0.8}};
+  const double notes[][3] = {// start, midi note, gain
+                             {0.00, 84, 0.9}, {0.22, 88, 0.8}, {0.44, 91, 0.8}, {0.66, 96, 0.9}, {0.99, 95, 0.7},
+                             {1.21, 91, 0.7}, {1.54, 88, 0.6}, {1.54, 91, 0.5}, {1.54, 96, 0.8}};
   for (const auto& n : notes) {
     const double length = std::min(1.1, 2.35 - n[0]);
     AddPluck(s, n[0], MidiToHz(n[1]), n[2], length, kTine);
@@ -166,7 +167,7 @@ Samples Wrong() {
 Samples Win() {
   Samples s;
   // Up the major chord, then the chord together.
-  const double notes[][3] = {{0.00, 72, 0.8}, {0.11, 76, 0.8}, {0.22, 79, 0.8},
+  const double notes[][3] = {{0.00, 72, 0.8}, {0.11, 76, 0.8},  {0.22, 79, 0.8},
                              {0.36, 84, 0.9}, {0.36, 76, 0.45}, {0.36, 79, 0.45}};
   for (const auto& n : notes) AddPluck(s, n[0], MidiToHz(n[1]), n[2], 1.0, kBar);
   return AddRoom(s, 0.3);
@@ -244,13 +245,13 @@ void WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>
   f.write("RIFF", 4);
   PutU32(f, 36 + dataBytes);
   f.write("WAVEfmt ", 8);
-  PutU32(f, 16);           // fmt chunk size
-  PutU16(f, 1);            // PCM
-  PutU16(f, 1);            // mono
+  PutU32(f, 16);  // fmt chunk size
+  PutU16(f, 1);   // PCM
+  PutU16(f, 1);   // mono
   PutU32(f, kRate);
-  PutU32(f, kRate * 2);    // bytes per second
-  PutU16(f, 2);            // block align
-  PutU16(f, 16);           // bits per sample
+  PutU32(f, kRate * 2);  // bytes per second
+  PutU16(f, 2);          // block align
+  PutU16(f, 16);         // bits per sample
   f.write("data", 4);
   PutU32(f, dataBytes);
   for (std::int16_t v : pcm) PutU16(f, static_cast<std::uint16_t>(v));

@@ -14,7 +14,8 @@ namespace {
 
 // Looked up at every step: a display removed meanwhile must not be written through a stale pointer.
 void SetAlpha(const BlinkAnimator& self, float alpha) {
-  if (auto* display = self.Object().GetComponent<Platform::SpriteDisplay>()) display->color = Platform::Color(1, 1, 1, alpha);
+  if (auto* display = self.Object().GetComponent<Platform::SpriteDisplay>())
+    display->color = Platform::Color(1, 1, 1, alpha);
 }
 
 }  // namespace

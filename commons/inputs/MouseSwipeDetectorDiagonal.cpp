@@ -50,7 +50,7 @@ void MouseSwipeDetectorDiagonal::OnFrame() {
 }
 
 Platform::Routine MouseSwipeDetectorDiagonal::CalculateNextFrame(MouseSwipeDetectorDiagonal* self,
-                                                                  Platform::Vec2 initial) {
+                                                                 Platform::Vec2 initial) {
   co_await Platform::WaitSeconds(0);
   self->Calculate(initial, Platform::Runtime::Current().GetInput().PointerPosition());
 }

@@ -13,7 +13,7 @@ class Contract {
   // Throws a default-made T when `condition` is false. A T without a default constructor (such as
   // the standard library's logic errors) is made with a message instead.
   template <class T>
-    requires std::default_initializable<T> || std::constructible_from<T, std::string>
+  requires std::default_initializable<T> || std::constructible_from<T, std::string>
   static void Requires(bool condition) {
     if (condition) return;
     if constexpr (std::default_initializable<T>) {
@@ -26,10 +26,8 @@ class Contract {
   // Throws ArgumentMissingError when `obj` is empty: a null (smart) pointer, an empty optional or
   // function, anything that tests false.
   template <class P>
-    requires requires(const P& p) { static_cast<bool>(p); }
-  static void RequiresNotNull(const P& obj) {
-    Requires<ArgumentMissingError>(static_cast<bool>(obj));
-  }
+  requires requires(const P& p) { static_cast<bool>(p); }
+  static void RequiresNotNull(const P& obj) { Requires<ArgumentMissingError>(static_cast<bool>(obj)); }
 };
 
 }  // namespace Commons::Lang

@@ -22,8 +22,8 @@ class Joiner {
 
   // Any range of texts: std::vector<std::string>, std::vector<std::optional<std::string>>, ...
   template <std::ranges::input_range R>
-    requires std::convertible_to<std::ranges::range_reference_t<const R&>, OptionalText>
-  std::string Join(const R& array) const {
+  requires std::convertible_to<std::ranges::range_reference_t<const R&>, OptionalText> std::string Join(const R& array)
+  const {
     std::string out;
     bool first = true;
     for (const auto& element : array) {

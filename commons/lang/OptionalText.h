@@ -13,7 +13,8 @@ class OptionalText {
   OptionalText() = default;
   OptionalText(std::nullopt_t) {}
   OptionalText(std::nullptr_t) {}
-  OptionalText(const char* text) : present_(text != nullptr), view_(text ? std::string_view(text) : std::string_view()) {}
+  OptionalText(const char* text)
+      : present_(text != nullptr), view_(text ? std::string_view(text) : std::string_view()) {}
   OptionalText(std::string_view text) : present_(true), view_(text) {}
   OptionalText(const std::string& text) : present_(true), view_(text) {}
   OptionalText(const std::optional<std::string>& text)

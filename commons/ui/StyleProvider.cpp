@@ -134,12 +134,18 @@ void StyleProvider::ApplyTypo(SceneObject& go, const std::string& typoName) {
   const float scale = Has(parent, "large") || Has(parent, "small") ? BuildScale(parent) : BuildScale(own);
 
   const std::shared_ptr<Script>* chosen = nullptr;
-  if (Has(own, "button")) chosen = &t->button;
-  else if (Has(own, "title")) chosen = &t->title;
-  else if (Has(own, "display1")) chosen = &t->display1;
-  else if (Has(own, "headline")) chosen = &t->headline;
-  else if (Has(own, "body") || Has(own, "body1")) chosen = &t->body1;
-  else if (Has(own, "body2")) chosen = &t->body2;
+  if (Has(own, "button"))
+    chosen = &t->button;
+  else if (Has(own, "title"))
+    chosen = &t->title;
+  else if (Has(own, "display1"))
+    chosen = &t->display1;
+  else if (Has(own, "headline"))
+    chosen = &t->headline;
+  else if (Has(own, "body") || Has(own, "body1"))
+    chosen = &t->body1;
+  else if (Has(own, "body2"))
+    chosen = &t->body2;
   if (chosen) typo.ApplyFont(go, OrBody1(*chosen, *t), language);
 
   comp.ApplyTextSize(go, scale);

@@ -44,7 +44,8 @@ class StyleProvider : public IStyleProvider {
   // prefix + "Extralarge", "Large" or "Small", or prefix alone ("extraextralarge" included).
   static std::string BuildScaleName(const std::string& prefix, const std::vector<std::string>& tags);
   // The sprite of the button style of that variant; nullptr when none is registered.
-  std::shared_ptr<Platform::Sprite> SpriteScaled(const std::string& preffix, const std::vector<std::string>& tags) const;
+  std::shared_ptr<Platform::Sprite> SpriteScaled(const std::string& preffix,
+                                                 const std::vector<std::string>& tags) const;
 
   // Shared by every provider of the process.
   static const std::shared_ptr<Theme>& defaultTheme();

@@ -66,7 +66,7 @@ char32_t SimpleUpper(char32_t c) {
   // Greek.
   if (c == 0x3AC) return 0x386;
   if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;  // έ ή ί
-  if (c == 0x3C2) return 0x3A3;                    // final sigma
+  if (c == 0x3C2) return 0x3A3;                   // final sigma
   if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;
   if (c == 0x3CC) return 0x38C;
   if (c == 0x3CD || c == 0x3CE) return c - 0x3F;  // ύ ώ
@@ -87,14 +87,29 @@ bool IsLetter(char32_t c) {
 // Greek vowels with an accent, lower or upper case, and their capitals without it.
 char32_t GreekUnaccented(char32_t c) {
   switch (c) {
-    case 0x3AC: case 0x386: return 0x391;  // alpha
-    case 0x3AD: case 0x388: return 0x395;  // epsilon
-    case 0x3AE: case 0x389: return 0x397;  // eta
-    case 0x3AF: case 0x38A: return 0x399;  // iota
-    case 0x3CC: case 0x38C: return 0x39F;  // omicron
-    case 0x3CD: case 0x38E: return 0x3A5;  // upsilon
-    case 0x3CE: case 0x38F: return 0x3A9;  // omega
-    default: return 0;
+    case 0x3AC:
+    case 0x386:
+      return 0x391;  // alpha
+    case 0x3AD:
+    case 0x388:
+      return 0x395;  // epsilon
+    case 0x3AE:
+    case 0x389:
+      return 0x397;  // eta
+    case 0x3AF:
+    case 0x38A:
+      return 0x399;  // iota
+    case 0x3CC:
+    case 0x38C:
+      return 0x39F;  // omicron
+    case 0x3CD:
+    case 0x38E:
+      return 0x3A5;  // upsilon
+    case 0x3CE:
+    case 0x38F:
+      return 0x3A9;  // omega
+    default:
+      return 0;
   }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/ads/AdBannerStrip.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/ads/AdLocalBanner.h"
+#include "platform/core/SceneObject.h"
 
 namespace Platform {
 

@@ -19,8 +19,7 @@ class AdClient {
   virtual ~AdClient() = default;
   // Completes later, on the main thread; nothing needs to wait for it.
   virtual void Initialize(InitCallback done) = 0;
-  virtual std::shared_ptr<AdBannerView> CreateBanner(const std::string& adUnitId, AdSize size,
-                                                     AdPosition position) = 0;
+  virtual std::shared_ptr<AdBannerView> CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) = 0;
   virtual std::shared_ptr<AdInterstitial> CreateInterstitial(const std::string& adUnitId) = 0;
 
   // The client the game uses: the one set last, else a local client made on first use.

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ads/AdRequest.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
-#include "platform/ads/AdRequest.h"
 
 namespace Platform {
 

@@ -1,12 +1,12 @@
 #include "platform/ads/AdLocalBanner.h"
 
+#include "platform/ads/AdBannerStrip.h"
+#include "platform/ads/AdHouseAd.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TextLabel.h"
-#include "platform/ads/AdBannerStrip.h"
-#include "platform/ads/AdHouseAd.h"
 
 namespace Platform {
 

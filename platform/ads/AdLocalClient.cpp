@@ -1,10 +1,10 @@
 #include "platform/ads/AdLocalClient.h"
 
-#include "platform/core/Runtime.h"
-#include "platform/core/SceneObject.h"
 #include "platform/ads/AdLocalBanner.h"
 #include "platform/ads/AdLocalClock.h"
 #include "platform/ads/AdLocalInterstitial.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
 
 namespace Platform {
 
@@ -45,8 +45,8 @@ void AdLocalClient::RunDue(double now) {
 
 void AdLocalClient::EnsureClock() {
   if (!clockToken_.expired() || !Runtime::Exists()) return;
-  auto& clock = Runtime::Current().PersistentRoot().AddChild("AdClientClock").AddComponent<AdLocalClock>(
-      weak_from_this());
+  auto& clock =
+      Runtime::Current().PersistentRoot().AddChild("AdClientClock").AddComponent<AdLocalClock>(weak_from_this());
   clockToken_ = clock.Token();
 }
 

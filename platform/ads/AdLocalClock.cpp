@@ -1,7 +1,7 @@
 #include "platform/ads/AdLocalClock.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/ads/AdLocalClient.h"
+#include "platform/core/Runtime.h"
 
 namespace Platform {
 

@@ -1,7 +1,7 @@
 #include "platform/ads/AdLocalInterstitial.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/ads/AdLocalOverlay.h"
+#include "platform/core/Runtime.h"
 
 namespace Platform {
 

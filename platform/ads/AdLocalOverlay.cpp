@@ -1,5 +1,7 @@
 #include "platform/ads/AdLocalOverlay.h"
 
+#include "platform/ads/AdHouseAd.h"
+#include "platform/ads/AdLocalInterstitial.h"
 #include "platform/core/Button.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/Image.h"
@@ -7,8 +9,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/TextLabel.h"
-#include "platform/ads/AdHouseAd.h"
-#include "platform/ads/AdLocalInterstitial.h"
 
 namespace Platform {
 

@@ -11,7 +11,8 @@ namespace Platform {
 // A clickable UI object: a press and a release both inside its rectangle click it. Listeners run
 // in the order they were added, each inside the runtime's error handler. A non-interactable
 // button ignores the pointer and shows its disabled tint (on the object's Image; the tint's alpha
-// also fades its texts and every child); a pressed one its pressed tint (on the object's Image). Listeners are not copied with the object: copies start with none.
+// also fades its texts and every child); a pressed one its pressed tint (on the object's Image). Listeners are not
+// copied with the object: copies start with none.
 class Button : public ComponentOf<Button> {
  public:
   static constexpr std::string_view kTypeName = "Button";

@@ -26,8 +26,7 @@ class Handle {
   }
   Handle(T& target) : Handle(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
   // The target, or nullptr when there is none or it has been destroyed.
   T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }

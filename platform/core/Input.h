@@ -48,8 +48,8 @@ class Input {
     long long id = 0;
     Vec2 position;
     Vec2 delta;
-    bool fresh = true;   // came down since the last BeginFrame
-    bool lifted = false; // went up before any frame saw it: kept for one frame
+    bool fresh = true;    // came down since the last BeginFrame
+    bool lifted = false;  // went up before any frame saw it: kept for one frame
   };
   std::array<bool, 5> released_{};
   bool pointerPressed_ = false;

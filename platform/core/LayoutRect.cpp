@@ -61,8 +61,7 @@ Rect LayoutRect::ScreenRect() const {
   const Vec3 origin = Object().WorldPosition();
   const Vec3 scale = Object().WorldScale();
   const Rect local = LocalRect();
-  return {origin.x + local.x * scale.x, origin.y + local.y * scale.y, local.width * scale.x,
-          local.height * scale.y};
+  return {origin.x + local.x * scale.x, origin.y + local.y * scale.y, local.width * scale.x, local.height * scale.y};
 }
 
 void LayoutRect::ReadSettings(const nlohmann::json& settings) {

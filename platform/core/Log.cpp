@@ -12,9 +12,12 @@ Log::Sink& CurrentSink() {
 
 const char* Prefix(Log::Level level) {
   switch (level) {
-    case Log::Level::Debug: return "debug";
-    case Log::Level::Info: return "info";
-    case Log::Level::Error: return "error";
+    case Log::Level::Debug:
+      return "debug";
+    case Log::Level::Info:
+      return "info";
+    case Log::Level::Error:
+      return "error";
   }
   return "log";
 }

@@ -13,7 +13,8 @@ SceneObject* ObjectPath::Resolve(SceneObject& from, std::string_view path) {
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t slash = path.find('/', start);
-    std::string_view segment = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view segment =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (segment == "..") {
       at = at->Parent();
     } else if (!segment.empty() && segment != ".") {

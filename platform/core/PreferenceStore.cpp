@@ -55,7 +55,9 @@ class SaveFailure : public ResourceError {
   std::string kind;
 };
 
-[[noreturn]] void Fail(const std::string& step, const fs::path& path, int error) { throw SaveFailure(step, path, error); }
+[[noreturn]] void Fail(const std::string& step, const fs::path& path, int error) {
+  throw SaveFailure(step, path, error);
+}
 
 // Closes the descriptor on every way out.
 class Descriptor {
@@ -69,13 +71,15 @@ class Descriptor {
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
   }
+
  private:
   int fd_;
 };
 
 // True while `path` still names the file open as `fd`.
 bool SameFile(const fs::path& path, int fd) {
-  struct stat named {}, open {};
+  struct stat named {
+  }, open{};
   return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
          named.st_ino == open.st_ino;
 }
@@ -240,9 +244,7 @@ void PreferenceStore::SetInt(const std::string& key, int32_t value) {
 
 bool PreferenceStore::HasUnsavedChanges() const { return unsaved_; }
 
-bool PreferenceStore::HasKey(const std::string& key) const {
-  return strings_.count(key) != 0 || ints_.count(key) != 0;
-}
+bool PreferenceStore::HasKey(const std::string& key) const { return strings_.count(key) != 0 || ints_.count(key) != 0; }
 
 void PreferenceStore::BeforeReplace(const fs::path&) {}
 
@@ -258,18 +260,20 @@ bool PreferenceStore::Save() noexcept {
   }
   if (!failuresLogged_.empty()) {
     failuresLogged_.clear();
-    Protect([] { return std::string("preferences"); }, [&] { Log::Info("preferences " + file_.string() + " saved again"); });
+    Protect([] { return std::string("preferences"); },
+            [&] { Log::Info("preferences " + file_.string() + " saved again"); });
   }
   if (savedListener_) Protect([] { return std::string("after saving preferences"); }, savedListener_);
   return true;
 }
 
 void PreferenceStore::ReportFailure(const std::string& kind, const std::string& message) noexcept {
-  Protect([] { return std::string("preferences"); }, [&] {
-    if (!failuresLogged_.insert(kind).second) return;
-    Log::Error("preferences " + file_.string() + " not saved (" + message +
-               "); the game goes on and the next save tries again");
-  });
+  Protect([] { return std::string("preferences"); },
+          [&] {
+            if (!failuresLogged_.insert(kind).second) return;
+            Log::Error("preferences " + file_.string() + " not saved (" + message +
+                       "); the game goes on and the next save tries again");
+          });
 }
 
 void PreferenceStore::Write() {
@@ -313,8 +317,9 @@ void PreferenceStore::LoadOrSetAside() {
     // The next save leaves the unreadable entries out: keep the file as it was for the player.
     const fs::path aside = AsideName(file_);
     fs::copy_file(file_, aside, ec);
-    Log::Error("preferences " + file_.string() + ": unreadable " + Joined(dropped) + " left out, the rest kept" +
-               (ec ? " (no copy could be kept: " + ec.message() + ")" : "; the file as it was is kept as " + aside.string()));
+    Log::Error(
+        "preferences " + file_.string() + ": unreadable " + Joined(dropped) + " left out, the rest kept" +
+        (ec ? " (no copy could be kept: " + ec.message() + ")" : "; the file as it was is kept as " + aside.string()));
     return;
   } catch (const std::exception& e) {
     strings_.clear();

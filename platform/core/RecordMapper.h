@@ -134,7 +134,7 @@ void RecordMapper::Read(const nlohmann::json& value, T& out, const Where& where)
     auto made = std::make_shared<typename T::element_type>();
     Read(value, *made, where);
     out = std::move(made);
-  } else if constexpr (requires(T& record, Reader& reader) { record.Fields(reader); }) {
+  } else if constexpr (requires(T & record, Reader & reader) { record.Fields(reader); }) {
     if (!value.is_object()) Mismatch(where, "object", value);
     Reader reader(value, where);
     out.Fields(reader);

@@ -221,8 +221,7 @@ void Runtime::Step(float dt) {
       c->queued_ = false;
       if (c->IsDestroyed() || c->started_ || !c->object_->ActiveInHierarchy()) continue;
       c->started_ = true;
-      Protect([&] { return std::string(c->TypeName()) + ".OnStart on " + c->Object().Path(); },
-              [&] { c->OnStart(); });
+      Protect([&] { return std::string(c->TypeName()) + ".OnStart on " + c->Object().Path(); }, [&] { c->OnStart(); });
     }
   }
 
@@ -241,8 +240,7 @@ void Runtime::Step(float dt) {
   }
   for (Component* c : list) {
     if (c->IsDestroyed() || !c->object_->ActiveInHierarchy()) continue;
-    Protect([&] { return std::string(c->TypeName()) + ".OnFrame on " + c->Object().Path(); },
-            [&] { c->OnFrame(); });
+    Protect([&] { return std::string(c->TypeName()) + ".OnFrame on " + c->Object().Path(); }, [&] { c->OnFrame(); });
   }
 
   // Due routines; those started during this phase wait for the next frame.
@@ -259,8 +257,8 @@ void Runtime::Step(float dt) {
     auto& promise = handle.promise();
     const bool finished = handle.done();
     if (promise.error) {
-      std::string where = e->owner ? std::string(owner->TypeName()) + " routine on " + owner->Object().Path()
-                                   : std::string("Routine");
+      std::string where =
+          e->owner ? std::string(owner->TypeName()) + " routine on " + owner->Object().Path() : std::string("Routine");
       Protect([&] { return where; }, [&] { std::rethrow_exception(promise.error); });
       promise.error = nullptr;
     }
@@ -277,8 +275,9 @@ void Runtime::Step(float dt) {
       if (promise.wait <= 0) e->wakeAt = time_ + kTimeTolerance * 2;  // next frame, not this one
     }
   }
-  routines.erase(std::remove_if(routines.begin(), routines.end(), [](const auto& e) { return !e->owner && !e->running; }),
-                 routines.end());
+  routines.erase(
+      std::remove_if(routines.begin(), routines.end(), [](const auto& e) { return !e->owner && !e->running; }),
+      routines.end());
 
   input_.BeginFrame();  // the edges fed before this frame were seen by it
   EndOfFrame();

@@ -40,9 +40,7 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() { FreeInOrder(roots_); }
 
-SceneObject& Scene::AddRoot(std::string name) {
-  return AddRoot(std::make_unique<SceneObject>(std::move(name)));
-}
+SceneObject& Scene::AddRoot(std::string name) { return AddRoot(std::make_unique<SceneObject>(std::move(name))); }
 
 SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> object) {
   if (!object) throw ArgumentError("Scene " + name_ + ": no object to add");
@@ -55,8 +53,7 @@ SceneObject& Scene::AddRoot(std::unique_ptr<SceneObject> object) {
 }
 
 SceneObject& Scene::Root(std::size_t index) const {
-  if (index >= roots_.size())
-    throw ArgumentError("Scene " + name_ + " has no root " + std::to_string(index));
+  if (index >= roots_.size()) throw ArgumentError("Scene " + name_ + " has no root " + std::to_string(index));
   return *roots_[index];
 }
 

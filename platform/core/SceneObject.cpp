@@ -292,8 +292,7 @@ void SceneObject::Destroy(Component& component) {
   component.StopRoutines();
   if (owner.rect_ == &component) owner.rect_ = nullptr;
   if (owner.canvas_ == &component) owner.canvas_ = nullptr;
-  if (Runtime::Exists())
-    Runtime::Current().DeferDestroy(component);
+  if (Runtime::Exists()) Runtime::Current().DeferDestroy(component);
 }
 
 std::unique_ptr<SceneObject> SceneObject::CopyTree(const SceneObject& original, CloneMap& map,

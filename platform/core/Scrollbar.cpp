@@ -104,7 +104,8 @@ void Scrollbar::ReadSettings(const nlohmann::json& settings) {
     ++version_;
   }
   if (s.Read("size", size)) size = std::clamp(size, 0.0f, 1.0f);
-  s.ReadEnum("direction", direction, {{"leftToRight", Direction::LeftToRight}, {"bottomToTop", Direction::BottomToTop}});
+  s.ReadEnum("direction", direction,
+             {{"leftToRight", Direction::LeftToRight}, {"bottomToTop", Direction::BottomToTop}});
   s.Read("handle", handlePath_);
 }
 

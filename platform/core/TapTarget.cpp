@@ -53,7 +53,8 @@ std::optional<Vec2> TapTarget::Centre(Runtime& runtime, std::string_view path) {
     if (!camera) return std::nullopt;
     centre = camera->WorldToScreenPoint({centre.x, centre.y, 0}, runtime.ScreenWidth(), runtime.ScreenHeight()).XY();
   }
-  return Vec2{centre.x / static_cast<float>(runtime.ScreenWidth()), 1 - centre.y / static_cast<float>(runtime.ScreenHeight())};
+  return Vec2{centre.x / static_cast<float>(runtime.ScreenWidth()),
+              1 - centre.y / static_cast<float>(runtime.ScreenHeight())};
 }
 
 }  // namespace Platform

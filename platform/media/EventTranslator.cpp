@@ -7,13 +7,24 @@ namespace Platform {
 namespace {
 bool KeyFor(SDL_Keycode code, Key& key) {
   switch (code) {
-    case SDLK_LEFT: key = Key::Left; return true;
-    case SDLK_RIGHT: key = Key::Right; return true;
-    case SDLK_UP: key = Key::Up; return true;
-    case SDLK_DOWN: key = Key::Down; return true;
+    case SDLK_LEFT:
+      key = Key::Left;
+      return true;
+    case SDLK_RIGHT:
+      key = Key::Right;
+      return true;
+    case SDLK_UP:
+      key = Key::Up;
+      return true;
+    case SDLK_DOWN:
+      key = Key::Down;
+      return true;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: key = Key::Escape; return true;
-    default: return false;
+    case SDLK_AC_BACK:
+      key = Key::Escape;
+      return true;
+    default:
+      return false;
   }
 }
 }  // namespace

@@ -38,10 +38,20 @@ std::optional<FontCache::Face> FontCache::Resolve(const std::string& font, FontS
   std::span<const char* const> suffixes;
   int wanted = TTF_STYLE_NORMAL;
   switch (style) {
-    case FontStyle::Normal: break;
-    case FontStyle::Bold: suffixes = kBold; wanted = TTF_STYLE_BOLD; break;
-    case FontStyle::Italic: suffixes = kItalic; wanted = TTF_STYLE_ITALIC; break;
-    case FontStyle::BoldAndItalic: suffixes = kBoldItalic; wanted = TTF_STYLE_BOLD | TTF_STYLE_ITALIC; break;
+    case FontStyle::Normal:
+      break;
+    case FontStyle::Bold:
+      suffixes = kBold;
+      wanted = TTF_STYLE_BOLD;
+      break;
+    case FontStyle::Italic:
+      suffixes = kItalic;
+      wanted = TTF_STYLE_ITALIC;
+      break;
+    case FontStyle::BoldAndItalic:
+      suffixes = kBoldItalic;
+      wanted = TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+      break;
   }
   std::optional<Face> face;
   for (const char* suffix : suffixes) {
@@ -72,8 +82,8 @@ TTF_Font* FontCache::Get(const std::string& font, FontStyle style, int pixelSize
     if (opened.pixelSize != pixelSize) {
       if (TTF_SetFontSize(opened.font, pixelSize) != 0) {
         opened.pixelSize = 0;  // in no known size: set it again next time
-        Log::Error("font " + face->file + " cannot be set to " + std::to_string(pixelSize) + " pixels: " +
-                   TTF_GetError());
+        Log::Error("font " + face->file + " cannot be set to " + std::to_string(pixelSize) +
+                   " pixels: " + TTF_GetError());
         return nullptr;
       }
       opened.pixelSize = pixelSize;

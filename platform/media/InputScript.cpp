@@ -54,7 +54,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view name) {
     Line line;
     if (!(words >> std::ws) || words.peek() == '#' || words.peek() == EOF) continue;
     const auto fail = [&] {
-      throw ArgumentError("input script " + std::string(name) + ":" + std::to_string(number) + ": cannot read \"" + row + "\"");
+      throw ArgumentError("input script " + std::string(name) + ":" + std::to_string(number) + ": cannot read \"" +
+                          row + "\"");
     };
     if (!(words >> frame >> line.action) || frame < 0) fail();
     const int count = NumbersOf(line.action);

@@ -62,8 +62,10 @@ int LocaleLanguage::FromLocaleName(std::string_view locale) {
   std::size_t next = country.find_first_of("_-");
   if (next != std::string_view::npos) {
     std::string_view first = country.substr(0, next);
-    if (first.size() == 4) country = first;
-    else country = country.substr(0, next);
+    if (first.size() == 4)
+      country = first;
+    else
+      country = country.substr(0, next);
   }
   if (language.size() < 2 || language.size() > 3) return kUnknown;
   return FromCodes(language, country);

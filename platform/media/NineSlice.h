@@ -27,8 +27,8 @@ class NineSlice {
   // `borderScale` turns sprite pixels of the borders into destination pixels. When the
   // destination is too small for two borders, both shrink in proportion so they meet. Patches of
   // zero size are left out.
-  static std::vector<Patch> Layout(int spriteWidth, int spriteHeight, const SliceBorder& border,
-                                   DestRect dest, float borderScale);
+  static std::vector<Patch> Layout(int spriteWidth, int spriteHeight, const SliceBorder& border, DestRect dest,
+                                   float borderScale);
 };
 
 }  // namespace Platform

@@ -22,7 +22,8 @@ Screenshot Screenshot::Capture(SDL_Renderer* renderer) {
 std::uint32_t Screenshot::PixelRGBA(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_)
     throw ArgumentError("pixel " + std::to_string(x) + "," + std::to_string(y) + " is outside the frame");
-  const std::uint8_t* p = &bytes_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+  const std::uint8_t* p =
+      &bytes_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
 }
 

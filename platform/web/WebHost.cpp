@@ -16,8 +16,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/media/App.h"
 #include "platform/media/DesktopDevice.h"
-#include "platform/web/WebFrameStats.h"
 #include "platform/web/WebDevice.h"
+#include "platform/web/WebFrameStats.h"
 
 namespace Platform {
 
@@ -40,13 +40,17 @@ Loop* loop = nullptr;  // lives as long as the page
 
 void Pace(int targetFrameRate) {
   const int interval =
-      targetFrameRate > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<double>(kDisplayRate) / targetFrameRate))) : 1;
+      targetFrameRate > 0
+          ? std::max(1, static_cast<int>(std::lround(static_cast<double>(kDisplayRate) / targetFrameRate)))
+          : 1;
   if (interval == loop->interval) return;
   loop->interval = interval;
   emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
 }
 
-double NowMs() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void OnAnimationFrame() {
   const double start = NowMs();

@@ -75,9 +75,7 @@ void GameScene::OnStart() {
 
 void GameScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
 
-void GameScene::LoadData() {
-  state.levelData = LevelDataLoader::LoadChapter(Globals::LEVEL->path);
-}
+void GameScene::LoadData() { state.levelData = LevelDataLoader::LoadChapter(Globals::LEVEL->path); }
 
 void GameScene::InitBindView() {
   GameSceneView v;
@@ -139,7 +137,8 @@ void GameScene::InitStyle() {
   if (auto* display = view.WallpaperSprite->GetComponent<Platform::SpriteDisplay>()) display->sprite = wallpaper;
   // The chapter's goal beside the best tile, so the player knows what wins it; an endless chapter
   // has none.
-  if (auto* goal = SceneObjectExtensions::FindChild(Object(), "ObjectiveGoalText", false).GetComponent<Platform::TextLabel>())
+  if (auto* goal =
+          SceneObjectExtensions::FindChild(Object(), "ObjectiveGoalText", false).GetComponent<Platform::TextLabel>())
     goal->SetText(Globals::LEVEL->unlimited ? "\u221E" : std::to_string(Globals::LEVEL->objective));
 }
 
@@ -202,10 +201,14 @@ SceneObject& GameScene::GetTile(std::int32_t y, std::int32_t x) const {
 
 std::string GameScene::MovementName(Movement move) {
   switch (move) {
-    case Movement::Left: return "Left";
-    case Movement::Right: return "Right";
-    case Movement::Up: return "Up";
-    case Movement::Down: return "Down";
+    case Movement::Left:
+      return "Left";
+    case Movement::Right:
+      return "Right";
+    case Movement::Up:
+      return "Up";
+    case Movement::Down:
+      return "Down";
   }
   throw Platform::ArgumentError("not a direction: " + std::to_string(static_cast<int>(move)));
 }

@@ -15,8 +15,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Handle.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Sprite.h"
 #include "screens/game/GameSceneProps.h"
 #include "screens/game/GameSceneState.h"
@@ -157,8 +157,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   // The board of the latest snapshot; ArgumentError before a game has started.
   ProjectTesselle::Board& ModelBoard() const;
   // The sprite stored for a tile value, or nullptr.
-  static std::shared_ptr<Platform::Sprite> SpriteOf(const std::map<std::int32_t, std::shared_ptr<Platform::Sprite>>& sprites,
-                                                    std::int32_t value);
+  static std::shared_ptr<Platform::Sprite> SpriteOf(
+      const std::map<std::int32_t, std::shared_ptr<Platform::Sprite>>& sprites, std::int32_t value);
   // `object`, or NotFoundError naming it when a look-up of the opening found nothing or the
   // object has been destroyed since.
   static Platform::SceneObject& Need(const Platform::Handle<Platform::SceneObject>& object, const std::string& name);

@@ -131,9 +131,8 @@ void GameScene::CreateNewMaxTileAnimations() {
 }
 
 void GameScene::CreateWinAnimations() {
-  ForEachIn2DArray(ModelBoard(), [this](const Item& cell, std::int32_t y, std::int32_t x) {
-    CreateCoinAnimations(cell, y, x);
-  });
+  ForEachIn2DArray(ModelBoard(),
+                   [this](const Item& cell, std::int32_t y, std::int32_t x) { CreateCoinAnimations(cell, y, x); });
 }
 
 void GameScene::StartMoveWrongAnimation(Movement move) {

@@ -9,18 +9,18 @@
 #include "commons/inputs/KeysArrowDetector.h"
 #include "commons/inputs/MouseSwipeDetectorDiagonal.h"
 #include "commons/inputs/TouchSwipeDetector.h"
-#include "dialogs/SettingsButton.h"
-#include "dialogs/SettingsPanel.h"
 #include "commons/ui/BringToFront.h"
 #include "dialogs/LooseDialog.h"
 #include "dialogs/QuitDialog.h"
+#include "dialogs/SettingsButton.h"
+#include "dialogs/SettingsPanel.h"
 #include "dialogs/WinDialog1.h"
 #include "engine/GameTurnInput.h"
+#include "platform/ads/AdInterstitial.h"
 #include "platform/core/Handle.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ads/AdInterstitial.h"
 #include "screens/game/GameScene.h"
 #include "services/SoundAudio.h"
 
@@ -128,7 +128,8 @@ void GameScene::TouchSwipeAction(Movement move) {
 }
 
 bool GameScene::DialogShowing() const {
-  for (const SceneObject* dialog : {view.QuitDialog.Get(), view.LooseDialog.Get(), view.WinDialog1.Get(), CardDialog.Get()})
+  for (const SceneObject* dialog :
+       {view.QuitDialog.Get(), view.LooseDialog.Get(), view.WinDialog1.Get(), CardDialog.Get()})
     if (dialog != nullptr && dialog->ActiveInHierarchy()) return true;
   if (Settings != nullptr && Settings->settings != nullptr) {
     // The panel hides each of its dialogs at set-up; one that is on is showing.
@@ -192,15 +193,15 @@ bool GameScene::HasProgressed() const {
 
 bool GameScene::HasMoved() const {
   bool moved = false;
-  ForEachIn2DArray(ModelBoard(), [&moved](const Item& cell, std::int32_t, std::int32_t) { moved = moved || cell.Moved; });
+  ForEachIn2DArray(ModelBoard(),
+                   [&moved](const Item& cell, std::int32_t, std::int32_t) { moved = moved || cell.Moved; });
   return moved;
 }
 
 bool GameScene::HasMerged() const {
   bool merged = false;
-  ForEachIn2DArray(ModelBoard(), [&merged](const Item& cell, std::int32_t, std::int32_t) {
-    merged = merged || cell.Merged;
-  });
+  ForEachIn2DArray(ModelBoard(),
+                   [&merged](const Item& cell, std::int32_t, std::int32_t) { merged = merged || cell.Merged; });
   return merged;
 }
 
@@ -237,7 +238,8 @@ void GameScene::FillLossDialog() {
 
 std::int32_t GameScene::HighestTile() const {
   std::int32_t top = 0;
-  ForEachIn2DArray(ModelBoard(), [&top](const Item& cell, std::int32_t, std::int32_t) { top = std::max(top, cell.Value); });
+  ForEachIn2DArray(ModelBoard(),
+                   [&top](const Item& cell, std::int32_t, std::int32_t) { top = std::max(top, cell.Value); });
   return top;
 }
 

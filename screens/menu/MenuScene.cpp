@@ -124,7 +124,8 @@ void MenuScene::buildMap() {
 void MenuScene::FillLocked(SceneObject& page, const ChapterData& level, const ActData& act) {
   LabelOf(SceneObjectExtensions::FindChild(page, "LockedValueText")).SetText(std::to_string(level.require));
   // A dimmed glimpse of what the coins will open: the chapter's wallpaper and emblem, tinted in the scene.
-  ImageOf(SceneObjectExtensions::FindChild(page, "PreviewWallpaper")).sprite = Platform::Sprite::Load(level.path + "/wallpaper");
+  ImageOf(SceneObjectExtensions::FindChild(page, "PreviewWallpaper")).sprite =
+      Platform::Sprite::Load(level.path + "/wallpaper");
   ImageOf(SceneObjectExtensions::FindChild(page, "PreviewImage")).sprite =
       Platform::Sprite::Load(level.path + "/" + Globals::VALUES_TO_SPRITES.At(0));
   NameChapter(page, level, act);
@@ -139,7 +140,8 @@ void MenuScene::FillUnlocked(SceneObject& page, const std::shared_ptr<ChapterDat
     sprite = &Globals::VALUES_TO_SPRITES.At(0);
   }
   LabelOf(SceneObjectExtensions::FindChild(page, "ObjectiveValueText")).SetText(std::to_string(best) + " /2048");
-  ImageOf(SceneObjectExtensions::FindChild(page, "TileImage")).sprite = Platform::Sprite::Load(level->path + "/" + *sprite);
+  ImageOf(SceneObjectExtensions::FindChild(page, "TileImage")).sprite =
+      Platform::Sprite::Load(level->path + "/" + *sprite);
 
   SceneObject& start = SceneObjectExtensions::FindChild(page, "StartButton");
   SceneObjectExtensions::OnClick(start, [this, level] { StartAction(level); });
@@ -147,7 +149,8 @@ void MenuScene::FillUnlocked(SceneObject& page, const std::shared_ptr<ChapterDat
 
   const LevelData data = LevelDataLoader::LoadChapter(level->path);
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(data.color);
-  ImageOf(SceneObjectExtensions::FindChild(page, "WallpaperImage")).sprite = Platform::Sprite::Load(level->path + "/wallpaper");
+  ImageOf(SceneObjectExtensions::FindChild(page, "WallpaperImage")).sprite =
+      Platform::Sprite::Load(level->path + "/wallpaper");
   ImageOf(SceneObjectExtensions::FindChild(page, "Map0")).color = color;
   ImageOf(SceneObjectExtensions::FindChild(page, "Map1")).color = color;
 
@@ -203,9 +206,7 @@ std::string MenuScene::PositionIndicator(int position, int count) {
   return text;
 }
 
-SceneObject& MenuScene::PageAt(int position) const {
-  return *std::next(levels.begin(), position)->first;
-}
+SceneObject& MenuScene::PageAt(int position) const { return *std::next(levels.begin(), position)->first; }
 
 SceneObject& MenuScene::FindInScene(std::string_view name) const {
   Platform::Scene* scene = Object().GetScene();

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <atomic>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -65,17 +65,24 @@ const std::vector<std::pair<std::string, Damage>>& TextDamages() {
       {"truncated", [](const std::string& t) { return t.substr(0, t.size() / 2); }},
       {"invalid", [](const std::string& t) { return "{,\"" + t; }},
       {"wrong types", Leaves([](json& v) {
-         if (v.is_string()) v = 7;
-         else if (v.is_number()) v = "7";
-         else v = json::array();
+         if (v.is_string())
+           v = 7;
+         else if (v.is_number())
+           v = "7";
+         else
+           v = json::array();
        })},
       {"huge numbers", Leaves([](json& v) {
-         if (v.is_number_integer()) v = 4294967296LL;
-         else if (v.is_number()) v = 1e300;
+         if (v.is_number_integer())
+           v = 4294967296LL;
+         else if (v.is_number())
+           v = 1e300;
        })},
       {"negative numbers", Leaves([](json& v) {
-         if (v.is_number_integer()) v = -v.get<long long>() - 1;
-         else if (v.is_number()) v = -v.get<double>() - 1;
+         if (v.is_number_integer())
+           v = -v.get<long long>() - 1;
+         else if (v.is_number())
+           v = -v.get<double>() - 1;
        })},
       {"unknown names", Leaves([](json& v) {
          if (v.is_string()) v = "zz-unknown";
@@ -98,7 +105,8 @@ struct Seen {
 };
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -168,11 +176,14 @@ TEST(DamagedContent, EveryDamagedFileIsNamedAndTheRestOfTheGameKeepsWorking) {
       const Seen seen = Play(copy.Root(), scene, kNoHelp, scratch);
       const std::string where = c.file + " " + c.damage + " on " + scene + ": ";
       const bool named = Lower(seen.outcome.log).find(ResourceName(c.file)) != std::string::npos;
-      if (seen.outcome.timedOut) faults.push_back(where + "hung");
-      else if (seen.outcome.signal != 0) faults.push_back(where + "killed by signal " + std::to_string(seen.outcome.signal));
+      if (seen.outcome.timedOut)
+        faults.push_back(where + "hung");
+      else if (seen.outcome.signal != 0)
+        faults.push_back(where + "killed by signal " + std::to_string(seen.outcome.signal));
       else if (seen.outcome.exitCode != 0 && !(Essential(c.file, scene) && named))
         faults.push_back(where + "exit code " + std::to_string(seen.outcome.exitCode) + ": " + seen.outcome.log);
-      if (seen.outcome.log.find("Sanitizer") != std::string::npos || seen.outcome.log.find("runtime error") != std::string::npos)
+      if (seen.outcome.log.find("Sanitizer") != std::string::npos ||
+          seen.outcome.log.find("runtime error") != std::string::npos)
         faults.push_back(where + "a sanitizer report");
       for (const std::string& line : seen.errors) {
         const std::string lower = Lower(line);
@@ -180,7 +191,8 @@ TEST(DamagedContent, EveryDamagedFileIsNamedAndTheRestOfTheGameKeepsWorking) {
                             (c.damage == "unknown names" && lower.find("zz-unknown") != std::string::npos);
         if (!itsOwn) faults.push_back(where + "a line not naming it: " + line);
       }
-      if (!seen.soundSwitched && !Essential(c.file, scene)) faults.push_back(where + "the settings did not switch the sound");
+      if (!seen.soundSwitched && !Essential(c.file, scene))
+        faults.push_back(where + "the settings did not switch the sound");
     }
     if (faults.empty()) ++passed;
     return faults;
@@ -188,7 +200,8 @@ TEST(DamagedContent, EveryDamagedFileIsNamedAndTheRestOfTheGameKeepsWorking) {
   std::vector<std::string> faults;
   constexpr std::size_t kParallel = 3;
   for (std::size_t next = 0; next < cases.size() || !running.empty();) {
-    while (running.size() < kParallel && next < cases.size()) running.push_back(std::async(std::launch::async, check, next++));
+    while (running.size() < kParallel && next < cases.size())
+      running.push_back(std::async(std::launch::async, check, next++));
     for (std::string& fault : running.front().get()) faults.push_back(std::move(fault));
     running.erase(running.begin());
   }
@@ -204,13 +217,17 @@ TEST(DamagedContent, DamagedPreferencesKeepEveryScreenWorking) {
     const char* named = "prefs.json";  // what every error line must name
   } prefs[] = {
       {"garbage", "\x01\x02 not json at all"},
-      {"wrong types", R"({"strings": {"app.settings_lang": 5, "pref.help_at_startup": "False"}, "ints": {"save.level_101": "8"}})"},
+      {"wrong types",
+       R"({"strings": {"app.settings_lang": 5, "pref.help_at_startup": "False"}, "ints": {"save.level_101": "8"}})"},
       {"huge values", R"({"strings": {"pref.help_at_startup": "False"}, "ints": {"save.level_101": 4294967296}})"},
       {"overflow", R"({"strings": {"pref.help_at_startup": "False"}, "ints": {"save.last_played": 1e400}})"},
-      {"best tile of 3", R"({"strings": {"pref.help_at_startup": "False"}, "ints": {"save.level_101": 3, "save.level_0": 3}})"},
+      {"best tile of 3",
+       R"({"strings": {"pref.help_at_startup": "False"}, "ints": {"save.level_101": 3, "save.level_0": 3}})"},
       {"negative chapter", R"({"strings": {"pref.help_at_startup": "False"}, "ints": {"save.last_played": -5}})"},
-      {"unknown chapter", R"({"strings": {"pref.help_at_startup": "False"}, "ints": {"save.last_played": 999, "save.level_999": 64}})"},
-      {"path in the language", R"({"strings": {"pref.help_at_startup": "False", "app.settings_lang": "../../etc/passwd"}})",
+      {"unknown chapter",
+       R"({"strings": {"pref.help_at_startup": "False"}, "ints": {"save.last_played": 999, "save.level_999": 64}})"},
+      {"path in the language",
+       R"({"strings": {"pref.help_at_startup": "False", "app.settings_lang": "../../etc/passwd"}})",
        "\"../../etc/passwd\" is not a language code"},
       {"unknown theme", R"({"strings": {"pref.help_at_startup": "False", "app.settings_theme2": "Nope"}})"},
   };

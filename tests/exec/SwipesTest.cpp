@@ -38,9 +38,9 @@ TEST(Swipes, DiagonalSwipesOverTheBoardAreMovesAndSwipesTowardsACornerAreNone) {
     }
     const std::string there = std::string(" swipe ") + c.there + "\n", back = std::string(" swipe ") + c.back + "\n";
     folder.Write("input", "10" + there + "20" + back + "30" + there + "40" + back + "50 key Escape\n");
-    const GameProcess::Outcome run = GameProcess::Run({"--scene", "Game", "--seed", "7", "--prefs", prefs.string(),
-                                                       "--input", (folder.Path() / "input").string()},
-                                                      60s);
+    const GameProcess::Outcome run = GameProcess::Run(
+        {"--scene", "Game", "--seed", "7", "--prefs", prefs.string(), "--input", (folder.Path() / "input").string()},
+        60s);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const int best = Platform::PreferenceStore(prefs).GetInt("save.level_101");
     if (c.moves) {

@@ -27,10 +27,10 @@ class DialogsCard : public ::testing::Test {
   }
 
   void SetBest(int tile) { host.Prefs().SetInt("save.level_" + std::to_string(Globals::LEVEL->id), tile); }
-  void OpenFromScreen() {
-    host.Click(*host.screen, "CardsButton");
+  void OpenFromScreen() { host.Click(*host.screen, "CardsButton"); }
+  SceneObject& Content() {
+    return *SceneObjectExtensions::FindChild(*host.cardCopy, "CardDetailsOnPrefab", true).Parent();
   }
-  SceneObject& Content() { return *SceneObjectExtensions::FindChild(*host.cardCopy, "CardDetailsOnPrefab", true).Parent(); }
   // "0" for a closed card showing its tile, "open" for a card showing its pictures.
   static std::string Shows(SceneObject& card) {
     if (card.Name().starts_with("CardDetailsOffPrefab")) return DialogsHost::Text(card, "ObjectiveText");
@@ -54,7 +54,8 @@ TEST_F(DialogsCard, CardsUpToTheBestTileAreOpenAndCountedAndTheOthersShowTheTile
     const auto& cards = host.cards->CardDialogCards;
     ASSERT_EQ(cards.size(), 12u);
     for (int i = 0; i < 12; ++i) {
-      EXPECT_EQ(Shows(*cards[static_cast<std::size_t>(i)]), i < c.open ? "open" : std::to_string(kTiles[i])) << "card " << i;
+      EXPECT_EQ(Shows(*cards[static_cast<std::size_t>(i)]), i < c.open ? "open" : std::to_string(kTiles[i]))
+          << "card " << i;
       EXPECT_TRUE(cards[static_cast<std::size_t>(i)]->ActiveSelf());
     }
     EXPECT_EQ(DialogsHost::Text(*host.cardCopy, "CountText"), std::to_string(c.open) + " / 12");
@@ -84,8 +85,10 @@ TEST_F(DialogsCard, EveryOpeningReplacesTheTwelveCardsInTileOrderAndStartsTheStr
   EXPECT_EQ(Shows(*second[8]), "256");
   EXPECT_FLOAT_EQ(host.cards->CardDialogScrollbar->Value(), 0);
   for (std::size_t i = 1; i < second.size(); ++i)
-    EXPECT_LT(second[i - 1]->Rect()->anchoredPosition.x, second[i]->Rect()->anchoredPosition.x) << "a row in tile order";
-  EXPECT_GT(Content().Rect()->Size().x, SceneObjectExtensions::FindChild(*host.cardCopy, "Scroll View").Rect()->Size().x)
+    EXPECT_LT(second[i - 1]->Rect()->anchoredPosition.x, second[i]->Rect()->anchoredPosition.x)
+        << "a row in tile order";
+  EXPECT_GT(Content().Rect()->Size().x,
+            SceneObjectExtensions::FindChild(*host.cardCopy, "Scroll View").Rect()->Size().x)
       << "the strip is wider than its window, so it scrolls";
 }
 

@@ -44,7 +44,9 @@ class DialogsChoosers : public ::testing::Test {
   std::vector<Platform::Handle<SceneObject>> LanguageToggles() {
     return host.Settings("LanguageDialog").GetComponent<LanguageDialog>()->LanguageToggles;
   }
-  std::vector<Platform::Handle<SceneObject>> ThemeToggles() { return host.Settings("ThemeDialog").GetComponent<ThemeDialog>()->Toggles; }
+  std::vector<Platform::Handle<SceneObject>> ThemeToggles() {
+    return host.Settings("ThemeDialog").GetComponent<ThemeDialog>()->Toggles;
+  }
   static std::vector<std::string> Names(const std::vector<Platform::Handle<SceneObject>>& toggles) {
     std::vector<std::string> names;
     for (const auto& t : toggles) names.push_back(t->Name());
@@ -61,7 +63,9 @@ class DialogsChoosers : public ::testing::Test {
       if (t->Name() == name) return *t;
     throw std::runtime_error("no toggle " + name);
   }
-  static std::string FirstLabel(const SceneObject& go) { return go.GetComponentInChildren<Platform::TextLabel>()->Text(); }
+  static std::string FirstLabel(const SceneObject& go) {
+    return go.GetComponentInChildren<Platform::TextLabel>()->Text();
+  }
 
   DialogsHost host;
 };
@@ -98,7 +102,8 @@ TEST_F(DialogsChoosers, LanguageListHasOneToggleANamePerLanguageAndTheCurrentOne
     EXPECT_EQ(On(toggles), c.on);
     EXPECT_EQ(DialogsHost::Text(dialog, "LanguageValueText"), c.value);
     EXPECT_EQ(host.Prefs().GetString("app.settings_lang"), stored) << "building the list chooses nothing";
-    for (const auto& t : toggles) EXPECT_EQ(t->Parent(), SceneObjectExtensions::FindChild(dialog, "LanguageTogglePrefab", true).Parent());
+    for (const auto& t : toggles)
+      EXPECT_EQ(t->Parent(), SceneObjectExtensions::FindChild(dialog, "LanguageTogglePrefab", true).Parent());
   }
 }
 
@@ -189,7 +194,8 @@ TEST_F(DialogsChoosers, ThemeListShowsOnlyThemesNamedSoEachPaintedInItsOwnColour
     const auto* label = toggle->GetComponentInChildren<Platform::TextLabel>();
     EXPECT_EQ(label->Text() + "Theme", toggle->Name());
     EXPECT_TRUE(SameColor(theme->Text, label->color));
-    for (const auto* image : toggle->GetComponentsInChildren<Platform::Image>()) EXPECT_TRUE(SameColor(theme->Background, image->color));
+    for (const auto* image : toggle->GetComponentsInChildren<Platform::Image>())
+      EXPECT_TRUE(SameColor(theme->Background, image->color));
   }
 }
 
@@ -251,7 +257,8 @@ TEST_F(DialogsChoosers, ThemeNamesAreInThePlayersLanguageAndFollowALanguageChang
 TEST_F(DialogsChoosers, ChoosersStayClearOfTheBannerStripOnA3To4Screen) {
   host.runtime.SetScreenSize(1200, 1600);
   host.OpenScreen();
-  for (const auto& [button, name] : {std::pair{"LanguageButton", "LanguageDialog"}, std::pair{"ThemeButton", "ThemeDialog"}}) {
+  for (const auto& [button, name] :
+       {std::pair{"LanguageButton", "LanguageDialog"}, std::pair{"ThemeButton", "ThemeDialog"}}) {
     SCOPED_TRACE(name);
     SceneObject& dialog = OpenChooser(button, name);
     const float units = 1.0f / host.canvas->WorldScale().y;
@@ -269,10 +276,14 @@ TEST_F(DialogsChoosers, ChoosersStayClearOfTheBannerStripOnA3To4Screen) {
 
 TEST_F(DialogsChoosers, ChooserShownAgainKeepsItsListAndIsRestyled) {
   host.OpenScreen();
-  for (const auto& [button, name] : {std::pair{"LanguageButton", "LanguageDialog"}, std::pair{"ThemeButton", "ThemeDialog"}}) {
+  for (const auto& [button, name] :
+       {std::pair{"LanguageButton", "LanguageDialog"}, std::pair{"ThemeButton", "ThemeDialog"}}) {
     SCOPED_TRACE(name);
     SceneObject& dialog = OpenChooser(button, name);
-    SceneObject& list = *SceneObjectExtensions::FindChild(dialog, std::string(name) == "LanguageDialog" ? "LanguageTogglePrefab" : "ThemeTogglePrefab", true).Parent();
+    SceneObject& list =
+        *SceneObjectExtensions::FindChild(
+             dialog, std::string(name) == "LanguageDialog" ? "LanguageTogglePrefab" : "ThemeTogglePrefab", true)
+             .Parent();
     const std::size_t children = list.ChildCount();
     host.Click(dialog, "CloseButton");
 

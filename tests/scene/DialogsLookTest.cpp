@@ -29,8 +29,8 @@ struct Screen {
 
 class DialogsLook : public ::testing::TestWithParam<Screen> {
  protected:
-  DialogsLook() : window(HeadlessWindow(GetParam().width, GetParam().height)), renderer(window.Renderer()),
-                  controls(window) {
+  DialogsLook()
+      : window(HeadlessWindow(GetParam().width, GetParam().height)), renderer(window.Renderer()), controls(window) {
     host.runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
     host.driver.SetAfterFrame([this](Platform::Runtime& r) {
       renderer.Draw(r.ActiveScene());
@@ -40,9 +40,7 @@ class DialogsLook : public ::testing::TestWithParam<Screen> {
   }
 
   // Canvas units per screen pixel.
-  float Units() const {
-    return 1.0f / host.canvas->WorldScale().y;
-  }
+  float Units() const { return 1.0f / host.canvas->WorldScale().y; }
 
   // Draws one frame with `dialog` on show and checks its layout; writes a picture when
   // TESSELLE_DIALOG_SHOTS names a folder (for looking at the dialogs by eye).
@@ -77,7 +75,7 @@ TEST_P(DialogsLook, EveryDialogFitsInEveryLanguageInLightAndDarkThemes) {
   host.Prefs().SetInt("save.level_101", 64);
   host.OpenScreen();
   Main& main = Main::Instance();
-  const std::vector<std::string> names = {"SettingsDialog", "HelpDialog1", "HelpDialog2", "HelpDialog3",
+  const std::vector<std::string> names = {"SettingsDialog", "HelpDialog1",    "HelpDialog2", "HelpDialog3",
                                           "HelpDialog4",    "LanguageDialog", "ThemeDialog"};
   // Every language once, in the light and the dark theme by turns: colours do not move anything,
   // so one theme per language is enough for the layout, and both get looked at.
@@ -104,7 +102,10 @@ TEST_P(DialogsLook, EveryDialogFitsInEveryLanguageInLightAndDarkThemes) {
 
 // The default window, a tall phone whose canvas is narrower than the reference, a 3:4 phone and a
 // 3:4 tablet.
-INSTANTIATE_TEST_SUITE_P(Screens, DialogsLook, ::testing::Values(Screen{540, 960}, Screen{540, 1200}, Screen{600, 800}, Screen{1200, 1600}),
-                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+INSTANTIATE_TEST_SUITE_P(Screens, DialogsLook,
+                         ::testing::Values(Screen{540, 960}, Screen{540, 1200}, Screen{600, 800}, Screen{1200, 1600}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -31,7 +31,9 @@ struct Rgb {
   int r = 0, g = 0, b = 0;
 };
 
-Rgb Hex(std::uint32_t rgb) { return {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)}; }
+Rgb Hex(std::uint32_t rgb) {
+  return {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)};
+}
 
 bool Near(Rgb a, Rgb b, int tolerance = 3) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -140,10 +142,10 @@ TEST_F(GalleryTest, LabelsSitInTheirRectanglesByAlignment) {
     char vertical;    // U, M, L
   };
   const Case cases[] = {
-      {"AlignPanel/Align upperLeft", 'L', 'U'},   {"AlignPanel/Align upperCenter", 'C', 'U'},
-      {"AlignPanel/Align upperRight", 'R', 'U'},  {"AlignPanel/Align middleLeft", 'L', 'M'},
+      {"AlignPanel/Align upperLeft", 'L', 'U'},    {"AlignPanel/Align upperCenter", 'C', 'U'},
+      {"AlignPanel/Align upperRight", 'R', 'U'},   {"AlignPanel/Align middleLeft", 'L', 'M'},
       {"AlignPanel/Align middleCenter", 'C', 'M'}, {"AlignPanel/Align middleRight", 'R', 'M'},
-      {"AlignPanel/Align lowerLeft", 'L', 'L'},   {"AlignPanel/Align lowerCenter", 'C', 'L'},
+      {"AlignPanel/Align lowerLeft", 'L', 'L'},    {"AlignPanel/Align lowerCenter", 'C', 'L'},
       {"AlignPanel/Align lowerRight", 'R', 'L'},
   };
   const Rgb ink = Hex(0x3A2E22);
@@ -156,9 +158,7 @@ TEST_F(GalleryTest, LabelsSitInTheirRectanglesByAlignment) {
     const int horizontalMiss = c.horizontal == 'L'   ? leftGap
                                : c.horizontal == 'R' ? rightGap
                                                      : std::abs(leftGap - rightGap);
-    const int verticalMiss = c.vertical == 'U'   ? topGap
-                             : c.vertical == 'L' ? bottomGap
-                                                 : std::abs(topGap - bottomGap);
+    const int verticalMiss = c.vertical == 'U' ? topGap : c.vertical == 'L' ? bottomGap : std::abs(topGap - bottomGap);
     EXPECT_LE(horizontalMiss, 4) << c.cell;
     EXPECT_LE(verticalMiss, 8) << c.cell;
   }

@@ -47,9 +47,7 @@ TEST_F(GameScreenAnimation, AMergeSlidesBothTilesOverTheMergedCellAndRaisesItsBo
   EXPECT_EQ(SpritePath("0x0"), "Levels/f40/0004");
   const auto slides = SlidingTiles();
   ASSERT_EQ(slides.size(), 2u);
-  const struct {
-    const char* from;
-  } expected[] = {{"0x3"}, {"0x0"}};  // the tile that came in, then the one it met
+  const struct { const char* from; } expected[] = {{"0x3"}, {"0x0"}};  // the tile that came in, then the one it met
   for (std::size_t i = 0; i < slides.size(); ++i) {
     SCOPED_TRACE(i);
     auto& display = *slides[i]->GetComponent<Platform::SpriteDisplay>();
@@ -139,7 +137,8 @@ TEST_F(GameScreenAnimation, TheShadeFadesAwayAndTheAvailableDirectionsBlink) {
 
   SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 4}, {0, 0, 0, 8}, {2, 4, 8, 16}}});
   for (const char* direction : {"Left", "Right", "Up", "Down"})
-    EXPECT_NE(Find(std::string("Move ") + direction + "/True").GetComponent<Commons::Animations::BlinkAnimator>(), nullptr);
+    EXPECT_NE(Find(std::string("Move ") + direction + "/True").GetComponent<Commons::Animations::BlinkAnimator>(),
+              nullptr);
   auto& blocked = DisplayOf("Move Right/True");
   auto& open = DisplayOf("Move Left/True");
   bool changed = false;
@@ -176,12 +175,31 @@ TEST_F(GameScreenSound, EachOutcomePlaysItsOwnClipAndAPlainSlideIsSilent) {
     int expectPlayed;
   };
   const Case cases[] = {
-      {"wrong", 102, {{{0, 0, 0, 2}, {0, 0, 0, 4}, {0, 0, 0, 8}, {2, 4, 8, 16}}}, Key::Right, &SoundAudio::WrongAudioClip, 1},
-      {"merge", 102, {{{2, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, Key::Left, &SoundAudio::MergeAudioClip, 1},
+      {"wrong",
+       102,
+       {{{0, 0, 0, 2}, {0, 0, 0, 4}, {0, 0, 0, 8}, {2, 4, 8, 16}}},
+       Key::Right,
+       &SoundAudio::WrongAudioClip,
+       1},
+      {"merge",
+       102,
+       {{{2, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+       Key::Left,
+       &SoundAudio::MergeAudioClip,
+       1},
       {"plain slide", 102, {{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, Key::Left, nullptr, 0},
-      {"win", 102, {{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, Key::Left, &SoundAudio::WinAudioClip, 1},
-      {"loss", 102, {{{2, 2, 16, 32}, {16, 32, 64, 128}, {64, 128, 8, 2}, {8, 2, 4, 16}}}, Key::Left,
-       &SoundAudio::LossAudioClip, 1},
+      {"win",
+       102,
+       {{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+       Key::Left,
+       &SoundAudio::WinAudioClip,
+       1},
+      {"loss",
+       102,
+       {{{2, 2, 16, 32}, {16, 32, 64, 128}, {64, 128, 8, 2}, {8, 2, 4, 16}}},
+       Key::Left,
+       &SoundAudio::LossAudioClip,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedScene.h"
 #include "app/ChapterData.h"
 #include "app/Globals.h"
 #include "app/Main.h"
@@ -15,14 +16,13 @@
 #include "engine/Game.h"
 #include "engine/GameManager.h"
 #include "engine/SplitMix64.h"
+#include "platform/ads/AdClient.h"
+#include "platform/ads/AdLocalClient.h"
 #include "platform/core/Button.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SpriteDisplay.h"
 #include "platform/core/TextLabel.h"
-#include "platform/ads/AdClient.h"
-#include "platform/ads/AdLocalClient.h"
 #include "screens/game/GameScene.h"
-#include "ShippedScene.h"
 
 // The real "Game" scene on the shipped resources: tiles spawned from a fixed seed and house ads
 // that load in a tenth of a second.
@@ -33,9 +33,9 @@ class GameScreenFixture : public ShippedScene {
   GameScreenFixture() {
     ads = std::make_shared<Platform::AdLocalClient>(0.1f);
     auto seeds = std::make_shared<ProjectTesselle::SplitMix64>(2026);
-    globals.Set(&Platform::AdClient::SetCurrent, ads)
-        .Set(&ProjectTesselle::GameManager::SetSeedSource,
-             [seeds] { return static_cast<std::uint32_t>((*seeds)()); });
+    globals.Set(&Platform::AdClient::SetCurrent, ads).Set(&ProjectTesselle::GameManager::SetSeedSource, [seeds] {
+      return static_cast<std::uint32_t>((*seeds)());
+    });
   }
 
   // The story's own record of a chapter ("Levels/f41" is chapter 102, objective 256).
@@ -109,7 +109,9 @@ class GameScreenFixture : public ShippedScene {
   std::vector<Platform::SceneObject*> BonusLabels() { return Copies(Find("UICanvas"), "MergeAnimation"); }
   std::vector<Platform::SceneObject*> SlidingTiles() { return Copies(Find("Board"), "TileMovePrefab"); }
 
-  Platform::SpriteDisplay& DisplayOf(const std::string& path) { return *Find(path).GetComponent<Platform::SpriteDisplay>(); }
+  Platform::SpriteDisplay& DisplayOf(const std::string& path) {
+    return *Find(path).GetComponent<Platform::SpriteDisplay>();
+  }
   std::string SpritePath(const std::string& path) {
     const auto& sprite = DisplayOf(path).sprite;
     return sprite ? sprite->Path() : "";

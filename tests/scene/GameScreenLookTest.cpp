@@ -58,12 +58,12 @@ class GameScreenLook : public ::testing::TestWithParam<Shape>, public GameScreen
     auto* camera = Find("Main Camera").GetComponent<Platform::Camera>();
     const Platform::Vec2 size = o.GetComponent<Platform::SpriteDisplay>()->SizeAtScale1();
     const Platform::Vec3 scale = o.WorldScale(), at = o.WorldPosition();
-    const Platform::Vec3 low = camera->WorldToScreenPoint(
-        {at.x - size.x * std::fabs(scale.x) / 2, at.y - size.y * std::fabs(scale.y) / 2, 0}, window.PixelWidth(),
-        window.PixelHeight());
-    const Platform::Vec3 high = camera->WorldToScreenPoint(
-        {at.x + size.x * std::fabs(scale.x) / 2, at.y + size.y * std::fabs(scale.y) / 2, 0}, window.PixelWidth(),
-        window.PixelHeight());
+    const Platform::Vec3 low =
+        camera->WorldToScreenPoint({at.x - size.x * std::fabs(scale.x) / 2, at.y - size.y * std::fabs(scale.y) / 2, 0},
+                                   window.PixelWidth(), window.PixelHeight());
+    const Platform::Vec3 high =
+        camera->WorldToScreenPoint({at.x + size.x * std::fabs(scale.x) / 2, at.y + size.y * std::fabs(scale.y) / 2, 0},
+                                   window.PixelWidth(), window.PixelHeight());
     return {low.x, low.y, high.x - low.x, high.y - low.y};
   }
 
@@ -75,9 +75,7 @@ class GameScreenLook : public ::testing::TestWithParam<Shape>, public GameScreen
   }
 
   // Buttons tall enough and inside `within`; texts that fit their boxes, readable, unbroken words.
-  void CheckControls(SceneObject& root, Rect within) {
-    controls.Check(root, within, Units());
-  }
+  void CheckControls(SceneObject& root, Rect within) { controls.Check(root, within, Units()); }
 
   void CheckDialog(SceneObject& dialog, const std::string& tag) {
     SCOPED_TRACE(tag);
@@ -211,7 +209,8 @@ TEST_P(GameScreenLook, DirectionMarkersStandOutFromEveryChaptersWallpaper) {
             const std::uint32_t a = with.PixelRGBA(x, row), b = without.PixelRGBA(x, row);
             int d = 0;
             for (int shift : {24, 16, 8})
-              d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xffu) - static_cast<int>((b >> shift) & 0xffu)));
+              d = std::max(d,
+                           std::abs(static_cast<int>((a >> shift) & 0xffu) - static_cast<int>((b >> shift) & 0xffu)));
             seen += d >= 40;
           }
         EXPECT_GE(static_cast<float>(seen), 0.15f * static_cast<float>(all)) << seen << " of " << all << " pixels seen";
@@ -252,8 +251,8 @@ TEST_P(GameScreenLook, StylingTheCanvasWithTheDefaultThemeChangesNoSizeOrColour)
   };
   std::vector<std::pair<const SceneObject*, Look>> before;
   GameScene& screen = Screen();
-  for (SceneObject* part : {&Find("TopBar"), &Find("Objective"), screen.view.WinDialog1.Get(), screen.view.LooseDialog.Get(),
-                            screen.view.QuitDialog.Get()})
+  for (SceneObject* part : {&Find("TopBar"), &Find("Objective"), screen.view.WinDialog1.Get(),
+                            screen.view.LooseDialog.Get(), screen.view.QuitDialog.Get()})
     part->Walk(true, [&](const SceneObject& o) {
       if (o.Rect() && o.GetComponent<Platform::Image>())
         before.push_back({&o, {o.Rect()->ScreenRect(), o.GetComponent<Platform::Image>()->color}});

@@ -5,19 +5,19 @@
 #include <cmath>
 #include <string>
 
+#include "GameScreenFixture.h"
+#include "commons/inputs/InputDetector.h"
+#include "commons/ui/BringToFront.h"
 #include "commons/ui/ColorHelper.h"
 #include "dialogs/CardDialog.h"
 #include "dialogs/LooseDialog.h"
 #include "dialogs/QuitDialog.h"
 #include "dialogs/WinDialog1.h"
-#include "GameScreenFixture.h"
-#include "commons/inputs/InputDetector.h"
-#include "platform/core/Canvas.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Canvas.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/RecordMapper.h"
-#include "commons/ui/BringToFront.h"
 #include "support/ResourceCopy.h"
 #include "support/ScopedGlobals.h"
 
@@ -111,8 +111,9 @@ TEST_F(GameScreenOpening, AttachesDialogsDetectorsAndHidesWhatWaitsForItsTurn) {
   EXPECT_NE(screen.view.LooseDialog->GetComponent<LooseDialog>(), nullptr);
   EXPECT_EQ(screen.view.LooseDialog->GetComponent<Commons::UI::BringToFront>(), nullptr);
   EXPECT_NE(screen.view.WinDialog1->GetComponent<WinDialog1>(), nullptr);
-  for (Platform::SceneObject* hidden : {screen.view.QuitDialog.Get(), screen.view.LooseDialog.Get(), screen.view.WinDialog1.Get(),
-                                        screen.WinAnimation.Get(), screen.TileMoveTemplate.Get(), screen.view.BonusAnimation.Get()})
+  for (Platform::SceneObject* hidden :
+       {screen.view.QuitDialog.Get(), screen.view.LooseDialog.Get(), screen.view.WinDialog1.Get(),
+        screen.WinAnimation.Get(), screen.TileMoveTemplate.Get(), screen.view.BonusAnimation.Get()})
     EXPECT_FALSE(hidden->ActiveSelf()) << hidden->Name();
   for (Movement move : {Movement::Left, Movement::Right, Movement::Up, Movement::Down})
     EXPECT_FALSE(screen.view.GameWrong.at(move)->ActiveSelf()) << GameScene::MovementName(move);
@@ -236,8 +237,9 @@ TEST_F(GameScreenOpening, TheObjectiveCaptionNamesTheHighestTileOfThisGameInEver
     prefs.SetString("app.settings_lang", language.code);
     Open();
     const auto texts = Platform::RecordMapper::LoadTree("i18n/locale-" + language.code);
-    const std::string caption =
-        Commons::SceneObjectExtensions::FindChild(Find("Objective"), "Caption").GetComponent<Platform::TextLabel>()->Text();
+    const std::string caption = Commons::SceneObjectExtensions::FindChild(Find("Objective"), "Caption")
+                                    .GetComponent<Platform::TextLabel>()
+                                    ->Text();
     EXPECT_EQ(caption, texts.at("GAME_HIGHEST").get<std::string>());
     EXPECT_NE(caption, texts.at("MAP_BEST").get<std::string>());
   }
@@ -246,7 +248,9 @@ TEST_F(GameScreenOpening, TheObjectiveCaptionNamesTheHighestTileOfThisGameInEver
 // A theme chosen on the game screen recolours its controls at once; the next opening keeps them so,
 // while the chapter keeps its own background.
 TEST_F(GameScreenOpening, TheChosenThemeColoursTheControlsAtEveryOpening) {
-  const auto fabColour = [&] { return Find("QuitButton style=button_fab_primary").GetComponent<Platform::Image>()->color; };
+  const auto fabColour = [&] {
+    return Find("QuitButton style=button_fab_primary").GetComponent<Platform::Image>()->color;
+  };
   const auto same = [](Platform::Color a, Platform::Color b) {
     return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
   };

@@ -23,11 +23,11 @@ namespace {
 // One gesture of the table: where the finger goes, in what time, and how it wavers.
 struct Gesture {
   const char* name;
-  float degrees;   // direction of the way, counter-clockwise from the right
-  float length;    // of the way, in board widths
-  float seconds;   // from the first movement to the last
-  bool slowStart;  // the finger creeps first, then speeds up
-  float jitter;    // pixels of wobble on each frame, up to this much
+  float degrees;      // direction of the way, counter-clockwise from the right
+  float length;       // of the way, in board widths
+  float seconds;      // from the first movement to the last
+  bool slowStart;     // the finger creeps first, then speeds up
+  float jitter;       // pixels of wobble on each frame, up to this much
   const char* lands;  // cell the 8 ends on, or "" for no move
 };
 
@@ -76,7 +76,8 @@ class GameScreenSwipe : public ::testing::Test, public GameScreenFixture {
     const Platform::Rect board = BoardOnScreen();
     const float radians = g.degrees * std::numbers::pi_v<float> / 180;
     const Vec2 way{std::cos(radians) * g.length * board.width, std::sin(radians) * g.length * board.width};
-    const Vec2 from{std::round(board.x + board.width / 2 - way.x / 2), std::round(board.y + board.height / 2 - way.y / 2)};
+    const Vec2 from{std::round(board.x + board.width / 2 - way.x / 2),
+                    std::round(board.y + board.height / 2 - way.y / 2)};
     const int frames = std::max(1, static_cast<int>(std::lround(g.seconds * static_cast<float>(fps))));
     std::vector<Vec2> path{from};
     for (int i = 1; i <= frames; ++i) {
@@ -152,7 +153,7 @@ struct Hand {
                                // so that its move can always be played
   float pauseMs;               // the finger stays still between two strokes
   int moves;
-  const char* firstLands;      // the cell of the 8 after the first move
+  const char* firstLands;  // the cell of the 8 after the first move
 };
 
 const Hand kHands[] = {
@@ -264,7 +265,8 @@ TEST_F(GameScreenSwipe, ASwipeTowardsEachMarkerPushesTheTilesAgainstTheEdgeUnder
     const Vec2 at = onScreen(marker);
     std::vector<std::pair<float, std::string>> cells;
     for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 4; ++x) cells.push_back({(onScreen(GameScene::TileName(y, x)) - at).Length(), GameScene::TileName(y, x)});
+      for (int x = 0; x < 4; ++x)
+        cells.push_back({(onScreen(GameScene::TileName(y, x)) - at).Length(), GameScene::TileName(y, x)});
     std::sort(cells.begin(), cells.end());
     for (int i = 0; i < 4; ++i) {
       const std::string& cell = cells[static_cast<std::size_t>(i)].second;

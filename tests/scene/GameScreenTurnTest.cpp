@@ -10,11 +10,11 @@
 #include "commons/inputs/InputDetector.h"
 #include "commons/ui/IStyleProvider.h"
 #include "dialogs/LooseDialog.h"
+#include "platform/ads/AdLocalInterstitial.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/UiOrder.h"
-#include "platform/ads/AdLocalInterstitial.h"
 
 using Platform::Key;
 using Platform::SceneObject;
@@ -28,7 +28,8 @@ class GameScreenTurn : public ::testing::Test, public GameScreenFixture {
   SceneObject& Dialog(const char* name) {
     SceneObject* dialog = nullptr;
     GameScene& screen = Screen();
-    for (SceneObject* candidate : {screen.view.WinDialog1.Get(), screen.view.LooseDialog.Get(), screen.view.QuitDialog.Get()})
+    for (SceneObject* candidate :
+         {screen.view.WinDialog1.Get(), screen.view.LooseDialog.Get(), screen.view.QuitDialog.Get()})
       if (candidate->Name() == name) dialog = candidate;
     if (!dialog) throw std::runtime_error(name);
     return *dialog;
@@ -145,9 +146,9 @@ TEST_F(GameScreenTurn, DraggingTheCardStripPlaysNoMoveUntilTheCollectionIsClosed
     driver.Click("CardsButton style=button_fab_primary");
     SceneObject& cards = *Screen().CardDialog;
     ASSERT_TRUE(cards.ActiveInHierarchy());
-    const Platform::Rect strip =
-        Commons::SceneObjectExtensions::FindChild(cards, "Scroll View").Rect()->ScreenRect();
-    ASSERT_TRUE(strip.x < from.x && from.x < strip.x + strip.width && strip.y < from.y && from.y < strip.y + strip.height);
+    const Platform::Rect strip = Commons::SceneObjectExtensions::FindChild(cards, "Scroll View").Rect()->ScreenRect();
+    ASSERT_TRUE(strip.x < from.x && from.x < strip.x + strip.width && strip.y < from.y &&
+                from.y < strip.y + strip.height);
 
     drag();
     EXPECT_EQ(Values()[1][1], 2);
@@ -197,16 +198,36 @@ TEST_F(GameScreenTurn, ANewBestTileIsSavedAndCelebratedAboveTwo) {
     const char* coinOver;  // nullptr: no coin
   };
   const Case cases[] = {
-      {"first turn stores a 2 without a coin", -1, {{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, Key::Left, 2,
+      {"first turn stores a 2 without a coin",
+       -1,
+       {{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+       Key::Left,
+       2,
        nullptr},
-      {"first turn merging into a 4 gets a coin", -1, {{{2, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, Key::Left,
-       4, "0x0"},
-      {"two new 64s: the coin goes to the first in row order", 32,
-       {{{0, 0, 0, 0}, {32, 32, 0, 0}, {32, 32, 0, 0}, {0, 0, 0, 0}}}, Key::Left, 64, "1x0"},
-      {"the highest tile stays at the stored best", 32, {{{32, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {2, 0, 0, 2}}},
-       Key::Left, 32, nullptr},
-      {"a 32 far from a 16 beats a stored 8", 8, {{{32, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 16}}}, Key::Right,
-       32, "0x3"},
+      {"first turn merging into a 4 gets a coin",
+       -1,
+       {{{2, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+       Key::Left,
+       4,
+       "0x0"},
+      {"two new 64s: the coin goes to the first in row order",
+       32,
+       {{{0, 0, 0, 0}, {32, 32, 0, 0}, {32, 32, 0, 0}, {0, 0, 0, 0}}},
+       Key::Left,
+       64,
+       "1x0"},
+      {"the highest tile stays at the stored best",
+       32,
+       {{{32, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {2, 0, 0, 2}}},
+       Key::Left,
+       32,
+       nullptr},
+      {"a 32 far from a 16 beats a stored 8",
+       8,
+       {{{32, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 16}}},
+       Key::Right,
+       32,
+       "0x3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -295,11 +316,12 @@ TEST_F(GameScreenTurn, TheWinDialogTellsTheTileItsCoinsAndTheChapterTheyOpened) 
     const char* chapter;
   };
   // Chapter 102 is won with its 256; chapter 103 asks for 17 coins.
-  for (const Case& c : {Case{16, 128, 0, "Coins earned: 8", "New chapter open: Lantern Market"},
-                        // 4 + 8 coins: the win crosses only the 10 of chapter 102, already being played.
-                        Case{2, 8, 0, "Coins earned: 8", "Up next: Lantern Market"},
-                        Case{16, 128, 128, "Coins earned: 1", "Up next: Lantern Market"},
-                        Case{16, 128, 256, "No new coins: you had reached this tile here before.", "Up next: Lantern Market"}}) {
+  for (const Case& c :
+       {Case{16, 128, 0, "Coins earned: 8", "New chapter open: Lantern Market"},
+        // 4 + 8 coins: the win crosses only the 10 of chapter 102, already being played.
+        Case{2, 8, 0, "Coins earned: 8", "Up next: Lantern Market"},
+        Case{16, 128, 128, "Coins earned: 1", "Up next: Lantern Market"},
+        Case{16, 128, 256, "No new coins: you had reached this tile here before.", "Up next: Lantern Market"}}) {
     SCOPED_TRACE(c.coins);
     prefs.SetInt("save.level_0", c.tutorial);
     prefs.SetInt("save.level_101", c.best101);
@@ -457,7 +479,8 @@ TEST_F(GameScreenTurn, BonusLabelsAndCoinsRiseUnderTheDialogsAndTakeNoTaps) {
   // Over the board, where no dialog is, a tap goes through them too.
   for (const SceneObject* copy : {BonusLabels().front(), Coins().front()}) {
     const Platform::Rect box = copy->Rect()->ScreenRect();
-    const SceneObject* hit = Platform::UiOrder::HitTest(runtime.ActiveScene(), {box.x + box.width / 2, box.y + box.height / 2});
+    const SceneObject* hit =
+        Platform::UiOrder::HitTest(runtime.ActiveScene(), {box.x + box.width / 2, box.y + box.height / 2});
     EXPECT_TRUE(hit == nullptr || (hit->Name() != "MergeAnimation" && hit->Name() != "WinAnimation")) << hit->Path();
   }
 }
@@ -494,8 +517,8 @@ TEST_F(GameScreenTurn, TheLossDialogShownTwiceIsRestyledAndEachButtonFiresOncePe
   EXPECT_EQ(Commons::SceneObjectExtensions::FindChild(panel, "Title").GetComponent<Platform::TextLabel>()->Text(),
             "Kein Zug mehr möglich");
   for (const char* button : {"ConfirmButton", "CancelButton", "CloseButton"})
-    EXPECT_EQ(Commons::SceneObjectExtensions::FindChild(panel, button).GetComponent<Platform::Button>()->ListenerCount(),
-              1u)
+    EXPECT_EQ(
+        Commons::SceneObjectExtensions::FindChild(panel, button).GetComponent<Platform::Button>()->ListenerCount(), 1u)
         << button;
 
   // One undo per click: the board goes back exactly one turn, to the board before the losing move.

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ShippedScene.h"
 #include "app/Main.h"
 #include "app/StoryData.h"
 #include "commons/SceneObjectExtensions.h"
 #include "platform/core/TextLabel.h"
 #include "screens/menu/MenuScene.h"
-#include "ShippedScene.h"
 
 // The real "Menu" scene on the shipped resources and, when a test gives one, its own story in
 // place of the shipped one.
@@ -59,5 +59,7 @@ class MenuScreenFixture : public ShippedScene {
   Platform::SceneObject& InPage(int position, const char* prefix) {
     return Commons::SceneObjectExtensions::FindChild(Page(position), prefix);
   }
-  std::string TextIn(int position, const char* prefix) { return InPage(position, prefix).GetComponent<Platform::TextLabel>()->Text(); }
+  std::string TextIn(int position, const char* prefix) {
+    return InPage(position, prefix).GetComponent<Platform::TextLabel>()->Text();
+  }
 };

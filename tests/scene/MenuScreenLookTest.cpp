@@ -13,8 +13,8 @@
 #include "HeadlessWindow.h"
 #include "MenuScreenFixture.h"
 #include "platform/core/Canvas.h"
-#include "platform/core/LayoutRect.h"
 #include "platform/core/Image.h"
+#include "platform/core/LayoutRect.h"
 #include "platform/media/FontCache.h"
 #include "platform/media/LabelTextures.h"
 #include "platform/media/SceneRenderer.h"
@@ -35,7 +35,9 @@ std::string NameOf(Shape shape) { return std::to_string(shape.width) + "x" + std
 class MenuScreenLook : public ::testing::TestWithParam<Shape>, public MenuScreenFixture {
  protected:
   MenuScreenLook()
-      : window(HeadlessWindow(GetParam().width, GetParam().height)), renderer(window.Renderer()), labels(window.Renderer(), fonts) {
+      : window(HeadlessWindow(GetParam().width, GetParam().height)),
+        renderer(window.Renderer()),
+        labels(window.Renderer(), fonts) {
     runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
   }
 
@@ -116,7 +118,8 @@ TEST_P(MenuScreenLook, EveryTextFitsItsBoxOnTheScreenInEveryLanguage) {
 TEST_P(MenuScreenLook, TheButtonsAreLargeEnoughForAThumb) {
   OpenIn("en");
   const float scale = driver.Find("UICanvas").GetComponent<Platform::Canvas>()->ScaleFactor();
-  const std::string buttons[] = {"PrevButton", "NextButton", "TopBar style=toolbar/SettingsButton style=button_fab_toolbar",
+  const std::string buttons[] = {"PrevButton", "NextButton",
+                                 "TopBar style=toolbar/SettingsButton style=button_fab_toolbar",
                                  InPage(0, "StartButton").Path()};
   for (const std::string& name : buttons) {
     const Platform::Rect box = driver.Find(name).Rect()->ScreenRect();
@@ -171,8 +174,10 @@ TEST_P(MenuScreenLook, TheBarsTextsStayClearOfTheButtonsBesideThem) {
     EXPECT_GE(from, prev.x + prev.width) << "page " << p << " indicator under the previous button";
     EXPECT_LE(to, next.x) << "page " << p << " indicator under the next button";
   }
-  const auto [titleFrom, titleTo] = Inked(labels, driver.Find("TopBar style=toolbar/Title i18n=GAME_TITLE style=title_large"));
-  EXPECT_LE(titleTo, driver.Find("TopBar style=toolbar/CoinChip style=background").Rect()->ScreenRect().x) << "title under the coins";
+  const auto [titleFrom, titleTo] =
+      Inked(labels, driver.Find("TopBar style=toolbar/Title i18n=GAME_TITLE style=title_large"));
+  EXPECT_LE(titleTo, driver.Find("TopBar style=toolbar/CoinChip style=background").Rect()->ScreenRect().x)
+      << "title under the coins";
 }
 
 TEST_P(MenuScreenLook, EveryPageIsShownInTheThemeWhenItComesUp) {

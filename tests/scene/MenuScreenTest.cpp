@@ -76,8 +76,8 @@ TEST_F(MenuScreenTest, AnUnlockedPageShowsTheBestTileItsPicturesAndTheChapterCol
   EXPECT_EQ(TextIn(1, "ObjectiveValueText"), "8 /2048");
   EXPECT_EQ(SpriteIn(1, "TileImage"), "Levels/f40/0008");
   EXPECT_EQ(SpriteIn(1, "WallpaperImage"), "Levels/f40/wallpaper");
-  const Platform::Color colour = Commons::UI::ColorHelper::HEXToRGB(
-      Platform::RecordMapper::LoadResource<LevelData>("Levels/f40/data").color);
+  const Platform::Color colour =
+      Commons::UI::ColorHelper::HEXToRGB(Platform::RecordMapper::LoadResource<LevelData>("Levels/f40/data").color);
   for (const char* map : {"Map0", "Map1"}) {
     const Platform::Color c = InPage(1, map).GetComponent<Platform::Image>()->color;
     EXPECT_EQ(c.r, colour.r);
@@ -254,21 +254,26 @@ TEST_F(MenuScreenTest, ButtonsKeepTheirCapitalsThroughAChangeOfLanguage) {
   Open();
   SceneObject& screen = driver.Find("MenuScreen");
   const auto play = [&] {
-    return Commons::SceneObjectExtensions::FindChild(InPage(0, "StartButton"), "Label").GetComponent<Platform::TextLabel>()->Text();
+    return Commons::SceneObjectExtensions::FindChild(InPage(0, "StartButton"), "Label")
+        .GetComponent<Platform::TextLabel>()
+        ->Text();
   };
   EXPECT_EQ(play(), "PLAY");
 
   using Commons::SceneObjectExtensions;
   driver.Click(SceneObjectExtensions::FindChild(screen, "SettingsButton").Path());
-  driver.Click(SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/SettingsDialog"), "LanguageButton").Path());
+  driver.Click(
+      SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/SettingsDialog"), "LanguageButton").Path());
   driver.Click(SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/LanguageDialog"), "tr").Path());
   EXPECT_EQ(play(), "OYNA");
 
   // A dialog shown later is translated before it is styled, so its buttons are in capitals too,
   // by the rules of the new language.
-  driver.Click(SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/LanguageDialog"), "OkButton").Path());
+  driver.Click(
+      SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/LanguageDialog"), "OkButton").Path());
   driver.Click(SceneObjectExtensions::FindChild(screen, "SettingsButton").Path());
-  SceneObject& language = SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/SettingsDialog"), "LanguageButton");
+  SceneObject& language =
+      SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/SettingsDialog"), "LanguageButton");
   EXPECT_EQ(SceneObjectExtensions::FindChild(language, "Label").GetComponent<Platform::TextLabel>()->Text(), "DİL");
 }
 

@@ -22,7 +22,8 @@
 
 // The screens' scenes on the shipped resources, driven headless on a fixed clock: preferences in
 // a fresh folder (help pages off unless a test asks for them), a new application root, every
-// screen's components registered, and the log's lines kept (errors apart). The stores, the log sink and Globals are put back at the end.
+// screen's components registered, and the log's lines kept (errors apart). The stores, the log sink and Globals are put
+// back at the end.
 class ShippedScene {
  public:
   ShippedScene() : store(Platform::ResourceStore::DefaultRoot()), prefs(prefsFolder.Path()) {

@@ -42,7 +42,8 @@ namespace {
 
 ::testing::AssertionResult SameColor(const Color& expected, const Color& actual) {
   const auto near = [](float a, float b) { return std::abs(a - b) < 1e-5f; };
-  if (near(expected.r, actual.r) && near(expected.g, actual.g) && near(expected.b, actual.b) && near(expected.a, actual.a))
+  if (near(expected.r, actual.r) && near(expected.g, actual.g) && near(expected.b, actual.b) &&
+      near(expected.a, actual.a))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "expected (" << expected.r << ", " << expected.g << ", " << expected.b << ", "
                                        << expected.a << "), got (" << actual.r << ", " << actual.g << ", " << actual.b

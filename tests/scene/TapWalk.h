@@ -25,23 +25,40 @@ struct Step {
 // settings dialog with its sound switch, the choosers, and the help read to the end.
 inline std::vector<Step> SettingsCopy() {
   return {
-      {"HelpDialog1", "NextButton", {"HelpDialog2"}},   {"HelpDialog2", "PrevButton", {"HelpDialog1"}},
-      {"HelpDialog1", "NextButton", {"HelpDialog2"}},   {"HelpDialog2", "NextButton", {"HelpDialog3"}},
-      {"HelpDialog3", "PrevButton", {"HelpDialog2"}},   {"HelpDialog2", "NextButton", {"HelpDialog3"}},
-      {"HelpDialog3", "NextButton", {"HelpDialog4"}},   {"HelpDialog4", "PrevButton", {"HelpDialog3"}},
-      {"HelpDialog3", "CloseButton", {}},               {nullptr, "SettingsButton", {"SettingsDialog"}},
-      {"SettingsDialog", "SoundButton", {"SettingsDialog"}}, {"SettingsDialog", "SoundButton", {"SettingsDialog"}},
-      {"SettingsDialog", "HelpButton", {"HelpDialog1"}}, {"HelpDialog1", "CloseButton", {}},
-      {nullptr, "SettingsButton", {"SettingsDialog"}},  {"SettingsDialog", "LanguageButton", {"LanguageDialog"}},
-      {"LanguageDialog", "CloseButton", {}},            {nullptr, "SettingsButton", {"SettingsDialog"}},
-      {"SettingsDialog", "LanguageButton", {"LanguageDialog"}}, {"LanguageDialog", "OkButton", {}},
-      {nullptr, "SettingsButton", {"SettingsDialog"}},  {"SettingsDialog", "ThemeButton", {"ThemeDialog"}},
-      {"ThemeDialog", "CloseButton", {}},               {nullptr, "SettingsButton", {"SettingsDialog"}},
-      {"SettingsDialog", "ThemeButton", {"ThemeDialog"}}, {"ThemeDialog", "OkButton", {}},
-      {nullptr, "SettingsButton", {"SettingsDialog"}},  {"SettingsDialog", "CloseButton", {}},
-      {nullptr, "SettingsButton", {"SettingsDialog"}},  {"SettingsDialog", "HelpButton", {"HelpDialog1"}},
-      {"HelpDialog1", "NextButton", {"HelpDialog2"}},   {"HelpDialog2", "NextButton", {"HelpDialog3"}},
-      {"HelpDialog3", "NextButton", {"HelpDialog4"}},   {"HelpDialog4", "OkButton", {}},
+      {"HelpDialog1", "NextButton", {"HelpDialog2"}},
+      {"HelpDialog2", "PrevButton", {"HelpDialog1"}},
+      {"HelpDialog1", "NextButton", {"HelpDialog2"}},
+      {"HelpDialog2", "NextButton", {"HelpDialog3"}},
+      {"HelpDialog3", "PrevButton", {"HelpDialog2"}},
+      {"HelpDialog2", "NextButton", {"HelpDialog3"}},
+      {"HelpDialog3", "NextButton", {"HelpDialog4"}},
+      {"HelpDialog4", "PrevButton", {"HelpDialog3"}},
+      {"HelpDialog3", "CloseButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},
+      {"SettingsDialog", "SoundButton", {"SettingsDialog"}},
+      {"SettingsDialog", "SoundButton", {"SettingsDialog"}},
+      {"SettingsDialog", "HelpButton", {"HelpDialog1"}},
+      {"HelpDialog1", "CloseButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},
+      {"SettingsDialog", "LanguageButton", {"LanguageDialog"}},
+      {"LanguageDialog", "CloseButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},
+      {"SettingsDialog", "LanguageButton", {"LanguageDialog"}},
+      {"LanguageDialog", "OkButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},
+      {"SettingsDialog", "ThemeButton", {"ThemeDialog"}},
+      {"ThemeDialog", "CloseButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},
+      {"SettingsDialog", "ThemeButton", {"ThemeDialog"}},
+      {"ThemeDialog", "OkButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},
+      {"SettingsDialog", "CloseButton", {}},
+      {nullptr, "SettingsButton", {"SettingsDialog"}},
+      {"SettingsDialog", "HelpButton", {"HelpDialog1"}},
+      {"HelpDialog1", "NextButton", {"HelpDialog2"}},
+      {"HelpDialog2", "NextButton", {"HelpDialog3"}},
+      {"HelpDialog3", "NextButton", {"HelpDialog4"}},
+      {"HelpDialog4", "OkButton", {}},
   };
 }
 
@@ -63,7 +80,8 @@ inline void Walk(Platform::HeadlessDriver& driver, Platform::SceneObject& screen
 }
 
 inline std::vector<std::string> SettingsCopyDialogs() {
-  return {"HelpDialog1", "HelpDialog2", "HelpDialog3", "HelpDialog4", "SettingsDialog", "LanguageDialog", "ThemeDialog"};
+  return {"HelpDialog1",    "HelpDialog2",    "HelpDialog3", "HelpDialog4",
+          "SettingsDialog", "LanguageDialog", "ThemeDialog"};
 }
 
 }  // namespace TapWalk

@@ -68,9 +68,12 @@ Options Parse(int argc, char** argv) {
     const std::string_view value = argv[i + 1];
     double number = 0;
     std::from_chars(value.data(), value.data() + value.size(), number);
-    if (name == "--seconds") o.seconds = number;
-    else if (name == "--seed") o.seed = static_cast<std::uint32_t>(number);
-    else if (name == "--every") o.every = number;
+    if (name == "--seconds")
+      o.seconds = number;
+    else if (name == "--seed")
+      o.seed = static_cast<std::uint32_t>(number);
+    else if (name == "--every")
+      o.every = number;
   }
   return o;
 }
@@ -102,8 +105,10 @@ class Player {
     if (!finger_.empty()) {  // a gesture under way
       const Vec2 at = finger_.back();
       finger_.pop_back();
-      if (finger_.empty()) input.TouchUp(1);
-      else input.TouchMove(1, at);
+      if (finger_.empty())
+        input.TouchUp(1);
+      else
+        input.TouchMove(1, at);
       return;
     }
     if (idle_ > 0) {
@@ -129,7 +134,8 @@ class Player {
                            from.y + (to.y - from.y) * t + (to.x - from.x) * bend * t * (1 - t)});
       }
     } else if (roll < 92) {
-      constexpr Platform::Key kArrows[] = {Platform::Key::Left, Platform::Key::Right, Platform::Key::Up, Platform::Key::Down};
+      constexpr Platform::Key kArrows[] = {Platform::Key::Left, Platform::Key::Right, Platform::Key::Up,
+                                           Platform::Key::Down};
       input.ReleaseKey(kArrows[Pick(4)]);
     } else if (roll < 95) {
       input.ReleaseKey(Platform::Key::Escape);
@@ -208,7 +214,8 @@ int main(int argc, char** argv) {
       }
       if (settle > 0 && --settle == 0) heap.push_back(megabytes());
       if (elapsed() >= nextLine) {
-        std::printf("%.0f,%lld,%d,%.1f,%.1f\n", elapsed(), frames, sceneSwitches, megabytes(), heap.empty() ? 0.0 : heap.back());
+        std::printf("%.0f,%lld,%d,%.1f,%.1f\n", elapsed(), frames, sceneSwitches, megabytes(),
+                    heap.empty() ? 0.0 : heap.back());
         std::fflush(stdout);
         nextLine += options.every;
       }

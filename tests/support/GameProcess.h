@@ -32,7 +32,7 @@ class GameProcess {
     int exitCode = -1;  // -1 when it did not exit by itself
     int signal = 0;     // the signal that ended it
     bool timedOut = false;
-    std::string log;    // stdout and stderr
+    std::string log;  // stdout and stderr
   };
 
   static Outcome Run(const std::vector<std::string>& args, std::chrono::milliseconds timeout) {

@@ -13,7 +13,8 @@ namespace TestSupport {
 class ResourceCopy {
  public:
   ResourceCopy() {
-    std::filesystem::copy(Platform::ResourceStore::DefaultRoot(), folder_.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Platform::ResourceStore::DefaultRoot(), folder_.Path(),
+                          std::filesystem::copy_options::recursive);
   }
   ResourceCopy(const ResourceCopy&) = delete;
   ResourceCopy& operator=(const ResourceCopy&) = delete;

@@ -28,8 +28,8 @@ TEST(Globals, ValuesToSpritesWalksInOrder) {
     names.push_back(name);
   }
   EXPECT_EQ(keys, (std::vector<int>{0, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048}));
-  EXPECT_EQ(names, (std::vector<std::string>{"0000", "0002", "0004", "0008", "0016", "0032", "0064", "0128",
-                                             "0256", "0512", "1024", "2048"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"0000", "0002", "0004", "0008", "0016", "0032", "0064", "0128", "0256",
+                                             "0512", "1024", "2048"}));
   EXPECT_EQ(Globals::VALUES_TO_SPRITES.At(128), "0128");
 }
 

@@ -89,7 +89,8 @@ TEST_F(ProvidersTest, ThemeProviderHoldsTheButtonSpritesAndEveryThemeOfTheFile) 
 // The log's lines while it lives.
 struct LogLines {
   LogLines() {
-    globals.Set(&Platform::Log::SetSink, [this](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    globals.Set(&Platform::Log::SetSink,
+                [this](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
   }
   std::vector<std::string> lines;
   TestSupport::ScopedGlobals globals;
@@ -107,7 +108,8 @@ TEST_F(ProvidersTest, DefaultFollowsTheChosenThemeAndAThemeNoLongerInTheFileGive
     Globals::THEME = stored;
     LogLines log;
     auto unknown = Main::InitThemeProvider();
-    EXPECT_EQ(unknown->GetTheme("default"), unknown->GetTheme(names[1])) << "the file's first theme, not the built-in one";
+    EXPECT_EQ(unknown->GetTheme("default"), unknown->GetTheme(names[1]))
+        << "the file's first theme, not the built-in one";
     EXPECT_EQ(Globals::THEME, names[1]) << "so the theme chooser marks it";
     EXPECT_EQ(log.lines.size(), 1u);
   }
@@ -205,7 +207,8 @@ TEST_F(ShippedThemes, EveryTextIsReadableOnItsBackground) {
     hasDefault = hasDefault || row.name == "TesselleTheme";
     const Color text = ColorHelper::HEXToRGB(row.Text);
     EXPECT_GE(Contrast(text, ColorHelper::HEXToRGB(row.Background)), 4.5) << "Text on Background";
-    for (const auto& [what, hex] : {std::pair{"Primary", row.Primary}, {"Warning", row.Warning}, {"Accent", row.Accent}}) {
+    for (const auto& [what, hex] :
+         {std::pair{"Primary", row.Primary}, {"Warning", row.Warning}, {"Accent", row.Accent}}) {
       const Color fill = ColorHelper::HEXToRGB(hex);
       EXPECT_GE(Contrast(StyleHelper::Inverse(fill, text), fill), 4.5) << "text on " << what;
     }

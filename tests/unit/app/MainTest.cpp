@@ -55,11 +55,11 @@ TEST_F(MainTest, CoinsAreTileIndicesOfSavedBestTilesAndDamagedSavesCountNothing)
   Main& root = Main::Instance();
   EXPECT_EQ(root.CountCoins(), 4) << "first start: 2 in chapter 0 and 8 in chapter 101";
 
-  SaveBest(102, 64);   // 6
-  SaveBest(103, 3);    // not a tile
-  SaveBest(104, -8);   // damaged
-  SaveBest(105, 4096); // beyond the table
-  SaveBest(999, 2048); // not in the story
+  SaveBest(102, 64);    // 6
+  SaveBest(103, 3);     // not a tile
+  SaveBest(104, -8);    // damaged
+  SaveBest(105, 4096);  // beyond the table
+  SaveBest(999, 2048);  // not in the story
   EXPECT_EQ(root.CountCoins(), 10);
   SaveBest(105, 2048);
   EXPECT_EQ(root.CountCoins(), 21);

@@ -96,7 +96,7 @@ TEST(PlayerPrefsHelper, BooleansReadInAnyCase) {
   const struct {
     const char* stored;  // nullptr: absent
     bool read;
-  } cases[] = {{nullptr, false}, {"", false},     {"True", true},  {"true", true}, {"TRUE", true},
+  } cases[] = {{nullptr, false}, {"", false},      {"True", true}, {"true", true}, {"TRUE", true},
                {"False", false}, {"fALSE", false}, {"yes", false}, {"1", false},   {" True", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(absent)");

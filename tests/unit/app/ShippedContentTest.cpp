@@ -196,7 +196,8 @@ TEST_F(ShippedContent, TheFontsDrawEveryCharacterOfEveryLanguage) {
   std::set<char32_t> characters;
   const auto locales = RecordMapper::LoadTree("i18n/locales");
   CollectCharacters(locales, characters);
-  for (const auto& entry : locales) CollectCharacters(RecordMapper::LoadTree("i18n/locale-" + entry.value("code", "")), characters);
+  for (const auto& entry : locales)
+    CollectCharacters(RecordMapper::LoadTree("i18n/locale-" + entry.value("code", "")), characters);
   CollectCharacters(RecordMapper::LoadTree("Ads/house"), characters);
   ASSERT_GT(characters.size(), 200u) << "Latin, Greek and Cyrillic letters";
 
@@ -256,8 +257,8 @@ TEST_F(ShippedContent, SoundClipsAreMono16BitAndNeverClip) {
     auto le16 = [&](std::size_t at) { return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8); };
     auto le32 = [&](std::size_t at) { return std::uint32_t{le16(at)} | std::uint32_t{le16(at + 2)} << 16; };
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-    EXPECT_EQ(le16(20), 1);      // PCM
-    EXPECT_EQ(le16(22), 1);      // mono
+    EXPECT_EQ(le16(20), 1);  // PCM
+    EXPECT_EQ(le16(22), 1);  // mono
     EXPECT_EQ(le32(24), 44100u);
     EXPECT_EQ(le16(34), 16);
     const std::uint32_t dataBytes = le32(40);

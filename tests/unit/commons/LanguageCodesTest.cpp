@@ -23,8 +23,7 @@ TEST(LanguageCodes, NotableAndUnknownNumbers) {
       {18, "EN"},     // Hungarian has no code of its own
       {40, "EN"},     // nor simplified Chinese
       {41, "ZH-TW"},  // the one code longer than two letters
-      {17, "IW"}, {20, "IN"}, {3, "BY"},
-      {42, "EN"}, {43, "EN"}, {INT_MAX, "EN"}, {-1, "EN"}, {INT_MIN, "EN"},
+      {17, "IW"},    {20, "IN"}, {3, "BY"}, {42, "EN"}, {43, "EN"}, {INT_MAX, "EN"}, {-1, "EN"}, {INT_MIN, "EN"},
   };
   for (const auto& c : cases) EXPECT_EQ(LanguageCodes::ISO(c.number), c.code) << c.number;
 }

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "commons/RegisterCommonsComponents.h"
 #include "commons/animations/BlinkAnimator.h"
 #include "commons/animations/MoveInTime.h"
 #include "commons/animations/MoveInTimeDirection.h"
 #include "commons/animations/MoveInTimeDirectionThenDestroy.h"
 #include "commons/animations/MoveInTimeThenDestroy.h"
-#include "commons/RegisterCommonsComponents.h"
 #include "commons/animations/ScreenOpenAnimator.h"
 #include "commons/animations/ScreenTransitionAnimator.h"
 #include "commons/animations/TiltAnimator.h"

@@ -121,14 +121,11 @@ TEST_F(SceneHelpersTest, IsInSameAreaBordersAreOutside) {
     bool inside;
   };
   const Case cases[] = {
-      {{444, 960}, false},  // left edge
-      {{445, 960}, true},   // one pixel right of it
-      {{636, 960}, false},  // right edge
-      {{635, 960}, true},
-      {{540, 864}, false},  // bottom edge
-      {{540, 1056}, false},
-      {{540, 1055}, true},
-      {{540, 960}, true},
+      {{444, 960}, false},                        // left edge
+      {{445, 960}, true},                         // one pixel right of it
+      {{636, 960}, false},                        // right edge
+      {{635, 960}, true},   {{540, 864}, false},  // bottom edge
+      {{540, 1056}, false}, {{540, 1055}, true}, {{540, 960}, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SceneObjectExtensions::IsInSameArea(area, c.point), c.inside) << c.point.x << "," << c.point.y;

@@ -51,12 +51,12 @@ TEST(StyleHelper, InverseOnlyReplacesTextsCloseToTheirBackground) {
     Color front;  // channel sums give d = sum(front) - 1
     Color expected;
   } cases[] = {
-      {{0.5f, 0, 0, 1}, {0.5f, 0, 0, 1}},    // d = -0.5: unchanged
-      {{0.75f, 0, 0, 1}, white},             // d = -0.25
-      {{0, 1, 0, 0.2f}, {0, 1, 0, 0.2f}},    // d = 0: unchanged, alpha plays no part
-      {{1, 0.25f, 0, 1}, black},             // d = 0.25
-      {{1, 0.5f, 0, 1}, {1, 0.5f, 0, 1}},    // d = 0.5: unchanged
-      {{0, 0, 0, 1}, black},                 // d = -1: far enough, unchanged
+      {{0.5f, 0, 0, 1}, {0.5f, 0, 0, 1}},  // d = -0.5: unchanged
+      {{0.75f, 0, 0, 1}, white},           // d = -0.25
+      {{0, 1, 0, 0.2f}, {0, 1, 0, 0.2f}},  // d = 0: unchanged, alpha plays no part
+      {{1, 0.25f, 0, 1}, black},           // d = 0.25
+      {{1, 0.5f, 0, 1}, {1, 0.5f, 0, 1}},  // d = 0.5: unchanged
+      {{0, 0, 0, 1}, black},               // d = -1: far enough, unchanged
   };
   for (const auto& c : cases)
     EXPECT_TRUE(SameColor(c.expected, StyleHelper::Inverse(back, c.front))) << ::testing::PrintToString(c.front);
@@ -149,7 +149,7 @@ TEST(TextCase, CapitalsOfTheGamesLanguages) {
       {"el", "ναι ή όχι", "ΝΑΙ Ή ΟΧΙ", "Ναι ή όχι"},
       {"el", "Άνοιξε το πλακίδιο-στόχο", "ΑΝΟΙΞΕ ΤΟ ΠΛΑΚΙΔΙΟ-ΣΤΟΧΟ", "Άνοιξε το πλακίδιο-στόχο"},
       {"el", "ϊ ΐ ΰ", "Ϊ Ϊ Ϋ", "Ϊ ΐ ΰ"},
-      {"el", "ΐ", "Ϊ", "Ϊ\xCC\x81"},  // no composed capital: Ϊ and a combining accent
+      {"el", "ΐ", "Ϊ", "Ϊ\xCC\x81"},               // no composed capital: Ϊ and a combining accent
       {"en", "Ελληνικά", "ΕΛΛΗΝΙΚΑ", "Ελληνικά"},  // the script's rules hold in any language
       {"ru", "играть ёлка съешь", "ИГРАТЬ ЁЛКА СЪЕШЬ", "Играть ёлка съешь"},
       {"uk", "ґанок їжак єнот зрозуміло", "ҐАНОК ЇЖАК ЄНОТ ЗРОЗУМІЛО", "Ґанок їжак єнот зрозуміло"},

@@ -43,8 +43,8 @@ class StyleProviderTest : public StyleTest::LiveTree {
  protected:
   StyleProviderTest() {
     provider.ConfigTheme("default", std::make_shared<Theme>(theme));
-    for (const char* name : {"RaisedSmall", "Raised", "RaisedLarge", "RaisedExtralarge", "FABSmall", "FAB", "FABLarge",
-                             "FABExtralarge"}) {
+    for (const char* name :
+         {"RaisedSmall", "Raised", "RaisedLarge", "RaisedExtralarge", "FABSmall", "FAB", "FABLarge", "FABExtralarge"}) {
       auto style = std::make_shared<ButtonStyle>();
       style->Sprite = std::make_shared<Platform::Sprite>(name, nullptr, Platform::SliceBorder{});
       provider.ConfigButton(name, style);
@@ -139,14 +139,28 @@ TEST_F(StyleProviderTest, RulesByStyleWords) {
     SceneObject& go = Styled(parent, c.name, c.label);
     StyleAll(root);
 
-    if (c.size) { EXPECT_EQ(go.Rect()->Size(), *c.size); }
-    if (c.image) { EXPECT_TRUE(SameColor(*c.image, go.GetComponent<Image>()->color)); }
-    if (c.text) { EXPECT_TRUE(SameColor(*c.text, go.GetComponent<TextLabel>()->color)); }
-    if (c.font) { EXPECT_EQ(Font(go), *c.font); }
-    if (c.sprite) { EXPECT_EQ(go.GetComponent<Image>()->sprite, c.sprite->empty() ? nullptr : sprites.at(*c.sprite)); }
-    if (c.type) { EXPECT_EQ(go.GetComponent<Image>()->type, *c.type); }
+    if (c.size) {
+      EXPECT_EQ(go.Rect()->Size(), *c.size);
+    }
+    if (c.image) {
+      EXPECT_TRUE(SameColor(*c.image, go.GetComponent<Image>()->color));
+    }
+    if (c.text) {
+      EXPECT_TRUE(SameColor(*c.text, go.GetComponent<TextLabel>()->color));
+    }
+    if (c.font) {
+      EXPECT_EQ(Font(go), *c.font);
+    }
+    if (c.sprite) {
+      EXPECT_EQ(go.GetComponent<Image>()->sprite, c.sprite->empty() ? nullptr : sprites.at(*c.sprite));
+    }
+    if (c.type) {
+      EXPECT_EQ(go.GetComponent<Image>()->type, *c.type);
+    }
     EXPECT_EQ(go.GetComponents<Platform::Shadow>().size(), static_cast<std::size_t>(c.shadows));
-    if (c.caption) { EXPECT_EQ(go.GetComponent<TextLabel>()->Text(), c.caption); }
+    if (c.caption) {
+      EXPECT_EQ(go.GetComponent<TextLabel>()->Text(), c.caption);
+    }
   }
 }
 
@@ -156,7 +170,7 @@ TEST_F(StyleProviderTest, ScaleAndVariantNames) {
     float scale;
     const char* name;
   } cases[] = {
-      {{"extraextralarge"}, 4, "Raised"}, {{"extralarge", "small"}, 2, "RaisedExtralarge"},
+      {{"extraextralarge"}, 4, "Raised"},        {{"extralarge", "small"}, 2, "RaisedExtralarge"},
       {{"small", "large"}, 1.5f, "RaisedLarge"}, {{"small"}, 0.5f, "RaisedSmall"},
       {{"Large", "", "big"}, 1, "Raised"},
   };

@@ -12,7 +12,9 @@
 #include "platform/core/TextLabel.h"
 
 namespace Platform {
-inline void PrintTo(const Color& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")"; }
+inline void PrintTo(const Color& c, std::ostream* os) {
+  *os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
 inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
 }  // namespace Platform
 

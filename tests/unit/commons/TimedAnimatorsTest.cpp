@@ -52,8 +52,8 @@ TEST_F(TimedFixture, BlinkWalksTableForwardThenBackThenPausesWhite) {
 
   // One 2.8 s cycle: 0.4 0.6 0.8 1 | 1 0.8 0.6 0.4 for 0.1 s each, then 0.4 held for 2 s.
   const std::vector<std::pair<double, float>> samples = {
-      {0.05, 0.4f}, {0.15, 0.6f}, {0.25, 0.8f}, {0.35, 1.0f}, {0.45, 1.0f}, {0.55, 0.8f},
-      {0.65, 0.6f}, {0.75, 0.4f}, {1.50, 0.4f}, {2.75, 0.4f}, {2.85, 0.4f}, {2.95, 0.6f}, {3.15, 1.0f}};
+      {0.05, 0.4f}, {0.15, 0.6f}, {0.25, 0.8f}, {0.35, 1.0f}, {0.45, 1.0f}, {0.55, 0.8f}, {0.65, 0.6f},
+      {0.75, 0.4f}, {1.50, 0.4f}, {2.75, 0.4f}, {2.85, 0.4f}, {2.95, 0.6f}, {3.15, 1.0f}};
   for (const auto& [t, alpha] : samples) {
     RunTo(t);
     ExpectColor(display.color, Color(1, 1, 1, alpha), ("t=" + std::to_string(t)).c_str());
@@ -140,9 +140,9 @@ TEST_F(TimedFixture, TiltPulsesToItsOwnScaleMaxFromAbsoluteScaleOne) {
 
   // Steps begin at 0.01: 1 until 0.71, middle until 0.74, max until 0.94, middle until 0.97,
   // 1 until 1.67, then the next pulse.
-  const std::vector<std::pair<double, float>> bigSamples = {
-      {0.35, 1.0f}, {0.715, 1.1666667f}, {0.80, 1.5f}, {0.90, 1.5f}, {0.945, 1.1666667f},
-      {1.30, 1.0f}, {1.695, 1.0f}, {2.375, 1.1666667f}, {2.50, 1.5f}};
+  const std::vector<std::pair<double, float>> bigSamples = {{0.35, 1.0f},  {0.715, 1.1666667f}, {0.80, 1.5f},
+                                                            {0.90, 1.5f},  {0.945, 1.1666667f}, {1.30, 1.0f},
+                                                            {1.695, 1.0f}, {2.375, 1.1666667f}, {2.50, 1.5f}};
   for (const auto& [t, scale] : bigSamples) {
     RunTo(t);
     EXPECT_NEAR(ScaleOf(big), scale, 1e-5) << "t=" << t;
@@ -174,8 +174,8 @@ TEST_F(TimedFixture, FocusBrightensCapturedColourWithOpaqueAlpha) {
   object.AddComponent<Commons::UI::FocusAnimator>();
 
   // 1 until 1.51, then 1.05, 1.09 for 0.1 s each and the peak 1.2 for 0.2 s (1.71..1.91).
-  const std::vector<std::pair<double, float>> samples = {
-      {0.75, 1.0f}, {1.56, 1.05f}, {1.66, 1.09f}, {1.80, 1.2f}, {1.96, 1.09f}, {2.06, 1.05f}, {3.0, 1.0f}};
+  const std::vector<std::pair<double, float>> samples = {{0.75, 1.0f},  {1.56, 1.05f}, {1.66, 1.09f}, {1.80, 1.2f},
+                                                         {1.96, 1.09f}, {2.06, 1.05f}, {3.0, 1.0f}};
   for (const auto& [t, factor] : samples) {
     RunTo(t);
     ExpectColor(image.color, Color(0.5f * factor, 0.5f * factor, 0.5f * factor, 1), ("t=" + std::to_string(t)).c_str());

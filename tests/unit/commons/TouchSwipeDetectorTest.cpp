@@ -113,8 +113,8 @@ TEST_F(TouchFixture, FramesWithoutMovementInTheMiddleOfASwipeAreNoRest) {
     int stillFrames;
     const char* expected;
   };
-  const Case cases[] = {{120, 1, "U"}, {120, 6, "U"}, {120, 8, "UL"}, {60, 1, "U"}, {60, 3, "U"},
-                        {60, 4, "UL"},  {30, 1, "U"},  {30, 2, "UL"}};
+  const Case cases[] = {{120, 1, "U"}, {120, 6, "U"}, {120, 8, "UL"}, {60, 1, "U"},
+                        {60, 3, "U"},  {60, 4, "UL"}, {30, 1, "U"},   {30, 2, "UL"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.fps) + " fps, " + std::to_string(c.stillFrames) + " still frames");
     driver.Clock().SetStep(1.0f / static_cast<float>(c.fps));
@@ -151,11 +151,11 @@ TEST_F(TouchFixture, TheMarginIsInCanvasUnitsOnEveryScreen) {
 }
 
 TEST_F(TouchFixture, SwipeBeginsWhereItFirstMovesOverTheObject) {
-  Put({270, 250});       // below the board
-  MoveBy({0, 20}, 2);    // 270 (outside), then 290 (inside): the swipe starts at (270, 290)
+  Put({270, 250});     // below the board
+  MoveBy({0, 20}, 2);  // 270 (outside), then 290 (inside): the swipe starts at (270, 290)
   EXPECT_TRUE(detector->swiping);
   EXPECT_EQ(detector->lastPosition, (Vec2{270, 290}));
-  MoveBy({20, -5}, 1);   // 346 degrees from there (63 from where the finger came down)
+  MoveBy({20, -5}, 1);  // 346 degrees from there (63 from where the finger came down)
   EXPECT_EQ(fired, "R");
 }
 

@@ -43,13 +43,12 @@ TEST_F(TranslateTest, PreferredThenEnglishThenTheLabelAsItWas) {
     const char* key;
     const char* expected;
   } cases[] = {
-      {"fr", "PLAY", "Jouer"},
-      {"fr", "ONLY_ENGLISH", "Only in English"},  // missing from French
-      {"fr", "QUIT", "Quit"},                     // empty in French counts as missing
-      {"fr", "NOWHERE", "before"},                // in neither table
-      {"xx", "OK", "OK"},                         // no file at all for the language
-      {"FR", "PLAY", "Jouer"},                    // the device default arrives upper case
-      {"de", "PLAY", "Spielen"},                  // file name in upper case, code in lower
+      {"fr", "PLAY", "Jouer"},     {"fr", "ONLY_ENGLISH", "Only in English"},  // missing from French
+      {"fr", "QUIT", "Quit"},                                                  // empty in French counts as missing
+      {"fr", "NOWHERE", "before"},                                             // in neither table
+      {"xx", "OK", "OK"},                                                      // no file at all for the language
+      {"FR", "PLAY", "Jouer"},                                                 // the device default arrives upper case
+      {"de", "PLAY", "Spielen"},                                               // file name in upper case, code in lower
       {"de", "OK", "OK"},
   };
   for (const auto& c : cases) {

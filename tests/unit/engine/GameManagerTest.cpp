@@ -97,7 +97,8 @@ TEST_F(GameManagerTest, IneffectiveTurnSpawnsNothingAndKeepsHistory) {
   const auto board = engine.Board;
   const Game game = engine.Turn(Towards(Movement::Up));
   EXPECT_EQ(game.Board, board);
-  EXPECT_EQ(TestBoards::Values(*game.Board), (TestBoards::Rows{{2, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+  EXPECT_EQ(TestBoards::Values(*game.Board),
+            (TestBoards::Rows{{2, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
   EXPECT_EQ(engine.history.size(), 1u);
   EXPECT_FALSE(game.CanUndo);
   EXPECT_EQ(game.AvailableMoves, (std::vector<Movement>{Movement::Down, Movement::Right}));

@@ -30,8 +30,8 @@ TEST(TablesTest, ScoreAndTileIndexOfEveryTileValue) {
 
 TEST(TablesTest, ToTileIndexIsZeroForAnythingButATileValue) {
   const OpenGameManager engine;
-  const std::vector<std::pair<int, int>> cases = {{0, 0},     {2, 1},    {4, 2},       {2048, 11}, {3, 0},
-                                                  {2049, 0},  {-5, 0},   {5000, 0},    {INT_MIN, 0}, {INT_MAX, 0}};
+  const std::vector<std::pair<int, int>> cases = {{0, 0},    {2, 1},  {4, 2},    {2048, 11},   {3, 0},
+                                                  {2049, 0}, {-5, 0}, {5000, 0}, {INT_MIN, 0}, {INT_MAX, 0}};
   for (auto [value, index] : cases) EXPECT_EQ(engine.ToTileIndex(value), index) << value;
 }
 
@@ -63,17 +63,18 @@ TEST_P(StateCaseTest, WonBeforePlayingBeforeLoss) {
   EXPECT_EQ(!game.AvailableMoves.empty(), c.can_move);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, StateCaseTest,
-    ::testing::Values(
-        StateCase{"Playing", {{2, 0}, {0, 0}}, GameState::Playing, true},
-        StateCase{"FullStuckIsLoss", {{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}}, GameState::Loss, false},
-        StateCase{"FullStuckWithMaxIsWon",
-                  {{2048, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}},
-                  GameState::Won,
-                  false},
-        StateCase{"MaxWithMovesIsWon", {{2048, 0}, {0, 0}}, GameState::Won, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, StateCaseTest,
+                         ::testing::Values(StateCase{"Playing", {{2, 0}, {0, 0}}, GameState::Playing, true},
+                                           StateCase{"FullStuckIsLoss",
+                                                     {{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}},
+                                                     GameState::Loss,
+                                                     false},
+                                           StateCase{"FullStuckWithMaxIsWon",
+                                                     {{2048, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}},
+                                                     GameState::Won,
+                                                     false},
+                                           StateCase{"MaxWithMovesIsWon", {{2048, 0}, {0, 0}}, GameState::Won, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StateTest, MergingToMaxWinsFromThatTurnOnEvenOnAFullBoard) {
   OpenGameManager engine;

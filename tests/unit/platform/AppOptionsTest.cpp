@@ -45,9 +45,9 @@ TEST(AppOptionsTest, AScreenshotWithoutAFrameCountIsTakenAfterTheFirstFrame) {
 
 TEST(AppOptionsTest, RefusesBadCommandLines) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--bogus"},          {"--scene"},          {"--scene", ""},       {"--frames", "0"},
-      {"--frames", "-3"},   {"--frames", "ten"},  {"--frames", "3x"},    {"--seed", "-1"},
-      {"--seed", "4294967296"}, {"--screenshot"}, {"game.json"},
+      {"--bogus"},         {"--scene"},        {"--scene", ""},  {"--frames", "0"},        {"--frames", "-3"},
+      {"--frames", "ten"}, {"--frames", "3x"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--screenshot"},
+      {"game.json"},
   };
   for (const auto& args : bad) EXPECT_THROW(Parse(args), Platform::ArgumentError) << args[0];
 }

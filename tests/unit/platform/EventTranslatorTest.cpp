@@ -52,8 +52,8 @@ TEST_F(EventTranslatorTest, KeyReleasesOfArrowsAndEscapeCountBackAsEscape) {
     SDL_Keycode code;
     Key key;
   };
-  const Case cases[] = {{SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-                        {SDLK_DOWN, Key::Down},     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}};
+  const Case cases[] = {{SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
+                        {SDLK_DOWN, Key::Down}, {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}};
   for (const Case& c : cases) {
     input.BeginFrame();
     events.Handle(KeyEvent(SDL_KEYDOWN, c.code));

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Recorder.h"
+#include "RuntimeFixture.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "Recorder.h"
-#include "RuntimeFixture.h"
 
 using Platform::Handle;
 using Platform::SceneObject;

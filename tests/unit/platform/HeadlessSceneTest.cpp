@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "RuntimeFixture.h"
 #include "platform/core/Button.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Errors.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SpriteDisplay.h"
-#include "RuntimeFixture.h"
 
 using Platform::HeadlessDriver;
 using Platform::Key;
@@ -44,7 +44,9 @@ class Blinker : public Platform::ComponentOf<Blinker> {
   float period = 1;
   int toggles = 0;
   void OnStart() override { StartRoutine(Blink(this)); }
-  void ReadSettings(const nlohmann::json& settings) override { Platform::Settings(settings, kTypeName).Read("period", period); }
+  void ReadSettings(const nlohmann::json& settings) override {
+    Platform::Settings(settings, kTypeName).Read("period", period);
+  }
 
  private:
   static Platform::Routine Blink(Blinker* self) {

@@ -12,14 +12,15 @@ using Platform::InputScript;
 namespace {
 
 TEST(InputScript, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
-  EXPECT_NO_THROW(InputScript::Parse("# opening\n\n  12 key Left\n20 tap 0.5 0.9\n30 swipe 0.2 0.5 0.8 0.5\n"
-                                     "40 tap-on HelpDialog1/CloseButton style=button_large\n50 close\n60 signal TERM\n",
-                                     "script"));
+  EXPECT_NO_THROW(
+      InputScript::Parse("# opening\n\n  12 key Left\n20 tap 0.5 0.9\n30 swipe 0.2 0.5 0.8 0.5\n"
+                         "40 tap-on HelpDialog1/CloseButton style=button_large\n50 close\n60 signal TERM\n",
+                         "script"));
 }
 
 TEST(InputScript, ALineItCannotReadNamesTheFileAndTheLine) {
-  const char* bad[] = {"x key Left",  "-1 key Left", "1 key Sideways", "2 tap 1.5 0",   "3 swipe 0 0 1",
-                       "4 dance",     "5 signal HUP", "6 close now",   "7 tap 0.5",     "8 tap-on"};
+  const char* bad[] = {"x key Left", "-1 key Left",  "1 key Sideways", "2 tap 1.5 0", "3 swipe 0 0 1",
+                       "4 dance",    "5 signal HUP", "6 close now",    "7 tap 0.5",   "8 tap-on"};
   for (const char* line : bad) {
     SCOPED_TRACE(line);
     try {

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/core/Scene.h"
-#include "platform/core/SceneObject.h"
 #include "Recorder.h"
 #include "RuntimeFixture.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 using Platform::SceneObject;
 using Journal = Recorder::Journal;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RuntimeFixture.h"
+#include "UiTree.h"
 #include "platform/core/Button.h"
 #include "platform/core/Errors.h"
 #include "platform/core/HeadlessDriver.h"
@@ -9,8 +11,6 @@
 #include "platform/core/Scrollbar.h"
 #include "platform/core/TextLabel.h"
 #include "platform/core/Toggle.h"
-#include "RuntimeFixture.h"
-#include "UiTree.h"
 
 using Platform::Button;
 using Platform::SceneObject;
@@ -21,9 +21,7 @@ namespace {
 class PointerDispatcherTest : public RuntimeFixture {
  protected:
   // The driver feeds its own dispatcher.
-  PointerDispatcherTest() : driver(*runtime) {
-    canvas = &UiTree::AddCanvas(Scene(), "UICanvas");
-  }
+  PointerDispatcherTest() : driver(*runtime) { canvas = &UiTree::AddCanvas(Scene(), "UICanvas"); }
   Button& AddButton(SceneObject& parent, const std::string& name, float x, float y, int& clicks) {
     SceneObject& o = UiTree::AddBox(parent, name, x, y, 100, 50);
     Button& b = o.AddComponent<Button>();

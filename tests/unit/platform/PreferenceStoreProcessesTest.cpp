@@ -68,7 +68,8 @@ void Kill(pid_t pid) {
 
 int Count(const fs::path& folder, const std::string& part) {
   int n = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) n += entry.path().filename().string().find(part) != std::string::npos;
+  for (const auto& entry : fs::directory_iterator(folder))
+    n += entry.path().filename().string().find(part) != std::string::npos;
   return n;
 }
 

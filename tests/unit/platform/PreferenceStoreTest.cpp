@@ -72,9 +72,13 @@ TEST(PreferenceStore, TextsAndIntegersAreSeparatePerKey) {
 TEST(PreferenceStore, SaveRoundTripsAwkwardValues) {
   TempFolder folder;
   const fs::path prefs = folder.Path() / "nested" / "Tesselle";  // created by Save
-  const std::vector<std::string> texts = {
-      "", "plain", "say \"hi\"", "line\nbreak\r\ttab", "back\\slash", "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB2",
-      std::string("nul\0inside", 10)};
+  const std::vector<std::string> texts = {"",
+                                          "plain",
+                                          "say \"hi\"",
+                                          "line\nbreak\r\ttab",
+                                          "back\\slash",
+                                          "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB2",
+                                          std::string("nul\0inside", 10)};
   {
     PreferenceStore store(prefs);
     for (size_t i = 0; i < texts.size(); ++i) store.SetString("text." + std::to_string(i), texts[i]);
@@ -183,10 +187,10 @@ TEST(PreferenceStore, TemporaryFilesOfDeadSavesAreRemovedAndThoseInProgressKept)
 
 TEST(PreferenceStore, AnUnreadableFileIsMovedAsideLoggedAndDefaultsUsed) {
   const char* damaged[] = {
-      "{not json",                      // malformed
-      "[1, 2]",                         // wrong top level
-      "",                               // empty
-      R"({"ints": {"a": 1e400}})",      // overflows while parsing
+      "{not json",                         // malformed
+      "[1, 2]",                            // wrong top level
+      "",                                  // empty
+      R"({"ints": {"a": 1e400}})",         // overflows while parsing
       "{\"strings\": {\"a\": \"\xFF\"}}",  // not UTF-8
   };
   for (const char* content : damaged) {
@@ -273,8 +277,8 @@ TEST(PreferenceStore, AFailedSaveIsLoggedOncePerKindKeepsTheValuesAndTheNextSave
     const char* folder;   // the store's folder, below the temporary folder
     const char* named;    // in the log line
   } cases[] = {
-      {"prefs.json", "", "prefs.json"},           // the rename cannot replace it
-      {"", "occupied/Tesselle", "occupied"},      // the folder cannot be made: a file is there
+      {"prefs.json", "", "prefs.json"},       // the rename cannot replace it
+      {"", "occupied/Tesselle", "occupied"},  // the folder cannot be made: a file is there
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);
@@ -296,8 +300,11 @@ TEST(PreferenceStore, AFailedSaveIsLoggedOncePerKindKeepsTheValuesAndTheNextSave
       EXPECT_EQ(TempFolder::Read(folder.Path() / c.blocker / "inside"), "x");
     }
     EXPECT_EQ(std::count_if(fs::directory_iterator(folder.Path()), fs::directory_iterator(),
-                            [](const fs::directory_entry& e) { return e.path().filename().string().find(".tmp") != std::string::npos; }),
-              0) << "no temporary file is left behind";
+                            [](const fs::directory_entry& e) {
+                              return e.path().filename().string().find(".tmp") != std::string::npos;
+                            }),
+              0)
+        << "no temporary file is left behind";
 
     fs::remove_all(folder.Path() / (*c.blocker ? c.blocker : "occupied"));
     EXPECT_TRUE(store.Save());

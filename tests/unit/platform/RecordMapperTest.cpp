@@ -83,7 +83,8 @@ TEST(RecordMapper, FillsFieldsByExactNameAndKeepsDefaults) {
     "small": -128,
     "unsignedSmall": 65535,
     "Acts": "wrong case, ignored"
-  })", "levels");
+  })",
+                                           "levels");
   ASSERT_EQ(root.acts.size(), 2u);
   EXPECT_EQ(root.acts[0].name, "one");
   const Leaf& first = *root.acts[0].chapters.at(0);
@@ -117,10 +118,14 @@ TEST(RecordMapper, WrongTypesNameTheResourceAndMemberPath) {
   } cases[] = {
       {R"({"acts": [{}, {"chapters": [{"require": "3"}]}]})",
        "levels: acts[1].chapters[0].require: expected integer, got string"},
-      {R"({"acts": [{"chapters": [{"require": null}]}]})", "levels: acts[0].chapters[0].require: expected integer, got null"},
-      {R"({"acts": [{"chapters": [{"require": 2.5}]}]})", "levels: acts[0].chapters[0].require: expected integer, got number"},
-      {R"({"acts": [{"chapters": [{"unlimited": 1}]}]})", "levels: acts[0].chapters[0].unlimited: expected boolean, got integer"},
-      {R"({"acts": [{"chapters": [{"scale": "1"}]}]})", "levels: acts[0].chapters[0].scale: expected number, got string"},
+      {R"({"acts": [{"chapters": [{"require": null}]}]})",
+       "levels: acts[0].chapters[0].require: expected integer, got null"},
+      {R"({"acts": [{"chapters": [{"require": 2.5}]}]})",
+       "levels: acts[0].chapters[0].require: expected integer, got number"},
+      {R"({"acts": [{"chapters": [{"unlimited": 1}]}]})",
+       "levels: acts[0].chapters[0].unlimited: expected boolean, got integer"},
+      {R"({"acts": [{"chapters": [{"scale": "1"}]}]})",
+       "levels: acts[0].chapters[0].scale: expected number, got string"},
       {R"({"acts": [{"chapters": [{"path": 5}]}]})", "levels: acts[0].chapters[0].path: expected string, got integer"},
       {R"({"acts": [{"chapters": [null]}]})", "levels: acts[0].chapters[0]: expected object, got null"},
       {R"({"acts": [{"chapters": {}}]})", "levels: acts[0].chapters: expected array, got object"},

@@ -74,8 +74,9 @@ TEST_F(ResourceStoreTest, RefusesPathsThatCouldLeaveTheRoot) {
   const std::string absolute = (folder.Path() / "outside").string();
   const struct {
     std::string path;
-  } cases[] = {{"../outside"}, {"Levels/../../outside"}, {"/etc/passwd"}, {absolute}, {"Levels\\F40\\Data"},
-               {"Levels//F40/Data"}, {"Levels/"}, {""}, {"./levels"}, {std::string("lev\0els", 7)}};
+  } cases[] = {{"../outside"},        {"Levels/../../outside"},    {"/etc/passwd"}, {absolute},
+               {"Levels\\F40\\Data"}, {"Levels//F40/Data"},        {"Levels/"},     {""},
+               {"./levels"},          {std::string("lev\0els", 7)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     try {

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Recorder.h"
+#include "RuntimeFixture.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "Recorder.h"
-#include "RuntimeFixture.h"
 
 using Platform::Routine;
 using Platform::SceneObject;
@@ -67,11 +67,11 @@ TEST_F(RoutineTest, WaitTimingOnTheFixedClock) {
     std::vector<long long> frames;  // frames of each step, started before frame 1, dt = 1/30
   };
   const std::vector<Case> cases = {
-      {{0}, {1, 2}},                  // 0 means the next frame
-      {{0, 0}, {1, 2, 3}},            //
-      {{0.1f}, {1, 4}},               // three frames of 1/30 s make 0.1 s despite rounding
-      {{1.5f}, {1, 46}},              // the win wait
-      {{0.05f, 0.05f}, {1, 3, 5}},    // a partial frame counts as a whole one
+      {{0}, {1, 2}},                // 0 means the next frame
+      {{0, 0}, {1, 2, 3}},          //
+      {{0.1f}, {1, 4}},             // three frames of 1/30 s make 0.1 s despite rounding
+      {{1.5f}, {1, 46}},            // the win wait
+      {{0.05f, 0.05f}, {1, 3, 5}},  // a partial frame counts as a whole one
   };
   for (const Case& c : cases) {
     auto stamps = std::make_shared<Stamps>();

@@ -5,16 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Recorder.h"
+#include "RuntimeFixture.h"
 #include "platform/core/Button.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Errors.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/SpriteDisplay.h"
-#include "Recorder.h"
 #include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
-#include "RuntimeFixture.h"
 
 using Platform::SceneFile;
 using Platform::SceneObject;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "Recorder.h"
+#include "RuntimeFixture.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Sprite.h"
-#include "Recorder.h"
-#include "RuntimeFixture.h"
 
 using Platform::Routine;
 using Platform::SceneObject;

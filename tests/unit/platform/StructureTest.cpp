@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "Recorder.h"
+#include "RuntimeFixture.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "Recorder.h"
-#include "RuntimeFixture.h"
 
 using Platform::SceneObject;
 using Platform::Vec3;
@@ -18,7 +18,9 @@ class StructureTest : public RuntimeFixture {
  protected:
   std::shared_ptr<Recorder::Journal> journal = std::make_shared<Recorder::Journal>();
   Recorder& Add(SceneObject& o, std::string tag) { return o.AddComponent<Recorder>(journal, std::move(tag)); }
-  int Frames(const std::string& tag) { return static_cast<int>(std::count(journal->begin(), journal->end(), tag + ".frame")); }
+  int Frames(const std::string& tag) {
+    return static_cast<int>(std::count(journal->begin(), journal->end(), tag + ".frame"));
+  }
 };
 
 TEST_F(StructureTest, DestroyDuringPassIsDeferredAndInert) {
@@ -146,9 +148,15 @@ TEST_F(StructureTest, SceneFindByNameAndPathAmongActiveObjects) {
     SceneObject* expected;
   };
   const Case cases[] = {
-      {"Move Left/True", &yes},  {"Move Right/True", &rightTrue}, {"True", &yes},
-      {"/Move Right", &right},   {"/True", nullptr},              {"Hidden", nullptr},
-      {"Hidden/Inside", nullptr}, {"Inside", nullptr},            {"Move Left/Nope", nullptr},
+      {"Move Left/True", &yes},
+      {"Move Right/True", &rightTrue},
+      {"True", &yes},
+      {"/Move Right", &right},
+      {"/True", nullptr},
+      {"Hidden", nullptr},
+      {"Hidden/Inside", nullptr},
+      {"Inside", nullptr},
+      {"Move Left/Nope", nullptr},
       {"", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(Scene().Find(c.path), c.expected) << c.path;

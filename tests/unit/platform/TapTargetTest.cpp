@@ -1,9 +1,9 @@
 #include "platform/core/TapTarget.h"
 
+#include "RuntimeFixture.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Canvas.h"
 #include "platform/core/LayoutRect.h"
-#include "RuntimeFixture.h"
 
 using Platform::SceneObject;
 using Platform::TapTarget;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/SceneFile.h"
-#include "platform/core/UiComponents.h"
 #include "RuntimeFixture.h"
 #include "UiTree.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/UiComponents.h"
 
 using Platform::SceneObject;
 using Platform::Toggle;
@@ -166,8 +166,8 @@ TEST_F(ToggleTest, SceneFilesNameTheGraphicAndTheGroupByPath) {
 }
 
 TEST_F(ToggleTest, ABadReferenceIsReportedByName) {
-  const nlohmann::json node = nlohmann::json::parse(
-      R"({ "name": "Lonely", "components": [ { "type": "Toggle", "group": "../Nowhere" } ] })");
+  const nlohmann::json node =
+      nlohmann::json::parse(R"({ "name": "Lonely", "components": [ { "type": "Toggle", "group": "../Nowhere" } ] })");
   SceneObject& lonely = Scene().AddRoot(Platform::SceneFile::BuildObject(node, "test"));
   Frames(1);
   ASSERT_EQ(errors.size(), 1u);

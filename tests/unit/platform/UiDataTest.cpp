@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "RuntimeFixture.h"
 #include "platform/core/Button.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Canvas.h"
@@ -15,7 +16,6 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/SpriteDisplay.h"
-#include "RuntimeFixture.h"
 #include "support/ScopedGlobals.h"
 #include "support/TempFolder.h"
 
@@ -52,8 +52,8 @@ TEST_F(UiDataTest, CanvasScaleFactorBlendsWidthAndHeightGeometrically) {
     float expected;
   };
   const Case cases[] = {
-      {1080, 1920, 0.5f, 1},    {540, 960, 0.5f, 0.5f}, {1080, 960, 0, 1},
-      {1080, 960, 1, 0.5f},     {1080, 960, 0.5f, 0.70710678f},
+      {1080, 1920, 0.5f, 1}, {540, 960, 0.5f, 0.5f},         {1080, 960, 0, 1},
+      {1080, 960, 1, 0.5f},  {1080, 960, 0.5f, 0.70710678f},
   };
   SceneObject& root = Scene().AddRoot("UICanvas");
   auto& canvas = root.AddComponent<Platform::Canvas>();
@@ -145,7 +145,9 @@ TEST_F(UiDataTest, SettingsReadValuesAndNameWrongKinds) {
       {[&] { s.Read("v3", v2); }, "Thing.v3: expected [x, y]"},
       {[&] { s.Read("v3", step); }, "Thing.v3: expected two numbers"},
       {[&] { s.Read("s", untouched); }, "Thing.s: expected a number"},
-      {[&] { s.ReadEnum("s", kind, {{"simple", Kind::Simple}, {"sliced", Kind::Sliced}}); },
+      {[&] {
+         s.ReadEnum("s", kind, {{"simple", Kind::Simple}, {"sliced", Kind::Sliced}});
+       },
        "Thing.s: expected one of simple, sliced"},
   };
   for (const Case& k : cases) {
@@ -193,7 +195,8 @@ TEST_F(UiDataTest, ADamagedNineSliceSidecarIsLoggedAndThePictureDrawnStretched) 
   Platform::ResourceStore files(folder.Path());
   TestSupport::ScopedGlobals scoped;
   scoped.Set(&Platform::ResourceStore::SetCurrent, &files);
-  const char* damaged[] = {"{", "[1]", R"({"left": -1})", R"({"left": 4294967297})", R"({"top": 1e300})", R"({"right": "2"})"};
+  const char* damaged[] = {
+      "{", "[1]", R"({"left": -1})", R"({"left": 4294967297})", R"({"top": 1e300})", R"({"right": "2"})"};
   for (const char* sidecar : damaged) {
     SCOPED_TRACE(sidecar);
     Platform::Sprite::ClearCache();

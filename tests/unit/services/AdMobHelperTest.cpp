@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdHouseAd.h"
+#include "platform/ads/AdLocalBanner.h"
+#include "platform/ads/AdLocalClient.h"
+#include "platform/ads/AdLocalInterstitial.h"
 #include "platform/core/Errors.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Log.h"
@@ -11,13 +15,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TextLabel.h"
-#include "platform/ads/AdHouseAd.h"
-#include "platform/ads/AdLocalBanner.h"
-#include "platform/ads/AdLocalClient.h"
-#include "platform/ads/AdLocalInterstitial.h"
-#include "support/TempFolder.h"
 #include "services/AdMobHelper.h"
 #include "support/ScopedGlobals.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -33,8 +33,9 @@ class AdFixture : public ::testing::Test {
 
   void SetUp() override {
     globals.Set(&Platform::ResourceStore::SetCurrent, &store)
-        .Set(&Platform::Log::SetSink,
-             [this](Platform::Log::Level level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
+        .Set(&Platform::Log::SetSink, [this](Platform::Log::Level level, std::string_view line) {
+          lines.emplace_back(level, std::string(line));
+        });
     helper.Initialize("admob");
   }
 };

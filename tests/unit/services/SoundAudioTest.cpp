@@ -61,9 +61,10 @@ TEST_F(SoundFixture, SetUpLoadsClipsInOrderSetsVolumeAndPlaysIntro) {
   EXPECT_TRUE(loaded.empty()) << "nothing loads before the component first runs";
 
   driver.StepFrame();
-  EXPECT_EQ(loaded, (std::vector<std::string>{"Sounds/merge", "Sounds/wrong", "Sounds/intro", "Sounds/win", "Sounds/loss"}));
-  for (const auto* clip : {&sound.IntroAudioClip, &sound.MergeAudioClip, &sound.WrongAudioClip, &sound.WinAudioClip,
-                           &sound.LossAudioClip})
+  EXPECT_EQ(loaded,
+            (std::vector<std::string>{"Sounds/merge", "Sounds/wrong", "Sounds/intro", "Sounds/win", "Sounds/loss"}));
+  for (const auto* clip :
+       {&sound.IntroAudioClip, &sound.MergeAudioClip, &sound.WrongAudioClip, &sound.WinAudioClip, &sound.LossAudioClip})
     EXPECT_NE(*clip, nullptr);
   EXPECT_FLOAT_EQ(sound.Source->Volume(), 0.7f);
   EXPECT_EQ(sound.Source->PlayingCount(), 1) << "the intro";
