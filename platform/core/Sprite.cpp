@@ -12,12 +12,12 @@
 #include <utility>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.h"
 #include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
+#include "platform/core/PngCodec.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
 
@@ -95,27 +95,33 @@ Sprite::~Sprite() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-SDL_Surface* Sprite::Surface() const {
-  if (surface_ || failed_ || file_.empty()) return surface_;
-  SDL_Surface* loaded = IMG_Load(file_.c_str());
-  // One pixel layout for every sprite, whatever the file stored (most store it already).
-  SDL_Surface* rgba = loaded;
-  if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-  }
+bool Sprite::Decode() const {
+  if (surface_ || failed_ || file_.empty()) return surface_ != nullptr;
+  std::string error;
+  SDL_Surface* rgba = PngCodec::Decode(file_, error);
   if (rgba && (rgba->w != width_ || rgba->h != height_)) {
     SDL_FreeSurface(rgba);
     rgba = nullptr;
-    SDL_SetError("its size is not the one in its header");
+    error = "its size is not the one in its header";
   }
   if (!rgba) {
-    failed_ = true;  // said once; the picture shows nothing
-    Log::Error(path_ + ": cannot decode picture: " + IMG_GetError());
+    failed_ = true;  // the picture shows nothing
+    error_ = path_ + ": cannot decode picture: " + error;
   }
   surface_ = rgba;
+  return surface_ != nullptr;
+}
+
+SDL_Surface* Sprite::Surface() const {
+  Decode();
+  if (!error_.empty()) {
+    Log::Error(error_);  // said once
+    error_.clear();
+  }
   return surface_;
 }
+
+bool Sprite::Decoded() const { return surface_ || failed_ || file_.empty(); }
 
 void Sprite::ReleasePixels() const {
   if (file_.empty() || !surface_) return;

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/PngCodec.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
@@ -303,9 +303,9 @@ TEST_F(ScreenshotTest, PixelsAreReadAsRgbaAndSavedAsPng) {
   TestSupport::TempFolder folder;
   const auto file = folder.Path() / "shot.png";
   shot.SavePng(file);
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  ASSERT_NE(loaded, nullptr);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  std::string error;
+  SDL_Surface* rgba = Platform::PngCodec::Decode(file, error);
+  ASSERT_NE(rgba, nullptr) << error;
   const auto* p = static_cast<const Uint8*>(rgba->pixels);
   EXPECT_EQ(p[0], 255);
   EXPECT_EQ(p[1], 0);
@@ -313,7 +313,6 @@ TEST_F(ScreenshotTest, PixelsAreReadAsRgbaAndSavedAsPng) {
   EXPECT_EQ(last[0], 10);
   EXPECT_EQ(last[2], 30);
   SDL_FreeSurface(rgba);
-  SDL_FreeSurface(loaded);
   EXPECT_THROW(shot.SavePng(folder.Path() / "no/such/folder/shot.png"), Platform::ResourceError);
 }
 
