@@ -78,6 +78,17 @@ SliceBorder ReadBorder(const ResourceStore& store, std::string_view path) {
   return {BorderValue(node, "left", path), BorderValue(node, "top", path), BorderValue(node, "right", path),
           BorderValue(node, "bottom", path)};
 }
+// A damaged sidecar must not cost the picture: it is drawn stretched instead of sliced. (Returned,
+// not assigned inside a try block: in g++ 12's -O2 build the assigned border was left
+// uninitialised when reading the sidecar threw; valgrind showed it.)
+SliceBorder BorderOrNone(const ResourceStore& store, std::string_view path) {
+  try {
+    return ReadBorder(store, path);
+  } catch (const ResourceError& e) {
+    Log::Error(std::string(e.what()) + "; the picture is stretched, not sliced");
+    return {};
+  }
+}
 }  // namespace
 
 Sprite::Sprite(std::string path, SDL_Surface* surface, SliceBorder border)
@@ -139,15 +150,8 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
   if (!file) return nullptr;
   const auto size = PngSize(*file);
   if (!size) return Unusable(key, std::string(path) + ": cannot decode picture: not a PNG file of a usable size");
-  // A damaged sidecar must not cost the picture: it is drawn stretched instead of sliced.
-  SliceBorder border;
-  try {
-    border = ReadBorder(store, path);
-  } catch (const ResourceError& e) {
-    Log::Error(std::string(e.what()) + "; the picture is stretched, not sliced");
-  }
   std::shared_ptr<Sprite> sprite(
-      new Sprite(FromFile{}, std::string(path), file->string(), size->first, size->second, border));
+      new Sprite(FromFile{}, std::string(path), file->string(), size->first, size->second, BorderOrNone(store, path)));
   cache[key] = sprite;
   return sprite;
 }
