@@ -3,6 +3,7 @@
 # desktop, and under Emscripten the browser builds of the same versions that scripts/web-libs.sh
 # installs (their CMake packages, found through CMAKE_FIND_ROOT_PATH).
 find_package(nlohmann_json 3 REQUIRED)
+find_package(Threads REQUIRED)
 
 function(tesselle_dependency name)
   add_library(Tesselle::${name} INTERFACE IMPORTED GLOBAL)

@@ -106,8 +106,8 @@ Sprite::~Sprite() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool Sprite::Decode() const {
-  if (surface_ || failed_ || file_.empty()) return surface_ != nullptr;
+SDL_Surface* Sprite::Decode() const {
+  if (surface_ || failed_ || file_.empty()) return surface_;
   std::string error;
   SDL_Surface* rgba = PngCodec::Decode(file_, error);
   if (rgba && (rgba->w != width_ || rgba->h != height_)) {
@@ -120,7 +120,7 @@ bool Sprite::Decode() const {
     error_ = path_ + ": cannot decode picture: " + error;
   }
   surface_ = rgba;
-  return surface_ != nullptr;
+  return surface_;
 }
 
 SDL_Surface* Sprite::Surface() const {

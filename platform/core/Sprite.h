@@ -49,9 +49,9 @@ class Sprite {
   SDL_Surface* Surface() const;
   // Whether asking for the pixels would decode the file.
   bool Decoded() const;
-  // Decodes the pixels if they are not, without logging: a failure is logged by the next
+  // The pixels, decoded if they are not, without logging: a failure is logged by the next
   // Surface(). Safe on a worker thread while no other thread uses this sprite.
-  bool Decode() const;
+  SDL_Surface* Decode() const;
   // Frees the decoded pixels of a picture loaded from a file; they are decoded again when asked for.
   void ReleasePixels() const;
 
