@@ -1,7 +1,7 @@
 # The libraries under the game, as the targets Tesselle::SDL2, Tesselle::SDL2_ttf,
 # Tesselle::SDL2_mixer and Tesselle::stb (the header-only PNG codec of Debian's libstb-dev): Debian's -dev packages through pkg-config on the
 # desktop, and under Emscripten the browser builds of the same versions that scripts/web-libs.sh
-# installs (their CMake packages, found through CMAKE_FIND_ROOT_PATH).
+# installs (their CMake packages and headers, found through CMAKE_FIND_ROOT_PATH).
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -27,8 +27,8 @@ else()
   tesselle_dependency(SDL2_mixer PkgConfig::SDL2_MIXER)
 endif()
 
-# stb's headers are plain C, the same for every target: the browser build takes the host's too.
-find_path(TESSELLE_STB_DIR stb_image.h PATH_SUFFIXES stb NO_CMAKE_FIND_ROOT_PATH)
+# stb's headers: Debian's libstb-dev, or for the browser the copy scripts/web-libs.sh installs.
+find_path(TESSELLE_STB_DIR stb_image.h PATH_SUFFIXES stb)
 if(NOT TESSELLE_STB_DIR)
   message(FATAL_ERROR "stb_image.h not found. Install the Debian package libstb-dev.")
 endif()
