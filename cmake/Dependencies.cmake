@@ -1,8 +1,9 @@
-# The libraries under the game, as the targets Tesselle::SDL2, Tesselle::SDL2_image,
-# Tesselle::SDL2_ttf and Tesselle::SDL2_mixer: Debian's -dev packages through pkg-config on the
+# The libraries under the game, as the targets Tesselle::SDL2, Tesselle::SDL2_ttf,
+# Tesselle::SDL2_mixer and Tesselle::stb (the header-only PNG codec of Debian's libstb-dev): Debian's -dev packages through pkg-config on the
 # desktop, and under Emscripten the browser builds of the same versions that scripts/web-libs.sh
-# installs (their CMake packages, found through CMAKE_FIND_ROOT_PATH).
+# installs (their CMake packages and headers, found through CMAKE_FIND_ROOT_PATH).
 find_package(nlohmann_json 3 REQUIRED)
+find_package(Threads REQUIRED)
 
 function(tesselle_dependency name)
   add_library(Tesselle::${name} INTERFACE IMPORTED GLOBAL)
@@ -11,21 +12,25 @@ endfunction()
 
 if(EMSCRIPTEN)
   find_package(SDL2 REQUIRED CONFIG)
-  find_package(SDL2_image REQUIRED CONFIG)
   find_package(SDL2_ttf REQUIRED CONFIG)
   find_package(SDL2_mixer REQUIRED CONFIG)
   tesselle_dependency(SDL2 SDL2::SDL2-static)
-  tesselle_dependency(SDL2_image SDL2_image::SDL2_image-static)
   tesselle_dependency(SDL2_ttf SDL2_ttf::SDL2_ttf-static)
   tesselle_dependency(SDL2_mixer SDL2_mixer::SDL2_mixer-static)
 else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-  pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
   pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
   pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
   tesselle_dependency(SDL2 PkgConfig::SDL2)
-  tesselle_dependency(SDL2_image PkgConfig::SDL2_IMAGE)
   tesselle_dependency(SDL2_ttf PkgConfig::SDL2_TTF)
   tesselle_dependency(SDL2_mixer PkgConfig::SDL2_MIXER)
 endif()
+
+# stb's headers: Debian's libstb-dev, or for the browser the copy scripts/web-libs.sh installs.
+find_path(TESSELLE_STB_DIR stb_image.h PATH_SUFFIXES stb)
+if(NOT TESSELLE_STB_DIR)
+  message(FATAL_ERROR "stb_image.h not found. Install the Debian package libstb-dev.")
+endif()
+add_library(Tesselle::stb INTERFACE IMPORTED GLOBAL)
+set_target_properties(Tesselle::stb PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${TESSELLE_STB_DIR}")

@@ -7,8 +7,8 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-dejavu-core librsvg2-bin python3
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libstb-dev
+  fonts-dejavu-core librsvg2-bin optipng python3
   "$@"
 )
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.

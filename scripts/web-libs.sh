@@ -12,7 +12,7 @@ JOBS=${JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs  # emcc's optimiser needs acorn from here
 
 # Binary package whose source package (and version) is built.
-BINARIES=(nlohmann-json3-dev libfreetype-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
+BINARIES=(nlohmann-json3-dev libstb-dev libfreetype-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev)
 
 sources=()
 for b in "${BINARIES[@]}"; do
@@ -78,14 +78,10 @@ build nlohmann_json "$(src_dir nlohmann-json3)" -DJSON_BuildTests=OFF
 build freetype "$(src_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build SDL2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-# Only what the game loads: PNG pictures (stb_image, built in), TrueType fonts, WAV sounds.
-# With only stb's PNG on nothing is vendored; VENDORED=ON keeps SDL2_image's CMake package from
-# asking for a libpng it does not use.
-build SDL2_image "$(src_dir libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=ON \
-  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
-  -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
-  -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_PNG=ON
+# stb's PNG codec is two headers: installed as they are.
+mkdir -p "$PREFIX/include/stb"
+cp "$(src_dir libstb)/stb_image.h" "$(src_dir libstb)/stb_image_write.h" "$PREFIX/include/stb/"
+# Only what the game loads besides pictures: TrueType fonts, WAV sounds.
 build SDL2_ttf "$(src_dir libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 build SDL2_mixer "$(src_dir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \

@@ -12,12 +12,12 @@
 #include <utility>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Errors.h"
 #include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
+#include "platform/core/PngCodec.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
 
@@ -78,6 +78,17 @@ SliceBorder ReadBorder(const ResourceStore& store, std::string_view path) {
   return {BorderValue(node, "left", path), BorderValue(node, "top", path), BorderValue(node, "right", path),
           BorderValue(node, "bottom", path)};
 }
+// A damaged sidecar must not cost the picture: it is drawn stretched instead of sliced. (Returned,
+// not assigned inside a try block: in g++ 12's -O2 build the assigned border was left
+// uninitialised when reading the sidecar threw; valgrind showed it.)
+SliceBorder BorderOrNone(const ResourceStore& store, std::string_view path) {
+  try {
+    return ReadBorder(store, path);
+  } catch (const ResourceError& e) {
+    Log::Error(std::string(e.what()) + "; the picture is stretched, not sliced");
+    return {};
+  }
+}
 }  // namespace
 
 Sprite::Sprite(std::string path, SDL_Surface* surface, SliceBorder border)
@@ -95,27 +106,33 @@ Sprite::~Sprite() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-SDL_Surface* Sprite::Surface() const {
+SDL_Surface* Sprite::Decode() const {
   if (surface_ || failed_ || file_.empty()) return surface_;
-  SDL_Surface* loaded = IMG_Load(file_.c_str());
-  // One pixel layout for every sprite, whatever the file stored (most store it already).
-  SDL_Surface* rgba = loaded;
-  if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-  }
+  std::string error;
+  SDL_Surface* rgba = PngCodec::Decode(file_, error);
   if (rgba && (rgba->w != width_ || rgba->h != height_)) {
     SDL_FreeSurface(rgba);
     rgba = nullptr;
-    SDL_SetError("its size is not the one in its header");
+    error = "its size is not the one in its header";
   }
   if (!rgba) {
-    failed_ = true;  // said once; the picture shows nothing
-    Log::Error(path_ + ": cannot decode picture: " + IMG_GetError());
+    failed_ = true;  // the picture shows nothing
+    error_ = path_ + ": cannot decode picture: " + error;
   }
   surface_ = rgba;
   return surface_;
 }
+
+SDL_Surface* Sprite::Surface() const {
+  Decode();
+  if (!error_.empty()) {
+    Log::Error(error_);  // said once
+    error_.clear();
+  }
+  return surface_;
+}
+
+bool Sprite::Decoded() const { return surface_ || failed_ || file_.empty(); }
 
 void Sprite::ReleasePixels() const {
   if (file_.empty() || !surface_) return;
@@ -133,15 +150,8 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
   if (!file) return nullptr;
   const auto size = PngSize(*file);
   if (!size) return Unusable(key, std::string(path) + ": cannot decode picture: not a PNG file of a usable size");
-  // A damaged sidecar must not cost the picture: it is drawn stretched instead of sliced.
-  SliceBorder border;
-  try {
-    border = ReadBorder(store, path);
-  } catch (const ResourceError& e) {
-    Log::Error(std::string(e.what()) + "; the picture is stretched, not sliced");
-  }
   std::shared_ptr<Sprite> sprite(
-      new Sprite(FromFile{}, std::string(path), file->string(), size->first, size->second, border));
+      new Sprite(FromFile{}, std::string(path), file->string(), size->first, size->second, BorderOrNone(store, path)));
   cache[key] = sprite;
   return sprite;
 }

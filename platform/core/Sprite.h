@@ -47,6 +47,11 @@ class Sprite {
   const SliceBorder& Border() const { return border_; }
   // The pixels (RGBA32), decoded on first use; nullptr when the file cannot be decoded (logged).
   SDL_Surface* Surface() const;
+  // Whether asking for the pixels would decode the file.
+  bool Decoded() const;
+  // The pixels, decoded if they are not, without logging: a failure is logged by the next
+  // Surface(). Safe on a worker thread while no other thread uses this sprite.
+  SDL_Surface* Decode() const;
   // Frees the decoded pixels of a picture loaded from a file; they are decoded again when asked for.
   void ReleasePixels() const;
 
@@ -58,6 +63,7 @@ class Sprite {
   std::string file_;  // the picture's file, for pictures decoded on first use
   mutable SDL_Surface* surface_ = nullptr;
   mutable bool failed_ = false;
+  mutable std::string error_;  // a decoding failure not logged yet
   SliceBorder border_;
   int width_ = 0;
   int height_ = 0;

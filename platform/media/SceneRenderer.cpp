@@ -178,17 +178,26 @@ void SceneRenderer::FillRect(SDL_FRect dest, Color color) {
   frame_.push_back(c);
 }
 
-bool SceneRenderer::Draw(const Scene& scene) {
-  SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+void SceneRenderer::Record(const Scene& scene) {
   clip_.reset();
   fade_ = 1;
   frame_.clear();
+  DrawWorld(scene);
+  for (SceneObject* canvas : UiOrder::Canvases(scene)) DrawUi(*canvas, UiOrder::Viewports(*canvas));
+}
+
+bool SceneRenderer::Draw(const Scene& scene) {
+  SDL_GetRendererOutputSize(renderer_, &width_, &height_);
   Color background = Color::Black();
   if (const Camera* camera = Camera::Main(scene)) background = camera->background;
   const SDL_Color clear{Byte(background.r), Byte(background.g), Byte(background.b), 255};
 
-  DrawWorld(scene);
-  for (SceneObject* canvas : UiOrder::Canvases(scene)) DrawUi(*canvas, UiOrder::Viewports(*canvas));
+  // Pictures the frame shows for the first time are made together, in parallel, then the frame
+  // is recorded again.
+  sprites_.SetGathering(true);
+  Record(scene);
+  sprites_.SetGathering(false);
+  if (sprites_.Prepare()) Record(scene);
   labels_.EndFrame();
   sprites_.EndFrame();
 

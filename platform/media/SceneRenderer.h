@@ -50,6 +50,8 @@ class SceneRenderer {
 
  private:
   using Viewports = std::unordered_set<const SceneObject*>;
+  // The frame's steps into frame_.
+  void Record(const Scene& scene);
   void DrawWorld(const Scene& scene);
   void DrawUi(const SceneObject& object, const Viewports& viewports);
   void DrawObject(const SceneObject& object);

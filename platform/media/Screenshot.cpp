@@ -1,11 +1,11 @@
 #include "platform/media/Screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <string>
 
 #include "platform/core/Errors.h"
+#include "platform/core/PngCodec.h"
 
 namespace Platform {
 
@@ -28,13 +28,8 @@ std::uint32_t Screenshot::PixelRGBA(int x, int y) const {
 }
 
 void Screenshot::SavePng(const std::filesystem::path& file) const {
-  // The surface only borrows the bytes.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes_.data()), width_, height_,
-                                                            32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) throw ResourceError("cannot save " + file.string() + ": " + SDL_GetError());
-  int rc = IMG_SavePNG(surface, file.string().c_str());
-  SDL_FreeSurface(surface);
-  if (rc != 0) throw ResourceError("cannot save " + file.string() + ": " + IMG_GetError());
+  if (!PngCodec::Encode(file, bytes_.data(), width_, height_, width_ * 4))
+    throw ResourceError("cannot save " + file.string());
 }
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/core/ParallelFor.h"
 #include "platform/media/TintedTexture.h"
 
 namespace Platform {
@@ -39,8 +40,10 @@ SpriteTextures::~SpriteTextures() {
 void SpriteTextures::Release(SizeEntry& size) {
   if (size.plain) SDL_DestroyTexture(size.plain);
   for (auto& [rgba, texture] : size.tinted) SDL_DestroyTexture(texture);
+  if (size.prepared) SDL_FreeSurface(size.prepared);
   size.plain = nullptr;
   size.tinted.clear();
+  size.prepared = nullptr;
 }
 
 void SpriteTextures::Release(Entry& entry) {
@@ -61,11 +64,13 @@ SpriteTextures::Entry* SpriteTextures::Live(const std::shared_ptr<Sprite>& sprit
   return &entry;
 }
 
-SDL_Surface* SpriteTextures::Scale(const Sprite& sprite, const SizeKey& key) const {
-  SDL_Surface* source = sprite.Surface();
+SDL_Surface* SpriteTextures::Scale(SDL_Surface* source, const SizeKey& key, std::string& error) {
   if (!source || source->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!out) return nullptr;
+  if (!out) {
+    error = SDL_GetError();
+    return nullptr;
+  }
   const SDL_Rect from{key.part.x, key.part.y, key.part.w, key.part.h};
   int failed = 0;
   if (key.w == from.w && key.h == from.h) {
@@ -78,12 +83,78 @@ SDL_Surface* SpriteTextures::Scale(const Sprite& sprite, const SizeKey& key) con
     failed = SDL_SoftStretchLinear(source, &from, out, nullptr);
   }
   if (failed) {
-    Log::Error("sprite " + sprite.Path() + " cannot be scaled: " + SDL_GetError());
+    error = SDL_GetError();
     SDL_FreeSurface(out);
     return nullptr;
   }
   Mirror(out, key.flipX, key.flipY);
   return out;
+}
+
+std::optional<std::uint32_t> SpriteTextures::UniformOf(SDL_Surface* surface, Part part) {
+  // Sprites are RGBA32: bytes R, G, B, A in memory.
+  const int x = part.x, y = part.y, w = part.w, h = part.h;
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32 || w <= 0 || h <= 0 || x < 0 || y < 0 ||
+      x + w > surface->w || y + h > surface->h || SDL_LockSurface(surface) != 0)
+    return std::nullopt;
+  const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+  auto at = [&](int px, int py) {
+    const Uint8* p = pixels + py * surface->pitch + px * 4;
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+  };
+  const std::uint32_t first = at(x, y);
+  bool same = true;
+  for (int py = y; py < y + h && same; ++py)
+    for (int px = x; px < x + w && same; ++px) same = at(px, py) == first;
+  SDL_UnlockSurface(surface);
+  return same ? std::optional<std::uint32_t>(first) : std::nullopt;
+}
+
+SpriteTextures::Job& SpriteTextures::Want(const std::shared_ptr<Sprite>& sprite) {
+  for (Job& job : wanted_)
+    if (job.sprite == sprite) return job;
+  Job job;
+  job.sprite = sprite;
+  return wanted_.emplace_back(std::move(job));
+}
+
+void SpriteTextures::Job::Run() {
+  SDL_Surface* pixels = sprite->Decode();
+  for (const Part& part : parts) uniform.push_back(UniformOf(pixels, part));
+  for (const SizeKey& key : sizes) {
+    const auto checked = std::find(parts.begin(), parts.end(), key.part);
+    const bool oneColour = checked != parts.end() && uniform[static_cast<std::size_t>(checked - parts.begin())];
+    std::string error;
+    SDL_Surface* made = pixels && !oneColour ? Scale(pixels, key, error) : nullptr;
+    scaled.push_back(made);
+    opaque.push_back(made && AllOpaque(made));
+    errors.push_back(error.empty() ? error : "sprite " + sprite->Path() + " cannot be scaled: " + error);
+  }
+}
+
+bool SpriteTextures::Prepare() {
+  if (wanted_.empty()) return false;
+  std::vector<Job> jobs;
+  jobs.swap(wanted_);
+  ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Run(); });
+  for (Job& job : jobs) {
+    Entry* entry = Live(job.sprite);
+    for (std::size_t i = 0; i < job.parts.size(); ++i) entry->uniform[job.parts[i]] = job.uniform[i];
+    for (std::size_t i = 0; i < job.sizes.size(); ++i) {
+      SizeEntry& size = entry->sizes[job.sizes[i]];
+      if (!job.errors[i].empty()) {
+        Log::Error(job.errors[i]);
+        size.failed = true;
+      }
+      if (!job.scaled[i]) continue;
+      if (size.prepared) SDL_FreeSurface(size.prepared);
+      size.prepared = job.scaled[i];
+      size.opaque = job.opaque[i];
+      size.opaqueKnown = true;
+      size.lastUsed = frame_;
+    }
+  }
+  return true;
 }
 
 SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite, Part part, int w, int h,
@@ -93,8 +164,7 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
       part.x + part.w > sprite->Width() || part.y + part.h > sprite->Height())
     return {};
   const SizeKey key{part, w, h, flipX, flipY};
-  auto [it, made] = entry->sizes.try_emplace(key);
-  SizeEntry& size = it->second;
+  SizeEntry& size = entry->sizes.try_emplace(key).first->second;
   size.lastUsed = frame_;
   if (size.failed) return {};
   // The plain copy is opaque where the sprite is: modulation leaves alpha alone, and the alpha
@@ -105,11 +175,25 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
     if (colour == rgba) return {texture, true, size.opaque && (rgba & 0xFF) == 0xFF};
   const bool tint = !white && size.tinted.size() < kTintsPerSize;
   if (!tint && size.plain) return {size.plain, white, size.opaque};
-  SDL_Surface* scaled = Scale(*sprite, key);
-  size.failed = !scaled;  // said once, not tried again in every frame
-  if (!scaled) return {};
+  SDL_Surface* scaled = size.prepared;
+  const bool madeHere = !scaled;
+  if (madeHere) {
+    if (gathering_) {
+      Job& job = Want(sprite);
+      if (std::find(job.sizes.begin(), job.sizes.end(), key) == job.sizes.end()) job.sizes.push_back(key);
+      return {};
+    }
+    std::string error;
+    scaled = Scale(sprite->Surface(), key, error);
+    if (!error.empty()) Log::Error("sprite " + sprite->Path() + " cannot be scaled: " + error);
+    size.failed = !scaled;  // said once, not tried again in every frame
+    if (!scaled) return {};
+  }
   entry->lastMade = frame_;
-  if (made) size.opaque = AllOpaque(scaled);
+  if (!size.opaqueKnown) {
+    size.opaque = AllOpaque(scaled);
+    size.opaqueKnown = true;
+  }
   Sized out;
   if (tint) {
     out.texture = MakeTintedTexture(renderer_, scaled, rgba, scratch_);
@@ -125,7 +209,7 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
     Log::Error("sprite " + sprite->Path() + " cannot be drawn: " + SDL_GetError());
     size.failed = true;
   }
-  SDL_FreeSurface(scaled);
+  if (madeHere) SDL_FreeSurface(scaled);
   return out;
 }
 
@@ -133,26 +217,12 @@ std::optional<std::uint32_t> SpriteTextures::UniformColor(const std::shared_ptr<
   Entry* entry = Live(sprite);
   if (!entry) return std::nullopt;
   if (auto it = entry->uniform.find(part); it != entry->uniform.end()) return it->second;
-  // Sprites are RGBA32: bytes R, G, B, A in memory.
-  SDL_Surface* surface = sprite->Surface();
-  std::optional<std::uint32_t> colour;
-  const int x = part.x, y = part.y, w = part.w, h = part.h;
-  if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 && w > 0 && h > 0 && x >= 0 && y >= 0 &&
-      x + w <= surface->w && y + h <= surface->h && SDL_LockSurface(surface) == 0) {
-    const auto* pixels = static_cast<const Uint8*>(surface->pixels);
-    auto at = [&](int px, int py) {
-      const Uint8* p = pixels + py * surface->pitch + px * 4;
-      return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-    };
-    const std::uint32_t first = at(x, y);
-    bool same = true;
-    for (int py = y; py < y + h && same; ++py)
-      for (int px = x; px < x + w && same; ++px) same = at(px, py) == first;
-    SDL_UnlockSurface(surface);
-    if (same) colour = first;
+  if (gathering_ && !sprite->Decoded()) {
+    Job& job = Want(sprite);
+    if (std::find(job.parts.begin(), job.parts.end(), part) == job.parts.end()) job.parts.push_back(part);
+    return std::nullopt;
   }
-  entry->uniform[part] = colour;
-  return colour;
+  return entry->uniform[part] = UniformOf(sprite->Surface(), part);
 }
 
 void SpriteTextures::EndFrame() {
@@ -169,6 +239,10 @@ void SpriteTextures::EndFrame() {
     if (frame_ - entry.lastMade > kSettledFrames && sprite->Width() * sprite->Height() >= kReleasedPixels)
       sprite->ReleasePixels();
     for (auto size = entry.sizes.begin(); size != entry.sizes.end();) {
+      if (size->second.prepared) {
+        SDL_FreeSurface(size->second.prepared);
+        size->second.prepared = nullptr;
+      }
       if (frame_ - size->second.lastUsed > kKeptFrames) {
         Release(size->second);
         size = entry.sizes.erase(size);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +23,11 @@ namespace Platform {
 // picture is rescaled in a frame, and a copy clipped to part of the screen gives the same pixels
 // as a whole one. A sprite's memory may be reused by a later one, so entries keep a weak
 // reference and are rebuilt when it no longer matches.
+//
+// What a frame needs first (decoding a picture, checking a part for one colour, scaling it) is
+// the slow part of opening a screen. While gathering, a sprite whose pixels or copy at a size are
+// not made yet is not drawn but listed, and Prepare() makes everything listed on worker threads,
+// a sprite per thread; the frame is then recorded again and finds it all made.
 class SpriteTextures {
  public:
   struct Part {
@@ -48,6 +54,10 @@ class SpriteTextures {
   // The colour (RGBA, red in the high byte) of a part of the sprite when every pixel of it is the
   // same, so that it can be filled instead of stretched: the middles of sliced pictures are.
   std::optional<std::uint32_t> UniformColor(const std::shared_ptr<Sprite>& sprite, Part part);
+  // While on, Get() and UniformColor() list what they would have to make and give nothing.
+  void SetGathering(bool on) { gathering_ = on; }
+  // Makes what was listed since the last call, in parallel; whether anything was listed.
+  bool Prepare();
   // Frees the textures of sprites nobody holds any more, and of sizes not drawn for a while (a
   // picture whose size was animated); lets large sprites free their pixels once no new size has
   // been made of them for a while.
@@ -64,7 +74,9 @@ class SpriteTextures {
   struct SizeEntry {
     SDL_Texture* plain = nullptr;  // made on first need
     std::vector<std::pair<std::uint32_t, SDL_Texture*>> tinted;
+    SDL_Surface* prepared = nullptr;  // scaled by Prepare(), kept to the end of the frame
     bool opaque = false;
+    bool opaqueKnown = false;
     bool failed = false;  // its pixels or its texture could not be made
     long long lastUsed = 0;
   };
@@ -78,17 +90,33 @@ class SpriteTextures {
   static constexpr long long kKeptFrames = 90;      // a size not drawn for this long goes
   static constexpr long long kSettledFrames = 30;   // then a large picture's pixels go
   static constexpr int kReleasedPixels = 256 * 256;
+  // What Prepare() makes of one sprite, on one worker thread.
+  struct Job {
+    std::shared_ptr<Sprite> sprite;
+    std::vector<Part> parts;     // to check for one colour
+    std::vector<SizeKey> sizes;  // to scale, unless their part is one colour
+    std::vector<std::optional<std::uint32_t>> uniform;
+    std::vector<SDL_Surface*> scaled;
+    std::vector<bool> opaque;
+    std::vector<std::string> errors;
+    void Run();
+  };
   static void Release(SizeEntry& size);
   static void Release(Entry& entry);
+  Job& Want(const std::shared_ptr<Sprite>& sprite);
   // The sprite's entry, made or remade as needed; nullptr when it has no pixels.
   Entry* Live(const std::shared_ptr<Sprite>& sprite);
-  // The scaled, mirrored pixels of a size (RGBA32), or nullptr.
-  SDL_Surface* Scale(const Sprite& sprite, const SizeKey& key) const;
+  // The scaled, mirrored pixels of a size (RGBA32), or nullptr with the reason in `error`.
+  static SDL_Surface* Scale(SDL_Surface* source, const SizeKey& key, std::string& error);
+  // The colour of a part when every pixel of it is the same.
+  static std::optional<std::uint32_t> UniformOf(SDL_Surface* surface, Part part);
 
   SDL_Renderer* renderer_;
   std::unordered_map<const Sprite*, Entry> entries_;
   long long frame_ = 0;
   std::vector<std::uint32_t> scratch_;  // tinted pixels on their way to a texture
+  bool gathering_ = false;
+  std::vector<Job> wanted_;
 };
 
 }  // namespace Platform

@@ -1,15 +1,19 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/PngCodec.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/ResourceStore.h"
 #include "platform/core/TextLabel.h"
@@ -285,6 +289,65 @@ TEST_F(SpriteTexturesTest, SizesGetCopiesInAFewColoursAndPastThoseArePlainToBeMo
   EXPECT_EQ(sprites.Get(flat, {4, 4, 8, 8}, 16, 16, 0xFFFFFFFFu).texture, nullptr) << "outside the sprite";
 }
 
+// What a frame shows for the first time is listed while it is recorded, then decoded, checked
+// and scaled together on worker threads: the copies are those made one by one.
+TEST_F(SpriteTexturesTest, PicturesAFrameLacksAreListedThenMadeTogetherWithTheSamePixels) {
+  TestSupport::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "Art");
+  const auto pattern = Pattern(50, 40);
+  SDL_Surface* p = pattern->Surface();
+  ASSERT_TRUE(Platform::PngCodec::Encode(folder.Path() / "Art/pattern.png", static_cast<const std::uint8_t*>(p->pixels),
+                                         p->w, p->h, p->pitch));
+  const std::vector<std::uint8_t> flat(8 * 8 * 4, 0x7F);
+  ASSERT_TRUE(Platform::PngCodec::Encode(folder.Path() / "Art/flat.png", flat.data(), 8, 8, 8 * 4));
+  // A header that reads, then nothing a decoder can use.
+  std::ifstream in(folder.Path() / "Art/flat.png", std::ios::binary);
+  const std::string damaged = std::string(std::istreambuf_iterator<char>(in), {}).substr(0, 33) + "garbage";
+  folder.Write("Art/damaged.png", damaged);
+  Platform::ResourceStore files(folder.Path());
+  globals.Set(&Platform::ResourceStore::SetCurrent, &files);
+  Platform::Sprite::ClearCache();
+  const auto picture = Platform::Sprite::Load("Art/pattern");
+  const auto one = Platform::Sprite::Load("Art/flat");
+  const auto broken = Platform::Sprite::Load("Art/damaged");
+  ASSERT_TRUE(picture && one && broken);
+  const Platform::SpriteTextures::Part whole{0, 0, 50, 40}, part{10, 5, 20, 20}, flatWhole{0, 0, 8, 8};
+
+  Platform::SpriteTextures sprites(renderer);
+  sprites.SetGathering(true);
+  EXPECT_FALSE(sprites.UniformColor(picture, whole));
+  EXPECT_EQ(sprites.Get(picture, whole, 37, 23, 0xFFFFFFFFu).texture, nullptr);
+  EXPECT_EQ(sprites.Get(picture, part, 33, 47, 0x80FF4080u).texture, nullptr);
+  EXPECT_FALSE(sprites.UniformColor(one, flatWhole));
+  EXPECT_FALSE(sprites.UniformColor(broken, flatWhole));
+  EXPECT_EQ(sprites.Get(broken, flatWhole, 16, 16, 0xFFFFFFFFu).texture, nullptr);
+  EXPECT_FALSE(picture->Decoded() || one->Decoded() || broken->Decoded()) << "nothing is made while gathering";
+
+  EXPECT_TRUE(sprites.Prepare());
+  EXPECT_TRUE(picture->Decoded() && one->Decoded() && broken->Decoded());
+  EXPECT_TRUE(errors.empty()) << "workers do not log";
+  EXPECT_EQ(sprites.UniformColor(one, flatWhole), 0x7F7F7F7Fu);
+  Platform::SpriteTextures oneByOne(renderer);
+  for (const auto& [from, w, h, rgba] : {std::tuple{whole, 37, 23, 0xFFFFFFFFu}, {part, 33, 47, 0x80FF4080u}}) {
+    const auto made = sprites.Get(picture, from, w, h, rgba);
+    ASSERT_NE(made.texture, nullptr) << "made by Prepare, found while still gathering";
+    const SDL_Rect dest{5, 7, w, h};
+    ClearGrey(renderer);
+    SDL_RenderCopy(renderer, made.texture, nullptr, &dest);
+    const auto together = Pixels(renderer);
+    ClearGrey(renderer);
+    SDL_RenderCopy(renderer, oneByOne.Get(pattern, from, w, h, rgba).texture, nullptr, &dest);
+    EXPECT_EQ(together, Pixels(renderer));
+  }
+  sprites.SetGathering(false);
+  EXPECT_EQ(sprites.Get(broken, flatWhole, 16, 16, 0xFFFFFFFFu).texture, nullptr);
+  EXPECT_EQ(sprites.Get(broken, flatWhole, 16, 16, 0xFFFFFFFFu).texture, nullptr);
+  ASSERT_EQ(errors.size(), 1u) << "the damaged picture is named once";
+  EXPECT_NE(errors[0].find("Art/damaged"), std::string::npos) << errors[0];
+  EXPECT_FALSE(sprites.Prepare()) << "nothing is left to make";
+  Platform::Sprite::ClearCache();
+}
+
 using ScreenshotTest = SurfaceRenderer;
 
 TEST_F(ScreenshotTest, PixelsAreReadAsRgbaAndSavedAsPng) {
@@ -303,9 +366,9 @@ TEST_F(ScreenshotTest, PixelsAreReadAsRgbaAndSavedAsPng) {
   TestSupport::TempFolder folder;
   const auto file = folder.Path() / "shot.png";
   shot.SavePng(file);
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  ASSERT_NE(loaded, nullptr);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  std::string error;
+  SDL_Surface* rgba = Platform::PngCodec::Decode(file, error);
+  ASSERT_NE(rgba, nullptr) << error;
   const auto* p = static_cast<const Uint8*>(rgba->pixels);
   EXPECT_EQ(p[0], 255);
   EXPECT_EQ(p[1], 0);
@@ -313,7 +376,6 @@ TEST_F(ScreenshotTest, PixelsAreReadAsRgbaAndSavedAsPng) {
   EXPECT_EQ(last[0], 10);
   EXPECT_EQ(last[2], 30);
   SDL_FreeSurface(rgba);
-  SDL_FreeSurface(loaded);
   EXPECT_THROW(shot.SavePng(folder.Path() / "no/such/folder/shot.png"), Platform::ResourceError);
 }
 

@@ -1,0 +1,48 @@
+#include "platform/core/PngCodec.h"
+
+#include <SDL.h>
+
+// The decoder's buffers are SDL's, so that a surface can own the pixels it is made around.
+#define STBI_MALLOC SDL_malloc
+#define STBI_REALLOC SDL_realloc
+#define STBI_FREE SDL_free
+#define STBI_ONLY_PNG
+#define STBI_MAX_DIMENSIONS (1 << 14)  // pixels a side; a phone shows far fewer
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#endif
+#include <stb_image.h>
+#include <stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace Platform {
+
+SDL_Surface* PngCodec::Decode(const std::filesystem::path& file, std::string& error) {
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    error = stbi_failure_reason() ? stbi_failure_reason() : "not a PNG file";
+    return nullptr;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = SDL_GetError();
+    SDL_free(pixels);
+    return nullptr;
+  }
+  surface->flags &= ~SDL_PREALLOC;  // the surface frees the pixels with SDL_free
+  return surface;
+}
+
+bool PngCodec::Encode(const std::filesystem::path& file, const std::uint8_t* rgba, int width, int height, int pitch) {
+  return stbi_write_png(file.string().c_str(), width, height, 4, rgba, pitch) != 0;
+}
+
+}  // namespace Platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct SDL_Surface;
+
+namespace Platform {
+
+// PNG files to and from RGBA32 pixels (bytes R, G, B, A in memory). Safe to call from any
+// thread: pictures are decoded in parallel.
+class PngCodec {
+ public:
+  // The picture's pixels (the caller frees the surface), or nullptr with the reason in `error`.
+  static SDL_Surface* Decode(const std::filesystem::path& file, std::string& error);
+  // Writes `width` x `height` pixels, `pitch` bytes a row; false when the file cannot be written.
+  static bool Encode(const std::filesystem::path& file, const std::uint8_t* rgba, int width, int height, int pitch);
+};
+
+}  // namespace Platform
