@@ -136,6 +136,10 @@ bool SpriteTextures::Prepare() {
   if (wanted_.empty()) return false;
   std::vector<Job> jobs;
   jobs.swap(wanted_);
+  // The largest pictures first, so that none of them starts last and keeps the frame waiting.
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return a.sprite->Width() * a.sprite->Height() > b.sprite->Width() * b.sprite->Height();
+  });
   ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Run(); });
   for (Job& job : jobs) {
     Entry* entry = Live(job.sprite);
