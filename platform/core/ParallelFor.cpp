@@ -10,12 +10,16 @@
 
 namespace Platform {
 
-void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
+bool HasThreads() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  constexpr std::size_t kCores = 1;
+  return false;
 #else
-  const std::size_t kCores = std::max(1u, std::thread::hardware_concurrency());
+  return true;
 #endif
+}
+
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
+  const std::size_t cores = HasThreads() ? std::max(1u, std::thread::hardware_concurrency()) : 1;
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
   std::mutex failureLock;
@@ -30,7 +34,7 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
     }
   };
   std::vector<std::thread> helpers;
-  const std::size_t threads = std::min(count, kCores);
+  const std::size_t threads = std::min(count, cores);
   try {
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
   } catch (const std::system_error&) {

@@ -9,5 +9,7 @@ namespace Platform {
 // and returns when all are done; the first exception a call threw is rethrown then. Where the
 // platform has no threads (a browser build without them) the calls run one after the other.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
+// Whether work can run on other threads than the caller's.
+bool HasThreads();
 
 }  // namespace Platform

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +21,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParallelFor.h"
 #include "platform/core/PngCodec.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
@@ -26,6 +31,12 @@ namespace {
 std::map<std::string, std::shared_ptr<Sprite>>& Cache() {
   static std::map<std::string, std::shared_ptr<Sprite>> cache;
   return cache;
+}
+
+// Pictures being decoded ahead of their first frame.
+std::vector<std::future<void>>& AheadWork() {
+  static std::vector<std::future<void>> work;
+  return work;
 }
 
 std::string Lower(std::string_view text) {
@@ -107,6 +118,7 @@ Sprite::~Sprite() {
 }
 
 SDL_Surface* Sprite::Decode() const {
+  const std::lock_guard<std::mutex> lock(pixelsLock_);
   if (surface_ || failed_ || file_.empty()) return surface_;
   std::string error;
   SDL_Surface* rgba = PngCodec::Decode(file_, error);
@@ -124,17 +136,37 @@ SDL_Surface* Sprite::Decode() const {
 }
 
 SDL_Surface* Sprite::Surface() const {
-  Decode();
-  if (!error_.empty()) {
-    Log::Error(error_);  // said once
-    error_.clear();
+  SDL_Surface* pixels = Decode();
+  std::string error;
+  {
+    const std::lock_guard<std::mutex> lock(pixelsLock_);
+    error.swap(error_);
   }
-  return surface_;
+  if (!error.empty()) Log::Error(error);  // said once
+  return pixels;
 }
 
-bool Sprite::Decoded() const { return surface_ || failed_ || file_.empty(); }
+bool Sprite::Decoded() const {
+  std::unique_lock<std::mutex> lock(pixelsLock_, std::try_to_lock);
+  return lock.owns_lock() && (surface_ || failed_ || file_.empty());
+}
+
+void Sprite::DecodeAhead() const {
+  if (file_.empty() || Decoded() || !HasThreads()) return;
+  auto& ahead = AheadWork();
+  std::erase_if(ahead, [](const std::future<void>& work) {
+    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  // The task holds the picture: it outlives the scene that asked for it, if need be.
+  try {
+    ahead.push_back(std::async(std::launch::async, [self = shared_from_this()] { self->Decode(); }));
+  } catch (const std::system_error&) {
+    // No thread to be had: the picture is decoded when first drawn, as any other.
+  }
+}
 
 void Sprite::ReleasePixels() const {
+  const std::lock_guard<std::mutex> lock(pixelsLock_);
   if (file_.empty() || !surface_) return;
   SDL_FreeSurface(surface_);
   surface_ = nullptr;
@@ -163,7 +195,10 @@ std::shared_ptr<Sprite> Sprite::Blank(std::string path, int width, int height) {
   return std::make_shared<Sprite>(std::move(path), surface, SliceBorder{});
 }
 
-void Sprite::ClearCache() { Cache().clear(); }
+void Sprite::ClearCache() {
+  AheadWork().clear();  // waits for each
+  Cache().clear();
+}
 
 void Sprite::DropUnused() {
   std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,9 @@ struct SliceBorder {
 
 // A picture from the resource store. Its size is read from the file's header when it is loaded;
 // its pixels are decoded when they are first asked for (most pictures of a screen's dialogs and
-// pages are never shown), and the renderer may let them go once it holds what it draws.
-class Sprite {
+// pages are never shown), and the renderer may let them go once it holds what it draws. The
+// pixels may be decoded on any thread: a second caller waits for the first.
+class Sprite : public std::enable_shared_from_this<Sprite> {
  public:
   // A picture of these pixels, which it owns.
   Sprite(std::string path, SDL_Surface* surface, SliceBorder border);
@@ -47,11 +49,15 @@ class Sprite {
   const SliceBorder& Border() const { return border_; }
   // The pixels (RGBA32), decoded on first use; nullptr when the file cannot be decoded (logged).
   SDL_Surface* Surface() const;
-  // Whether asking for the pixels would decode the file.
+  // Whether the pixels are there (or cannot be): false while they are being decoded.
   bool Decoded() const;
   // The pixels, decoded if they are not, without logging: a failure is logged by the next
-  // Surface(). Safe on a worker thread while no other thread uses this sprite.
+  // Surface(). Safe on any thread.
   SDL_Surface* Decode() const;
+  // Starts decoding on a thread of its own: for the large pictures a screen is about to show,
+  // while it is still setting up. Nothing where there are no threads, or for a picture made in
+  // memory. Waited for when the cache is cleared.
+  void DecodeAhead() const;
   // Frees the decoded pixels of a picture loaded from a file; they are decoded again when asked for.
   void ReleasePixels() const;
 
@@ -60,7 +66,8 @@ class Sprite {
   Sprite(FromFile, std::string path, std::string file, int width, int height, SliceBorder border);
 
   std::string path_;
-  std::string file_;  // the picture's file, for pictures decoded on first use
+  std::string file_;               // the picture's file, for pictures decoded on first use
+  mutable std::mutex pixelsLock_;  // guards surface_, failed_ and error_
   mutable SDL_Surface* surface_ = nullptr;
   mutable bool failed_ = false;
   mutable std::string error_;  // a decoding failure not logged yet

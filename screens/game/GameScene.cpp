@@ -62,6 +62,7 @@ void GameScene::OnStart() {
   Platform::PreferenceStore::Current().SetInt(PlayerPrefsHelper::LAST_PLAYED, Globals::LEVEL->id);
 
   LoadData();
+  DecodeAhead();
   InitBindView();
   InitComponents();
   InitListeners();
@@ -76,6 +77,15 @@ void GameScene::OnStart() {
 void GameScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
 
 void GameScene::LoadData() { state.levelData = LevelDataLoader::LoadChapter(Globals::LEVEL->path); }
+
+void GameScene::DecodeAhead() {
+  if (auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->path + "/wallpaper")) wallpaper->DecodeAhead();
+  for (const char* name : {"BoardFrame", "ObjectivePanel"}) {
+    const SceneObject* object = FindInScene(name);
+    const auto* display = object ? object->GetComponent<Platform::SpriteDisplay>() : nullptr;
+    if (display && display->sprite) display->sprite->DecodeAhead();
+  }
+}
 
 void GameScene::InitBindView() {
   GameSceneView v;

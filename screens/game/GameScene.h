@@ -81,6 +81,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
 
   // --- opening ---
   void LoadData();
+  // Starts decoding the largest pictures on other cores while the screen sets up.
+  void DecodeAhead();
   void InitBindView();
   void InitComponents();
   void InitListeners();

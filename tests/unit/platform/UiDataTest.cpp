@@ -214,32 +214,50 @@ TEST_F(UiDataTest, ADamagedNineSliceSidecarIsLoggedAndThePictureDrawnStretched) 
   Platform::Sprite::ClearCache();
 }
 
-// Pictures are decoded when their pixels are first asked for, and again after they were let go.
-TEST_F(UiDataTest, SpritePixelsAreDecodedOnFirstUseAndAgainAfterRelease) {
-  auto dot = Platform::Sprite::Load("Sprites/Dot");
-  ASSERT_NE(dot, nullptr);
-  SDL_Surface* pixels = dot->Surface();
-  ASSERT_NE(pixels, nullptr);
-  EXPECT_EQ(pixels->format->format, SDL_PIXELFORMAT_RGBA32);
-  EXPECT_EQ(pixels->w, 4);
-  const std::vector<Uint8> first(static_cast<const Uint8*>(pixels->pixels),
-                                 static_cast<const Uint8*>(pixels->pixels) + pixels->pitch * pixels->h);
-  dot->ReleasePixels();
-  SDL_Surface* again = dot->Surface();
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(std::vector<Uint8>(static_cast<const Uint8*>(again->pixels),
-                               static_cast<const Uint8*>(again->pixels) + again->pitch * again->h),
-            first);
+// Pictures are decoded when their pixels are first asked for, or ahead on a thread of their own,
+// and again after they were let go.
+TEST_F(UiDataTest, SpritePixelsAreDecodedOnFirstUseOrAheadAndAgainAfterRelease) {
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "decoded on first use");
+    Platform::Sprite::ClearCache();
+    errors.clear();
+    auto dot = Platform::Sprite::Load("Sprites/Dot");
+    ASSERT_NE(dot, nullptr);
+    if (ahead) dot->DecodeAhead();
+    SDL_Surface* pixels = dot->Surface();  // waits for the decoding under way
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(dot->Decoded());
+    EXPECT_EQ(pixels->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(pixels->w, 4);
+    const std::vector<Uint8> first(static_cast<const Uint8*>(pixels->pixels),
+                                   static_cast<const Uint8*>(pixels->pixels) + pixels->pitch * pixels->h);
+    dot->ReleasePixels();
+    EXPECT_FALSE(dot->Decoded());
+    if (ahead) dot->DecodeAhead();
+    SDL_Surface* again = dot->Surface();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(std::vector<Uint8>(static_cast<const Uint8*>(again->pixels),
+                                 static_cast<const Uint8*>(again->pixels) + again->pitch * again->h),
+              first);
 
-  // An intact header over damaged pixels: the size is known, the picture shows nothing, said once.
-  auto truncated = Platform::Sprite::Load("Sprites/Truncated");
-  ASSERT_NE(truncated, nullptr);
-  EXPECT_EQ(truncated->Width(), 4);
-  EXPECT_TRUE(errors.empty());
-  EXPECT_EQ(truncated->Surface(), nullptr);
-  EXPECT_EQ(truncated->Surface(), nullptr);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("Sprites/Truncated: cannot decode picture"), std::string::npos) << errors[0];
+    // An intact header over damaged pixels: the size is known, the picture shows nothing, said
+    // once, on the thread that asks for it.
+    auto truncated = Platform::Sprite::Load("Sprites/Truncated");
+    ASSERT_NE(truncated, nullptr);
+    EXPECT_EQ(truncated->Width(), 4);
+    if (ahead) truncated->DecodeAhead();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(truncated->Surface(), nullptr);
+    EXPECT_EQ(truncated->Surface(), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Sprites/Truncated: cannot decode picture"), std::string::npos) << errors[0];
+  }
+  // Pictures still being decoded ahead are waited for, not freed under their decoder.
+  auto dot = Platform::Sprite::Load("Sprites/Dot");
+  dot->ReleasePixels();
+  dot->DecodeAhead();
+  dot.reset();
+  Platform::Sprite::ClearCache();
 }
 
 TEST_F(UiDataTest, ButtonListenersRunInOrderIsolatedAndNotWhenDisabled) {
