@@ -68,6 +68,7 @@ void MenuScene::OnStart() {
   state.coinsCount = Main->CountCoins();
   LabelOf(SceneObjectExtensions::FindChild(Object(), "AchiementCountText")).SetText(std::to_string(state.coinsCount));
 
+  DecodeAhead();
   buildMap();
 
   SceneObject& canvas = FindInScene("UICanvas");
@@ -82,6 +83,16 @@ void MenuScene::OnStart() {
 }
 
 void MenuScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
+
+void MenuScene::DecodeAhead() const {
+  // The map opens on the story's first chapter, locked or not: both pages show its wallpaper.
+  for (const ActData& act : Main->Levels.acts)
+    for (const std::shared_ptr<ChapterData>& level : act.chapters)
+      if (level) {
+        if (auto wallpaper = Platform::Sprite::Load(level->path + "/wallpaper")) wallpaper->DecodeAhead();
+        return;
+      }
+}
 
 void MenuScene::buildMap() {
   NextButton = &FindInScene("NextButton");

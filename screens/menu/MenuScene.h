@@ -49,6 +49,8 @@ class MenuScene : public Platform::ComponentOf<MenuScene> {
   static std::string PositionIndicator(int position, int count);
 
  private:
+  // Starts decoding the first page's wallpaper on another core while the map is built.
+  void DecodeAhead() const;
   void buildMap();
   void FillLocked(Platform::SceneObject& page, const ChapterData& level, const ActData& act);
   void FillUnlocked(Platform::SceneObject& page, const std::shared_ptr<ChapterData>& level, const ActData& act);
