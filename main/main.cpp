@@ -6,6 +6,7 @@
 #include "dialogs/RegisterDialogs.h"
 #include "engine/GameManager.h"
 #include "engine/SplitMix64.h"
+#include "platform/core/Allocator.h"
 #include "platform/core/Errors.h"
 #include "platform/media/App.h"
 #include "platform/media/AppOptions.h"
@@ -16,6 +17,7 @@
 #include "screens/menu/RegisterMenuScreen.h"
 
 int main(int argc, char** argv) {
+  Platform::KeepLargeBuffers();
   try {
     const Platform::AppOptions options = Platform::AppOptions::Parse(argc, argv);
     if (options.help) {

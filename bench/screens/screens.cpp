@@ -20,6 +20,7 @@
 #include "ScreenCases.h"
 #include "ScreenRun.h"
 #include "Spawn.h"
+#include "platform/core/Allocator.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -120,6 +121,7 @@ std::vector<std::string> Split(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Platform::KeepLargeBuffers();  // as the game does
   try {
     int rounds = 5;
     std::vector<std::string> only;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Platform {
+
+// Lets the C library keep large buffers it got back for the next ones instead of returning them
+// to the system: a screen's pictures pass through several buffers of a few megabytes (decoded,
+// scaled, uploaded), and memory fresh from the system costs a page fault per 4 KB. Called once,
+// first thing in main. Nothing where the C library has no such setting.
+void KeepLargeBuffers();
+
+}  // namespace Platform
