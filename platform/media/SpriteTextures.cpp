@@ -41,6 +41,8 @@ void SpriteTextures::Release(SizeEntry& size) {
   if (size.plain) SDL_DestroyTexture(size.plain);
   for (auto& [rgba, texture] : size.tinted) SDL_DestroyTexture(texture);
   if (size.prepared) SDL_FreeSurface(size.prepared);
+  if (size.filling) SDL_DestroyTexture(size.filling);
+  size.filling = nullptr;
   size.plain = nullptr;
   size.tinted.clear();
   size.prepared = nullptr;
@@ -71,6 +73,13 @@ SDL_Surface* SpriteTextures::Scale(SDL_Surface* source, const SizeKey& key, std:
     error = SDL_GetError();
     return nullptr;
   }
+  if (ScaleInto(source, key, out, error)) return out;
+  SDL_FreeSurface(out);
+  return nullptr;
+}
+
+bool SpriteTextures::ScaleInto(SDL_Surface* source, const SizeKey& key, SDL_Surface* out, std::string& error) {
+  if (!source || source->format->format != SDL_PIXELFORMAT_RGBA32) return false;
   const SDL_Rect from{key.part.x, key.part.y, key.part.w, key.part.h};
   int failed = 0;
   if (key.w == from.w && key.h == from.h) {
@@ -84,11 +93,10 @@ SDL_Surface* SpriteTextures::Scale(SDL_Surface* source, const SizeKey& key, std:
   }
   if (failed) {
     error = SDL_GetError();
-    SDL_FreeSurface(out);
-    return nullptr;
+    return false;
   }
   Mirror(out, key.flipX, key.flipY);
-  return out;
+  return true;
 }
 
 std::optional<std::uint32_t> SpriteTextures::UniformOf(SDL_Surface* surface, Part part) {
@@ -121,13 +129,26 @@ SpriteTextures::Job& SpriteTextures::Want(const std::shared_ptr<Sprite>& sprite)
 void SpriteTextures::Job::Run() {
   SDL_Surface* pixels = sprite->Decode();
   for (const Part& part : parts) uniform.push_back(UniformOf(pixels, part));
-  for (const SizeKey& key : sizes) {
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const SizeKey& key = sizes[i];
     const auto checked = std::find(parts.begin(), parts.end(), key.part);
     const bool oneColour = checked != parts.end() && uniform[static_cast<std::size_t>(checked - parts.begin())];
     std::string error;
-    SDL_Surface* made = pixels && !oneColour ? Scale(pixels, key, error) : nullptr;
+    SDL_Surface* made = nullptr;
+    bool into = false;
+    if (pixels && !oneColour && targets[i].pixels) {
+      SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(targets[i].pixels, key.w, key.h, 32, targets[i].pitch,
+                                                               SDL_PIXELFORMAT_RGBA32);
+      into = target && ScaleInto(pixels, key, target, error);
+      if (!target) error = SDL_GetError();
+      opaque.push_back(into && AllOpaque(target));
+      SDL_FreeSurface(target);
+    } else {
+      made = pixels && !oneColour ? Scale(pixels, key, error) : nullptr;
+      opaque.push_back(made && AllOpaque(made));
+    }
     scaled.push_back(made);
-    opaque.push_back(made && AllOpaque(made));
+    filled.push_back(into);
     errors.push_back(error.empty() ? error : "sprite " + sprite->Path() + " cannot be scaled: " + error);
   }
 }
@@ -149,6 +170,18 @@ bool SpriteTextures::Prepare() {
       if (!job.errors[i].empty()) {
         Log::Error(job.errors[i]);
         size.failed = true;
+      }
+      if (size.filling) {
+        SDL_UnlockTexture(size.filling);
+        if (job.filled[i]) {
+          SDL_SetTextureBlendMode(size.filling, SDL_BLENDMODE_BLEND);
+          size.plain = size.filling;
+          size.opaque = job.opaque[i];
+          size.opaqueKnown = true;
+        } else {
+          SDL_DestroyTexture(size.filling);  // one colour, or it could not be made
+        }
+        size.filling = nullptr;
       }
       if (!job.scaled[i]) continue;
       if (size.prepared) SDL_FreeSurface(size.prepared);
@@ -184,7 +217,19 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
   if (madeHere) {
     if (gathering_) {
       Job& job = Want(sprite);
-      if (std::find(job.sizes.begin(), job.sizes.end(), key) == job.sizes.end()) job.sizes.push_back(key);
+      if (std::find(job.sizes.begin(), job.sizes.end(), key) != job.sizes.end()) return {};
+      // A large plain copy is scaled straight into its texture: no copy of megabytes here.
+      Target target;
+      if (!tint && !size.plain && !size.filling && w * h >= kStreamedPixels) {
+        size.filling = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (size.filling && SDL_LockTexture(size.filling, nullptr, &target.pixels, &target.pitch) != 0) {
+          SDL_DestroyTexture(size.filling);
+          size.filling = nullptr;
+          target = {};
+        }
+      }
+      job.sizes.push_back(key);
+      job.targets.push_back(target);
       return {};
     }
     std::string error;

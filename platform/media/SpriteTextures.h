@@ -75,6 +75,7 @@ class SpriteTextures {
     SDL_Texture* plain = nullptr;  // made on first need
     std::vector<std::pair<std::uint32_t, SDL_Texture*>> tinted;
     SDL_Surface* prepared = nullptr;  // scaled by Prepare(), kept to the end of the frame
+    SDL_Texture* filling = nullptr;   // a large plain copy Prepare() scales straight into
     bool opaque = false;
     bool opaqueKnown = false;
     bool failed = false;  // its pixels or its texture could not be made
@@ -90,13 +91,21 @@ class SpriteTextures {
   static constexpr long long kKeptFrames = 90;      // a size not drawn for this long goes
   static constexpr long long kSettledFrames = 30;   // then a large picture's pixels go
   static constexpr int kReleasedPixels = 256 * 256;
+  // From this size on, a plain copy is scaled into its texture's own memory on a worker.
+  static constexpr int kStreamedPixels = 256 * 256;
   // What Prepare() makes of one sprite, on one worker thread.
+  struct Target {
+    void* pixels = nullptr;  // a locked texture's, RGBA32
+    int pitch = 0;
+  };
   struct Job {
     std::shared_ptr<Sprite> sprite;
-    std::vector<Part> parts;     // to check for one colour
-    std::vector<SizeKey> sizes;  // to scale, unless their part is one colour
+    std::vector<Part> parts;      // to check for one colour
+    std::vector<SizeKey> sizes;   // to scale, unless their part is one colour
+    std::vector<Target> targets;  // where each size goes; none: into a new surface
     std::vector<std::optional<std::uint32_t>> uniform;
     std::vector<SDL_Surface*> scaled;
+    std::vector<bool> filled;  // its target holds the pixels
     std::vector<bool> opaque;
     std::vector<std::string> errors;
     void Run();
@@ -108,6 +117,7 @@ class SpriteTextures {
   Entry* Live(const std::shared_ptr<Sprite>& sprite);
   // The scaled, mirrored pixels of a size (RGBA32), or nullptr with the reason in `error`.
   static SDL_Surface* Scale(SDL_Surface* source, const SizeKey& key, std::string& error);
+  static bool ScaleInto(SDL_Surface* source, const SizeKey& key, SDL_Surface* out, std::string& error);
   // The colour of a part when every pixel of it is the same.
   static std::optional<std::uint32_t> UniformOf(SDL_Surface* surface, Part part);
 

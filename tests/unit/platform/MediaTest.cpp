@@ -318,6 +318,7 @@ TEST_F(SpriteTexturesTest, PicturesAFrameLacksAreListedThenMadeTogetherWithTheSa
   EXPECT_FALSE(sprites.UniformColor(picture, whole));
   EXPECT_EQ(sprites.Get(picture, whole, 37, 23, 0xFFFFFFFFu).texture, nullptr);
   EXPECT_EQ(sprites.Get(picture, part, 33, 47, 0x80FF4080u).texture, nullptr);
+  EXPECT_EQ(sprites.Get(picture, whole, 300, 240, 0xFFFFFFFFu).texture, nullptr) << "large: scaled into its texture";
   EXPECT_FALSE(sprites.UniformColor(one, flatWhole));
   EXPECT_FALSE(sprites.UniformColor(broken, flatWhole));
   EXPECT_EQ(sprites.Get(broken, flatWhole, 16, 16, 0xFFFFFFFFu).texture, nullptr);
@@ -328,7 +329,8 @@ TEST_F(SpriteTexturesTest, PicturesAFrameLacksAreListedThenMadeTogetherWithTheSa
   EXPECT_TRUE(errors.empty()) << "workers do not log";
   EXPECT_EQ(sprites.UniformColor(one, flatWhole), 0x7F7F7F7Fu);
   Platform::SpriteTextures oneByOne(renderer);
-  for (const auto& [from, w, h, rgba] : {std::tuple{whole, 37, 23, 0xFFFFFFFFu}, {part, 33, 47, 0x80FF4080u}}) {
+  for (const auto& [from, w, h, rgba] :
+       {std::tuple{whole, 37, 23, 0xFFFFFFFFu}, {part, 33, 47, 0x80FF4080u}, {whole, 300, 240, 0xFFFFFFFFu}}) {
     const auto made = sprites.Get(picture, from, w, h, rgba);
     ASSERT_NE(made.texture, nullptr) << "made by Prepare, found while still gathering";
     const SDL_Rect dest{5, 7, w, h};
