@@ -46,7 +46,9 @@ SDL_Surface* PngCodec::Decode(const std::uint8_t* bytes, std::size_t size, std::
   }
   stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
   if (!pixels) {
-    error = stbi_failure_reason() ? stbi_failure_reason() : "not a PNG file";
+    // The decoder's reason is a short word, and some damage leaves it empty.
+    const char* reason = stbi_failure_reason();
+    error = reason && *reason ? reason : "not a decodable PNG file";
     return nullptr;
   }
   SDL_Surface* surface =
