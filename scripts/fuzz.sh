@@ -12,7 +12,7 @@ CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo bash scripts
   -DTESSELLE_SANITIZE=ON -DTESSELLE_FUZZ=ON -DTESSELLE_TESTS=OFF -DTESSELLE_BENCH=OFF
 
 out=build-fuzz
-mkdir -p "$out/corpus"/{fuzz_prefs,fuzz_content,fuzz_scene,fuzz_paths}
+mkdir -p "$out/corpus"/{fuzz_prefs,fuzz_content,fuzz_scene,fuzz_paths,fuzz_pictures}
 cp resources/Scenes/*.json resources/Prefabs/*.json "$out/corpus/fuzz_scene/"
 printf '%s' '{"strings": {"app.settings_lang": "fr", "app.settings_sound": "True"}, "ints": {"save.level_101": 32}}' \
   > "$out/corpus/fuzz_prefs/prefs.json"
@@ -32,8 +32,13 @@ for p in "Levels/f40/data" "levels" "Sprites/Dot" "Linked/secret" "Levels/secret
   printf '%s' "$p" > "$out/corpus/fuzz_paths/$(echo "$p" | md5sum | cut -c1-12)"
 done
 
+# fuzz_pictures: a few of the shipped pictures, of every colour type the art build writes.
+find "$out/resources" -name '*.png' -size -24k | sort | awk 'NR % 40 == 1' | while read -r f; do
+  cp "$f" "$out/corpus/fuzz_pictures/$(echo "$f" | tr '/' '_')"
+done
+
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_prefs fuzz_content fuzz_scene fuzz_paths)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_prefs fuzz_content fuzz_scene fuzz_paths fuzz_pictures)
 failed=0
 for t in "${targets[@]}"; do
   mkdir -p "$out/findings/$t" "$out/grown/$t"

@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <vector>
+
 // The decoder's buffers are SDL's, so that a surface can own the pixels it is made around.
 #define STBI_MALLOC SDL_malloc
 #define STBI_REALLOC SDL_realloc
 #define STBI_FREE SDL_free
 #define STBI_ONLY_PNG
-#define STBI_MAX_DIMENSIONS (1 << 14)  // pixels a side; a phone shows far fewer
+#define STBI_MAX_DIMENSIONS (Platform::PngCodec::kLargest)
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #if defined(__GNUC__)
@@ -24,10 +29,26 @@
 namespace Platform {
 
 SDL_Surface* PngCodec::Decode(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.good() && !in.eof()) {
+    error = "cannot be read";
+    return nullptr;
+  }
+  return Decode(bytes.data(), bytes.size(), error);
+}
+
+SDL_Surface* PngCodec::Decode(const std::uint8_t* bytes, std::size_t size, std::string& error) {
   int width = 0, height = 0, channels = 0;
-  stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+  if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    error = "too large a file";
+    return nullptr;
+  }
+  stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
   if (!pixels) {
-    error = stbi_failure_reason() ? stbi_failure_reason() : "not a PNG file";
+    // The decoder's reason is a short word, and some damage leaves it empty.
+    const char* reason = stbi_failure_reason();
+    error = reason && *reason ? reason : "not a decodable PNG file";
     return nullptr;
   }
   SDL_Surface* surface =

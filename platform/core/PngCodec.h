@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,8 +13,12 @@ namespace Platform {
 // thread: pictures are decoded in parallel.
 class PngCodec {
  public:
+  // Pictures larger than this a side are refused: a phone shows far fewer pixels.
+  static constexpr int kLargest = 4096;
+
   // The picture's pixels (the caller frees the surface), or nullptr with the reason in `error`.
   static SDL_Surface* Decode(const std::filesystem::path& file, std::string& error);
+  static SDL_Surface* Decode(const std::uint8_t* bytes, std::size_t size, std::string& error);
   // Writes `width` x `height` pixels, `pitch` bytes a row; false when the file cannot be written.
   static bool Encode(const std::filesystem::path& file, const std::uint8_t* rgba, int width, int height, int pitch);
 };

@@ -67,7 +67,7 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
     return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
            (std::uint32_t{header[at + 2]} << 8) | header[at + 3];
   };
-  constexpr std::uint32_t kLargest = 1u << 14;  // pixels a side; a phone shows far fewer
+  constexpr auto kLargest = static_cast<std::uint32_t>(PngCodec::kLargest);
   const std::uint32_t w = big(16), h = big(20);
   if (w == 0 || h == 0 || w > kLargest || h > kLargest) return std::nullopt;
   return std::make_pair(static_cast<int>(w), static_cast<int>(h));
