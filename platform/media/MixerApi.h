@@ -4,10 +4,11 @@
 
 // The SDL_mixer functions the game calls, without their "Mix_" prefix: the one list the table and
 // its two fillings are made from.
-#define TESSELLE_MIXER_FUNCTIONS(X)                                                                             \
-  X(Init)                                                                                                       \
-  X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(LoadWAV_RW) X(FreeChunk) X(PlayChannel) \
-      X(Volume) X(Playing) X(HaltChannel)
+// clang-format off
+#define TESSELLE_MIXER_FUNCTIONS(X) \
+  X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) \
+  X(LoadWAV_RW) X(FreeChunk) X(PlayChannel) X(Volume) X(Playing) X(HaltChannel)
+// clang-format on
 
 namespace Platform {
 
