@@ -1,7 +1,9 @@
 # The libraries under the game, as the targets Tesselle::SDL2, Tesselle::SDL2_ttf,
 # Tesselle::SDL2_mixer and Tesselle::stb (the header-only PNG codec of Debian's libstb-dev): Debian's -dev packages through pkg-config on the
 # desktop, and under Emscripten the browser builds of the same versions that scripts/web-libs.sh
-# installs (their CMake packages and headers, found through CMAKE_FIND_ROOT_PATH).
+# installs (their CMake packages and headers, found through CMAKE_FIND_ROOT_PATH). On the desktop
+# Tesselle::SDL2_mixer is the headers only: the game loads the library when sound first starts
+# (platform/media/MixerLibrary), so that a start does not load it and its codecs before main.
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -24,7 +26,8 @@ else()
   pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
   tesselle_dependency(SDL2 PkgConfig::SDL2)
   tesselle_dependency(SDL2_ttf PkgConfig::SDL2_TTF)
-  tesselle_dependency(SDL2_mixer PkgConfig::SDL2_MIXER)
+  add_library(Tesselle::SDL2_mixer INTERFACE IMPORTED GLOBAL)
+  set_target_properties(Tesselle::SDL2_mixer PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${SDL2_MIXER_INCLUDE_DIRS}")
 endif()
 
 # stb's headers: Debian's libstb-dev, or for the browser the copy scripts/web-libs.sh installs.

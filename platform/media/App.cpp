@@ -93,8 +93,9 @@ struct App::Session {
         prefsScope(prefs),
         saveOnExit(prefs),
         window(MakeWindowOptions(options)) {
-    // Off-screen runs are silent unless SDL_AUDIODRIVER asks for a device.
-    if (!options.headless || std::getenv("SDL_AUDIODRIVER") != nullptr) audio.emplace();
+    // Off-screen runs are silent unless SDL_AUDIODRIVER asks for a device. It opens after the
+    // first frame is shown (Frame), so that the player sees the game without waiting for it.
+    if (!options.headless || std::getenv("SDL_AUDIODRIVER") != nullptr) audio.emplace(AudioDevice::kLater);
     RegisterMediaComponents();
     runtime = std::make_unique<Runtime>();
 #ifdef __EMSCRIPTEN__
@@ -161,7 +162,9 @@ bool App::Frame(float dt) {
   const bool last = options_.frames && frame_ >= *options_.frames;
   if (last && options_.screenshot) Screenshot::Capture(s.window.Renderer()).SavePng(*options_.screenshot);
   if (drawn) s.window.Present();
-  return !last && !runtime.GetDevice().QuitRequested();
+  const bool over = last || runtime.GetDevice().QuitRequested();
+  if (drawn && !over && s.audio) s.audio->Open();
+  return !over;
 }
 
 int App::Run() {

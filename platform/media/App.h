@@ -9,7 +9,8 @@ namespace Platform {
 class Runtime;
 
 // The game's run: resources, preferences, window, sound and runtime, and one frame at a time
-// (input -> runtime step -> draw -> present when something was drawn). The desktop's Run waits out the frame time
+// (input -> runtime step -> draw -> present when something was drawn; the audio device opens after
+// the first present). The desktop's Run waits out the frame time
 // between frames; a host that owns the frame loop (the browser's animation frames) calls Frame itself.
 class App {
  public:

@@ -1,7 +1,5 @@
 #include "platform/media/SoundSource.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -34,10 +32,11 @@ SoundSource::SoundSource(const SoundSource& other)
     : ComponentOf<SoundSource>(other), volume_(other.volume_), mute_(other.mute_) {}
 
 SoundSource::~SoundSource() {
-  // One-shots end with their source.
+  // One-shots end with their source, and what waited for the device is dropped.
+  AudioDevice::Forget(this);
   Prune();
   for (const Playing& p : channels_) {
-    Mix_HaltChannel(p.channel);
+    AudioDevice::Mixer().HaltChannel(p.channel);
     SetOwner(p.channel, nullptr);
   }
 }
@@ -59,25 +58,34 @@ int SoundSource::MixVolume(float volumeScale) const {
 }
 
 void SoundSource::PlayOneShot(const std::shared_ptr<SoundClip>& clip, float volumeScale) {
-  if (!clip || !clip->Chunk() || !AudioDevice::Available()) return;
+  if (!clip) return;
+  if (!AudioDevice::Available()) {
+    // Sound opens after the first frame: what the first frames ask for plays then.
+    AudioDevice::WhenOpen(this, [this, clip, volumeScale] { PlayOneShot(clip, volumeScale); });
+    return;
+  }
+  Mix_Chunk* chunk = clip->Chunk();
+  if (!chunk) return;
+  const MixerApi& mixer = AudioDevice::Mixer();
   Prune();
-  int channel = Mix_PlayChannel(-1, clip->Chunk(), 0);
+  int channel = mixer.PlayChannel(-1, chunk, 0);
   if (channel < 0) {
     // Every channel busy: make room rather than drop the sound.
-    Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-    channel = Mix_PlayChannel(-1, clip->Chunk(), 0);
+    mixer.AllocateChannels(mixer.AllocateChannels(-1) * 2);
+    channel = mixer.PlayChannel(-1, chunk, 0);
     if (channel < 0) return;
   }
   // Another source may still list this channel from an earlier sound; ownership moves here.
   SetOwner(channel, this);
-  Mix_Volume(channel, MixVolume(volumeScale));
+  mixer.Volume(channel, MixVolume(volumeScale));
   channels_.push_back({channel, volumeScale});
 }
 
 int SoundSource::PlayingCount() const {
+  if (!AudioDevice::Available()) return 0;
   int count = 0;
   for (const Playing& p : channels_)
-    if (OwnerOf(p.channel) == this && Mix_Playing(p.channel)) ++count;
+    if (OwnerOf(p.channel) == this && AudioDevice::Mixer().Playing(p.channel)) ++count;
   return count;
 }
 
@@ -86,12 +94,14 @@ void SoundSource::Prune() {
     channels_.clear();
     return;
   }
-  std::erase_if(channels_, [this](const Playing& p) { return OwnerOf(p.channel) != this || !Mix_Playing(p.channel); });
+  std::erase_if(channels_, [this](const Playing& p) {
+    return OwnerOf(p.channel) != this || !AudioDevice::Mixer().Playing(p.channel);
+  });
 }
 
 void SoundSource::ApplyVolume() {
   Prune();
-  for (const Playing& p : channels_) Mix_Volume(p.channel, MixVolume(p.volumeScale));
+  for (const Playing& p : channels_) AudioDevice::Mixer().Volume(p.channel, MixVolume(p.volumeScale));
 }
 
 void SoundSource::ReadSettings(const nlohmann::json& settings) {

@@ -10,8 +10,8 @@ namespace Platform {
 
 // Plays one-shot clips on mixer channels. Mute sets the volume of its playing channels to 0 (and
 // of channels it starts later) instead of pausing them, so one-shots keep their place; unmuting
-// makes them audible again for the rest of their length. Without an audio device nothing plays
-// and nothing fails.
+// makes them audible again for the rest of their length. While the device waits to open, one-shots
+// wait with it; without an audio device nothing plays and nothing fails.
 class SoundSource : public ComponentOf<SoundSource> {
  public:
   static constexpr std::string_view kTypeName = "SoundSource";

@@ -1,15 +1,18 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Log.h"
 #include "platform/core/ResourceStore.h"
 #include "platform/media/AudioDevice.h"
+#include "platform/media/MixerLibrary.h"
 #include "platform/media/SoundClip.h"
 #include "platform/media/SoundSource.h"
 #include "support/ScopedGlobals.h"
@@ -51,9 +54,10 @@ std::string ToneWav(float seconds, int rate = 22050) {
 
 // Volumes of the mixer channels that are playing.
 std::vector<int> PlayingVolumes() {
+  const Platform::MixerApi& mixer = AudioDevice::Mixer();
   std::vector<int> volumes;
-  for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
-    if (Mix_Playing(c)) volumes.push_back(Mix_Volume(c, -1));
+  for (int c = 0; c < mixer.AllocateChannels(-1); ++c)
+    if (mixer.Playing(c)) volumes.push_back(mixer.Volume(c, -1));
   return volumes;
 }
 
@@ -73,14 +77,63 @@ class SoundTest : public ::testing::Test {
 };
 
 TEST_F(SoundTest, WithoutAnAudioDeviceNothingPlaysAndNothingFails) {
-  EXPECT_FALSE(AudioDevice::Available());
-  EXPECT_EQ(SoundClip::Load("Sounds/tone"), nullptr);
+  // A mixer library that is not there, and one that loads but is no mixer.
+  static constexpr const char* kMissing[] = {"libSDL2_mixer-none.so.0"};
+  static constexpr const char* kNoMixer[] = {"libSDL2-2.0.so.0"};
+  struct Case {
+    const char* name;
+    std::span<const char* const> libraries;  // empty: no device made at all
+  };
+  for (const Case& c : {Case{"no device", {}}, Case{"no mixer library", kMissing}, Case{"not a mixer", kNoMixer}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines;
+    TestSupport::ScopedGlobals scoped;
+    scoped.Set(&Platform::Log::SetSink,
+               [&lines](Platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    std::optional<AudioDevice> audio;
+    if (!c.libraries.empty()) {
+      scoped.Set(&Platform::MixerLibrary::SetNames, c.libraries);
+      audio.emplace(AudioDevice::kLater);
+      SoundSource waiting;
+      waiting.PlayOneShot(SoundClip::Load("Sounds/tone"));
+      audio->Open();
+      EXPECT_FALSE(audio->IsOpen());
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find("sound is off"), std::string::npos) << lines[0];
+      EXPECT_EQ(waiting.PlayingCount(), 0);
+    }
+    EXPECT_FALSE(AudioDevice::Available());
+    EXPECT_EQ(SoundClip::Load("Sounds/tone"), nullptr);
+    SoundSource source;
+    source.PlayOneShot(nullptr);
+    source.SetMute(true);
+    EXPECT_EQ(source.PlayingCount(), 0);
+    // A path outside the resources stays an error, sound or not.
+    EXPECT_THROW(SoundClip::Load("../tone"), Platform::ResourceError);
+  }
+}
+
+TEST_F(SoundTest, SoundsAskedForBeforeTheDeviceOpensPlayOnceItDoes) {
+  AudioDevice audio(AudioDevice::kLater);
+  auto clip = SoundClip::Load("Sounds/tone");
+  ASSERT_NE(clip, nullptr) << "a clip loads while the device waits";
+  EXPECT_EQ(clip->Length(), 0) << "and is not decoded yet";
+  EXPECT_NE(SoundClip::Load("Sounds/broken"), nullptr) << "nor is a broken one";
   SoundSource source;
-  source.PlayOneShot(nullptr);
-  source.SetMute(true);
+  source.SetVolume(0.5f);
+  source.PlayOneShot(clip);
+  std::optional<SoundSource> leaving(std::in_place);
+  leaving->PlayOneShot(clip);
+  leaving.reset();
   EXPECT_EQ(source.PlayingCount(), 0);
-  // A path outside the resources stays an error, sound or not.
-  EXPECT_THROW(SoundClip::Load("../tone"), Platform::ResourceError);
+
+  audio.Open();
+  ASSERT_TRUE(audio.IsOpen());
+  EXPECT_EQ(source.PlayingCount(), 1);
+  EXPECT_EQ(PlayingVolumes(), (std::vector<int>{64})) << "the source's volume, and not the one that went";
+  EXPECT_NEAR(clip->Length(), 2.0f, 0.01f);
+  audio.Open();  // again: nothing plays twice
+  EXPECT_EQ(PlayingVolumes().size(), 1u);
 }
 
 TEST_F(SoundTest, ClipsLoadByPathWithoutExtensionAndMissingOnesAreNone) {
