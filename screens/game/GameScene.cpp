@@ -161,7 +161,8 @@ void GameScene::InitActions() {
 
 void GameScene::InitAudio() {
   SoundAudio = &ScreenAudio::InitAudio(Object());
-  // The settings button copies the settings under the canvas and mutes this screen's source.
+  // The settings button copies the settings under the canvas when they are first shown, and mutes
+  // this screen's source.
   SceneObject& button = SceneObjectExtensions::FindChild(Object(), "SettingsButton", false);
   auto& settings = button.AddComponent<SettingsButton>();
   settings.TranslateTarget = FindInScene("UICanvas");
@@ -197,9 +198,7 @@ void GameScene::OpenDialogAction(std::shared_ptr<CardView> card) {
   dialog.SetActive(true);
 }
 
-// By its full name: a page moves to the end of its siblings when shown, so the first page named
-// "HelpDialog..." is not always page 1.
-void GameScene::HelpOpenAction() { SceneObjectExtensions::FindChild(Object(), "HelpDialog1", true).SetActive(true); }
+void GameScene::HelpOpenAction() { Settings->OpenHelpAction(); }
 
 std::string GameScene::TileName(std::int32_t y, std::int32_t x) { return std::to_string(y) + "x" + std::to_string(x); }
 

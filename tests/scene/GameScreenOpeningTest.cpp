@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameScreenFixture.h"
+#include "app/PlayerPrefsHelper.h"
 #include "commons/inputs/InputDetector.h"
 #include "commons/ui/BringToFront.h"
 #include "commons/ui/ColorHelper.h"
@@ -320,6 +321,37 @@ TEST_F(GameScreenOpening, HelpButtonOpensTheFirstHelpPageOfTheSettingsCopy) {
     ASSERT_TRUE(Shown("HelpDialog1"));
     ClickIn(Find("HelpDialog1"), "NextButton");
     ClickIn(Find("HelpDialog2"), "CloseButton");
+  }
+}
+
+// The settings and help pages are copied at the first tap, not at the opening: shown in the frame
+// of that tap, they wear the language and the theme the player chose before.
+TEST_F(GameScreenOpening, DialogsCopiedAtTheFirstTapWearTheChosenLanguageAndTheme) {
+  prefs.SetString(PlayerPrefsHelper::LANG, "fr");
+  prefs.SetString(PlayerPrefsHelper::THEME, "NightTheme");
+  const auto french = Platform::RecordMapper::LoadTree("i18n/locale-fr");
+  struct Case {
+    const char* button;
+    const char* dialog;
+    const char* title;
+  };
+  for (const Case& c : {Case{"SettingsButton style=button_fab_primary", "SettingsDialog", "SETTINGS_TITLE"},
+                        Case{"GameHelpButton style=button_fab_primary", "HelpDialog1", "HELP_1_TITLE"}}) {
+    SCOPED_TRACE(c.dialog);
+    Open(StoryChapter(103));
+    ASSERT_FALSE(Shown("UICanvas/SettingsPrefab")) << "not copied at the opening";
+    driver.Click(c.button);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_TRUE(Shown(c.dialog)) << "shown in the frame of the tap";
+    Platform::SceneObject& dialog = Find(c.dialog);
+    EXPECT_EQ(Commons::SceneObjectExtensions::FindChild(dialog, "Title").GetComponent<Platform::TextLabel>()->Text(),
+              french.at(c.title).get<std::string>());
+    const Platform::Color panel =
+        Commons::SceneObjectExtensions::FindChild(dialog, "Panel").GetComponent<Platform::Image>()->color;
+    const Platform::Color night = Main::Instance().Theme->GetTheme("NightTheme")->Background;
+    EXPECT_NEAR(panel.r, night.r, 0.01f);
+    EXPECT_NEAR(panel.g, night.g, 0.01f);
+    EXPECT_NEAR(panel.b, night.b, 0.01f);
   }
 }
 
