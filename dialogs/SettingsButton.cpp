@@ -11,8 +11,7 @@ using Commons::SceneObjectExtensions;
 
 void SettingsButton::OnStart() {
   if (TranslateTarget == nullptr) throw Platform::ArgumentError("SettingsButton: TranslateTarget is not set");
-  const std::size_t count = TranslateTarget->ChildCount();
-  if (count > 0) before_ = &TranslateTarget->Child(count - 1);
+  slot_ = Commons::TemplateSlot(*TranslateTarget);
   BindActions();
   if (PlayerPrefsHelper::GetBool(PlayerPrefsHelper::HELP_AT_STARTUP)) {
     LoadDialogTemplate();
@@ -30,10 +29,9 @@ SettingsPanel& SettingsButton::Panel() {
 
 void SettingsButton::LoadDialogTemplate() {
   if (TranslateTarget == nullptr) throw Platform::ArgumentError("SettingsButton: TranslateTarget is not set");
+  if (!slot_.Taken()) slot_ = Commons::TemplateSlot(*TranslateTarget);  // asked for before it started
   const Platform::SceneObject& prefab = Platform::SceneFile::LoadTemplate("Prefabs/SettingsPrefab");
-  Platform::SceneObject& copy = Platform::SceneObject::Instantiate(prefab, *TranslateTarget);
-  if (before_ != nullptr && before_->Parent() == TranslateTarget.Get())
-    copy.SetSiblingIndex(before_->SiblingIndex() + 1);
+  Platform::SceneObject& copy = slot_.Copy(prefab);
   settings = &copy.AddComponent<SettingsPanel>();
   settings->TranslateTarget = TranslateTarget;
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "commons/TemplateSlot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -44,7 +45,6 @@ class SettingsButton : public Platform::ComponentOf<SettingsButton> {
   void InitDialogTemplate(bool showHelp);
   void BindActions();
 
-  // The canvas's last child when the button started: the copy goes right after it, where a copy
-  // made at the opening would stand, under whatever was added to the canvas since.
-  Platform::Handle<Platform::SceneObject> before_;
+  // Taken under the canvas when the button starts, where a copy made at the opening would stand.
+  Commons::TemplateSlot slot_;
 };

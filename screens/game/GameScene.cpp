@@ -125,14 +125,8 @@ void GameScene::InitBindView() {
   WinAnimation = &SceneObjectExtensions::FindChild(own, "WinAnimation", true);
   WinAnimation->SetActive(false);
 
-  // The card collection of this chapter, shown by the cards button. A damaged template costs only
-  // the collection (logged, and again when the button is pressed): the rest of the screen is set up.
-  Platform::Runtime::Guard("GameScene card collection", [this] {
-    const SceneObject& cardTemplate = Platform::SceneFile::LoadTemplate("Prefabs/CardDialog");
-    CardDialog = &SceneObject::Instantiate(cardTemplate, UICanvasObject());
-    CardDialog->SetActive(false);
-    CardDialog->AddComponent<::CardDialog>();
-  });
+  // The card collection of this chapter, copied when the cards button first shows it.
+  cardSlot = Commons::TemplateSlot(UICanvasObject());
 }
 
 void GameScene::InitStyle() {
@@ -192,8 +186,19 @@ void GameScene::InitSprites() {
       if (auto* display = GetTile(y, x).GetComponent<Platform::SpriteDisplay>()) display->sprite = nullptr;
 }
 
+SceneObject& GameScene::CardDialogObject() {
+  if (!CardDialog) {
+    SceneObject& dialog = cardSlot.Copy(Platform::SceneFile::LoadTemplate("Prefabs/CardDialog"));
+    dialog.SetActive(false);
+    dialog.AddComponent<::CardDialog>();
+    CardDialog = &dialog;
+  }
+  return *CardDialog;
+}
+
 void GameScene::OpenDialogAction(std::shared_ptr<CardView> card) {
-  SceneObject& dialog = Need(CardDialog, "CardDialog");
+  // A damaged template costs only the collection: the press is refused with a line naming it.
+  SceneObject& dialog = CardDialogObject();
   if (auto* component = dialog.GetComponent<::CardDialog>()) component->Card = std::move(card);
   dialog.SetActive(true);
 }
