@@ -10,22 +10,37 @@
 using Commons::SceneObjectExtensions;
 
 void SettingsButton::OnStart() {
-  LoadDialogTemplate();
-  InitDialogTemplate();
+  if (TranslateTarget == nullptr) throw Platform::ArgumentError("SettingsButton: TranslateTarget is not set");
+  slot_ = Commons::TemplateSlot(*TranslateTarget);
   BindActions();
+  if (PlayerPrefsHelper::GetBool(PlayerPrefsHelper::HELP_AT_STARTUP)) {
+    LoadDialogTemplate();
+    InitDialogTemplate(true);
+  }
+}
+
+SettingsPanel& SettingsButton::Panel() {
+  if (settings == nullptr) {
+    LoadDialogTemplate();
+    InitDialogTemplate(false);
+  }
+  return *settings;
 }
 
 void SettingsButton::LoadDialogTemplate() {
   if (TranslateTarget == nullptr) throw Platform::ArgumentError("SettingsButton: TranslateTarget is not set");
+  if (!slot_.Taken()) slot_ = Commons::TemplateSlot(*TranslateTarget);  // asked for before it started
   const Platform::SceneObject& prefab = Platform::SceneFile::LoadTemplate("Prefabs/SettingsPrefab");
-  Platform::SceneObject& copy = Platform::SceneObject::Instantiate(prefab, *TranslateTarget);
+  Platform::SceneObject& copy = slot_.Copy(prefab);
   settings = &copy.AddComponent<SettingsPanel>();
   settings->TranslateTarget = TranslateTarget;
 }
 
-void SettingsButton::InitDialogTemplate() {
+void SettingsButton::InitDialogTemplate(bool showHelp) {
   settings->SoundAudioSource = SoundAudioSource;
-  settings->ShowHelpAtStartup = PlayerPrefsHelper::GetBool(PlayerPrefsHelper::HELP_AT_STARTUP);
+  settings->ShowHelpAtStartup = showHelp;
+  // Wired now, not at its first run: a dialog shown right after this call must already be set up.
+  settings->Wire();
 }
 
 void SettingsButton::BindActions() {
@@ -33,6 +48,11 @@ void SettingsButton::BindActions() {
 }
 
 void SettingsButton::OpenDialogAction() {
-  if (settings == nullptr) throw Platform::ArgumentError("SettingsButton: no settings copy yet");
-  SceneObjectExtensions::FindChild(settings->Object(), "SettingsDialog", true).SetActive(true);
+  SceneObjectExtensions::FindChild(Panel().Object(), "SettingsDialog", true).SetActive(true);
+}
+
+// By its full name: a page moves to the end of its siblings when shown, so the first page named
+// "HelpDialog..." is not always page 1.
+void SettingsButton::OpenHelpAction() {
+  SceneObjectExtensions::FindChild(Panel().Object(), "HelpDialog1", true).SetActive(true);
 }

@@ -31,7 +31,7 @@ Platform::SceneObject& PrepareDialog(Platform::SceneObject& panel, std::string_v
 
 }  // namespace
 
-void SettingsPanel::OnStart() {
+void SettingsPanel::Wire() {
   Platform::SceneObject& help1 = PrepareDialog(Object(), "HelpDialog1");
   Platform::SceneObject& help2 = PrepareDialog(Object(), "HelpDialog2");
   Platform::SceneObject& help3 = PrepareDialog(Object(), "HelpDialog3");

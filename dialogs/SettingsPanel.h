@@ -10,9 +10,9 @@ class SceneObject;
 class SoundSource;
 }  // namespace Platform
 
-// Attached by SettingsButton to its copy of the settings template: hides and wires every dialog
-// inside the copy (settings, help pages, choosers) when it first runs, then shows the first help
-// page while the help is still due.
+// Attached by SettingsButton to its copy of the settings template, which calls Wire() at once:
+// hides and wires every dialog inside the copy (settings, help pages, choosers), then shows the
+// first help page when the help is due at the opening.
 class SettingsPanel : public Platform::ComponentOf<SettingsPanel> {
  public:
   static constexpr std::string_view kTypeName = "SettingsPanel";
@@ -21,5 +21,5 @@ class SettingsPanel : public Platform::ComponentOf<SettingsPanel> {
   Platform::Handle<Platform::SoundSource> SoundAudioSource;
   bool ShowHelpAtStartup = false;
 
-  void OnStart() override;
+  void Wire();
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -74,46 +75,45 @@ bool IsInside(const fs::path& canonicalRoot, const fs::path& candidate) {
   return rootEnd == canonicalRoot.end();
 }
 
-// An entry of a folder and whether it is a symbolic link.
-struct Entry {
-  fs::path path;
-  bool link = false;
-};
+// Each folder's names with their types as listed (a link is not followed), by folder.
+using Listings = std::map<fs::path, std::vector<std::pair<std::string, fs::file_type>>>;
 
-// The names in a folder and whether each is a link, read once for all the names one lookup tries.
-struct Listing {
-  bool read = false;
-  std::vector<std::pair<std::string, bool>> names;
-};
-
-// The entry of `folder` named `name`: exactly if it exists, otherwise the first case-insensitive
-// match in name order (so the choice does not depend on the directory's listing order).
-std::optional<Entry> MatchEntry(const fs::path& folder, std::string_view name, Listing& listing) {
-  std::error_code ec;
-  fs::path exact = folder / fs::path(std::string(name));
-  const fs::file_status status = fs::symlink_status(exact, ec);
-  if (fs::exists(status)) return Entry{std::move(exact), fs::is_symlink(status)};
-  if (!listing.read) {
-    listing.read = true;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+const std::vector<std::pair<std::string, fs::file_type>>& Listed(const fs::path& folder, Listings& listings) {
+  auto [it, added] = listings.try_emplace(folder);
+  if (added) {
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
       std::error_code typeError;
-      listing.names.emplace_back(it->path().filename().string(), it->is_symlink(typeError));
+      it->second.emplace_back(entry->path().filename().string(), entry->symlink_status(typeError).type());
     }
   }
-  const std::pair<std::string, bool>* best = nullptr;
-  for (const auto& entry : listing.names)
-    if (EqualsIgnoreCase(entry.first, name) && (!best || entry.first < best->first)) best = &entry;
-  if (!best) return std::nullopt;
-  return Entry{folder / best->first, best->second};
+  return it->second;
 }
 
-// The real location of an entry of a folder that is itself real and inside the root; refused when
-// a link takes it outside. An entry that is no link is where it is listed.
-fs::path Confine(const fs::path& canonicalRoot, const Entry& entry, std::string_view path) {
-  if (!entry.link) return entry.path;
+// The entry of `folder` named `name` and of the type wanted (links are followed for it): exactly if
+// there is one, otherwise the first case-insensitive match in name order (so the choice does not
+// depend on the directory's listing order). Refused when a link takes it outside the root.
+std::optional<fs::path> MatchEntry(const fs::path& canonicalRoot, const fs::path& folder, std::string_view name,
+                                   fs::file_type wanted, std::string_view path, Listings& listings) {
+  const std::pair<std::string, fs::file_type>* best = nullptr;
+  for (const auto& entry : Listed(folder, listings)) {
+    if (!EqualsIgnoreCase(entry.first, name)) continue;
+    if (entry.first == name) {
+      best = &entry;
+      break;
+    }
+    if (!best || entry.first < best->first) best = &entry;
+  }
+  if (!best) return std::nullopt;
+  fs::path found = folder / best->first;
+  if (best->second != fs::file_type::symlink) {
+    if (best->second != wanted) return std::nullopt;
+    return found;
+  }
   std::error_code ec;
-  fs::path real = fs::weakly_canonical(entry.path, ec);
+  fs::path real = fs::weakly_canonical(found, ec);
   if (ec || !IsInside(canonicalRoot, real)) Refuse(path, "resolves outside the resource folder");
+  if (fs::status(real, ec).type() != wanted) return std::nullopt;
   return real;
 }
 }  // namespace
@@ -153,26 +153,19 @@ std::optional<fs::path> ResourceStore::Find(std::string_view path,
   const fs::path* canonicalRoot = CanonicalRoot();
   if (!canonicalRoot) return std::nullopt;
 
-  std::error_code ec;
   fs::path folder = *canonicalRoot;
   for (size_t i = 0; i + 1 < segments.size(); ++i) {
-    Listing listing;
-    std::optional<Entry> entry = MatchEntry(folder, segments[i], listing);
+    std::optional<fs::path> entry =
+        MatchEntry(*canonicalRoot, folder, segments[i], fs::file_type::directory, path, listings_);
     if (!entry) return std::nullopt;
-    folder = Confine(*canonicalRoot, *entry, path);
-    if (!fs::is_directory(folder, ec)) return std::nullopt;
+    folder = std::move(*entry);
   }
 
   std::vector<std::string> names;
   for (std::string_view extension : extensions) names.push_back(segments.back() + std::string(extension));
   names.push_back(segments.back());
-  Listing listing;
-  for (const std::string& name : names) {
-    std::optional<Entry> entry = MatchEntry(folder, name, listing);
-    if (!entry) continue;
-    fs::path real = Confine(*canonicalRoot, *entry, path);
-    if (fs::is_regular_file(real, ec)) return real;
-  }
+  for (const std::string& name : names)
+    if (auto file = MatchEntry(*canonicalRoot, folder, name, fs::file_type::regular, path, listings_)) return file;
   return std::nullopt;
 }
 

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Platform {
 
@@ -14,6 +17,9 @@ namespace Platform {
 // Every path is confined to the root. "..", ".", absolute paths, backslashes, empty segments and NUL
 // are refused with a ResourceError naming the path, and so is any file or folder whose real location
 // (symbolic links followed) lies outside the root. Nothing outside the root is ever opened.
+//
+// The folder does not change while the game runs: each folder is listed once per store, and every
+// lookup after is answered from that listing (a file added later is not seen by this store).
 class ResourceStore {
  public:
   explicit ResourceStore(std::filesystem::path root);
@@ -43,6 +49,8 @@ class ResourceStore {
 
   std::filesystem::path root_;
   mutable std::optional<std::filesystem::path> canonicalRoot_;
+  // The names in each folder listed so far, each with its type as listed (links not followed).
+  mutable std::map<std::filesystem::path, std::vector<std::pair<std::string, std::filesystem::file_type>>> listings_;
 };
 
 }  // namespace Platform

@@ -125,14 +125,8 @@ void GameScene::InitBindView() {
   WinAnimation = &SceneObjectExtensions::FindChild(own, "WinAnimation", true);
   WinAnimation->SetActive(false);
 
-  // The card collection of this chapter, shown by the cards button. A damaged template costs only
-  // the collection (logged, and again when the button is pressed): the rest of the screen is set up.
-  Platform::Runtime::Guard("GameScene card collection", [this] {
-    const SceneObject& cardTemplate = Platform::SceneFile::LoadTemplate("Prefabs/CardDialog");
-    CardDialog = &SceneObject::Instantiate(cardTemplate, UICanvasObject());
-    CardDialog->SetActive(false);
-    CardDialog->AddComponent<::CardDialog>();
-  });
+  // The card collection of this chapter, copied when the cards button first shows it.
+  cardSlot = Commons::TemplateSlot(UICanvasObject());
 }
 
 void GameScene::InitStyle() {
@@ -161,7 +155,8 @@ void GameScene::InitActions() {
 
 void GameScene::InitAudio() {
   SoundAudio = &ScreenAudio::InitAudio(Object());
-  // The settings button copies the settings under the canvas and mutes this screen's source.
+  // The settings button copies the settings under the canvas when they are first shown, and mutes
+  // this screen's source.
   SceneObject& button = SceneObjectExtensions::FindChild(Object(), "SettingsButton", false);
   auto& settings = button.AddComponent<SettingsButton>();
   settings.TranslateTarget = FindInScene("UICanvas");
@@ -191,15 +186,24 @@ void GameScene::InitSprites() {
       if (auto* display = GetTile(y, x).GetComponent<Platform::SpriteDisplay>()) display->sprite = nullptr;
 }
 
+SceneObject& GameScene::CardDialogObject() {
+  if (!CardDialog) {
+    SceneObject& dialog = cardSlot.Copy(Platform::SceneFile::LoadTemplate("Prefabs/CardDialog"));
+    dialog.SetActive(false);
+    dialog.AddComponent<::CardDialog>();
+    CardDialog = &dialog;
+  }
+  return *CardDialog;
+}
+
 void GameScene::OpenDialogAction(std::shared_ptr<CardView> card) {
-  SceneObject& dialog = Need(CardDialog, "CardDialog");
+  // A damaged template costs only the collection: the press is refused with a line naming it.
+  SceneObject& dialog = CardDialogObject();
   if (auto* component = dialog.GetComponent<::CardDialog>()) component->Card = std::move(card);
   dialog.SetActive(true);
 }
 
-// By its full name: a page moves to the end of its siblings when shown, so the first page named
-// "HelpDialog..." is not always page 1.
-void GameScene::HelpOpenAction() { SceneObjectExtensions::FindChild(Object(), "HelpDialog1", true).SetActive(true); }
+void GameScene::HelpOpenAction() { Settings->OpenHelpAction(); }
 
 std::string GameScene::TileName(std::int32_t y, std::int32_t x) { return std::to_string(y) + "x" + std::to_string(x); }
 

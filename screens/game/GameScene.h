@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/Globals.h"
+#include "commons/TemplateSlot.h"
 #include "engine/Board.h"
 #include "engine/Game.h"
 #include "engine/GameManager.h"
@@ -55,6 +56,7 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   Platform::Handle<::SoundAudio> SoundAudio;
   Platform::Handle<Platform::SceneObject> TileMoveTemplate;
   Platform::Handle<Platform::SceneObject> WinAnimation;
+  // The card collection, once the cards button has shown it.
   Platform::Handle<Platform::SceneObject> CardDialog;
   std::shared_ptr<Platform::AdInterstitial> Ads;
 
@@ -73,6 +75,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
 
  private:
   GameSceneProps props;
+  // Under the canvas, where the card collection stands once it is copied.
+  Commons::TemplateSlot cardSlot;
   // The application root: alive for the whole run.
   ::Main* Main = nullptr;
   // The settings button attached by InitAudio; its panel holds the help, settings and choosers.
@@ -132,6 +136,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
 
   // --- dialogs of the settings and cards ---
   void OpenDialogAction(std::shared_ptr<CardView> card);
+  // The card collection, copied from its template first if it has not been shown yet.
+  Platform::SceneObject& CardDialogObject();
   void HelpOpenAction();
 
   // --- animations ---

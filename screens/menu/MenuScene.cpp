@@ -1,7 +1,5 @@
 #include "screens/menu/MenuScene.h"
 
-#include <iterator>
-
 #include "app/Globals.h"
 #include "app/LevelData.h"
 #include "app/LevelDataLoader.h"
@@ -97,53 +95,73 @@ void MenuScene::DecodeAhead() const {
 void MenuScene::buildMap() {
   NextButton = &FindInScene("NextButton");
   PrevButton = &FindInScene("PrevButton");
-  SceneObject& unlockedPrefab = FindInScene("UnlockedPrefab");
-  SceneObject& lockedPrefab = FindInScene("LockedPrefab");
-  SceneObject* pages = unlockedPrefab.Parent();
-  if (!pages) throw Platform::NotFoundError("UnlockedPrefab has no parent to hold the pages");
-  unlockedPrefab.SetActive(false);
-  lockedPrefab.SetActive(false);
+  UnlockedPrefab = &FindInScene("UnlockedPrefab");
+  LockedPrefab = &FindInScene("LockedPrefab");
+  Pages = UnlockedPrefab->Parent();
+  if (!Pages) throw Platform::NotFoundError("UnlockedPrefab has no parent to hold the pages");
+  UnlockedPrefab->SetActive(false);
+  LockedPrefab->SetActive(false);
 
-  int n = 0;
-  for (const ActData& act : Main->Levels.acts) {
+  levels.clear();
+  for (const ActData& act : Main->Levels.acts)
     for (const std::shared_ptr<ChapterData>& level : act.chapters) {
       if (!level) continue;
-      SceneObject* page = nullptr;
-      if (state.coinsCount < level->require) {
-        page = &SceneObject::Instantiate(lockedPrefab, *pages);
-        FillLocked(*page, *level, act);
-      } else {
-        page = &SceneObject::Instantiate(unlockedPrefab, *pages);
-        FillUnlocked(*page, level, act);
-        if (n == 0) page->SetActive(true);
-      }
-      page->SetName("Level" + std::to_string(n));
-      levels.Set(page, level);
-      ++n;
+      MenuPage page;
+      page.chapter = level;
+      page.actId = act.id;
+      page.locked = state.coinsCount < level->require;
+      page.best = Platform::PreferenceStore::Current().GetInt(PlayerPrefsHelper::LEVEL + std::to_string(level->id));
+      levels.push_back(std::move(page));
     }
-  }
 
   SceneObjectExtensions::OnClick(*NextButton, [this] { NextAction(); });
   SceneObjectExtensions::OnClick(*PrevButton, [this] { PrevAction(); });
   ButtonOf(*PrevButton).interactable = false;
 
-  const int count = static_cast<int>(levels.size());
-  for (int p = 0; p < count; ++p)
-    LabelOf(SceneObjectExtensions::FindChild(PageAt(p), "LevelPositionText")).SetText(PositionIndicator(p, count));
+  // The first page only, shown unless it is locked: the canvas is translated and styled with it
+  // right after.
+  if (levels.empty()) return;
+  SceneObject& first = BuildPage(0);
+  if (!levels[0].locked) first.SetActive(true);
 }
 
-void MenuScene::FillLocked(SceneObject& page, const ChapterData& level, const ActData& act) {
-  LabelOf(SceneObjectExtensions::FindChild(page, "LockedValueText")).SetText(std::to_string(level.require));
+SceneObject& MenuScene::BuildPage(int position) {
+  MenuPage& level = levels.at(static_cast<std::size_t>(position));
+  SceneObject& page = SceneObject::Instantiate(level.locked ? *LockedPrefab : *UnlockedPrefab, *Pages);
+  if (level.locked) {
+    FillLocked(page, level);
+  } else {
+    FillUnlocked(page, level);
+  }
+  page.SetName("Level" + std::to_string(position));
+  LabelOf(SceneObjectExtensions::FindChild(page, "LevelPositionText"))
+      .SetText(PositionIndicator(position, static_cast<int>(levels.size())));
+  level.page = &page;
+  return page;
+}
+
+SceneObject& MenuScene::PageAt(int position) {
+  MenuPage& level = levels.at(static_cast<std::size_t>(position));
+  if (level.page) return *level.page;
+  SceneObject& page = BuildPage(position);
+  // Built after the opening translated the canvas: translated on its own, in the language chosen now.
+  Main->Lang->Apply(page, true, 10);
+  return page;
+}
+
+void MenuScene::FillLocked(SceneObject& page, const MenuPage& level) {
+  const ChapterData& chapter = *level.chapter;
+  LabelOf(SceneObjectExtensions::FindChild(page, "LockedValueText")).SetText(std::to_string(chapter.require));
   // A dimmed glimpse of what the coins will open: the chapter's wallpaper and emblem, tinted in the scene.
   ImageOf(SceneObjectExtensions::FindChild(page, "PreviewWallpaper")).sprite =
-      Platform::Sprite::Load(level.path + "/wallpaper");
+      Platform::Sprite::Load(chapter.path + "/wallpaper");
   ImageOf(SceneObjectExtensions::FindChild(page, "PreviewImage")).sprite =
-      Platform::Sprite::Load(level.path + "/" + Globals::VALUES_TO_SPRITES.At(0));
-  NameChapter(page, level, act);
+      Platform::Sprite::Load(chapter.path + "/" + Globals::VALUES_TO_SPRITES.At(0));
+  NameChapter(page, level);
 }
 
-void MenuScene::FillUnlocked(SceneObject& page, const std::shared_ptr<ChapterData>& level, const ActData& act) {
-  int best = Platform::PreferenceStore::Current().GetInt(PlayerPrefsHelper::LEVEL + std::to_string(level->id));
+void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
+  int best = level.best;
   // A saved value that is no tile (a damaged save) counts as nothing reached, as the coins count it.
   const std::string* sprite = Globals::VALUES_TO_SPRITES.Find(best);
   if (!sprite) {
@@ -152,25 +170,25 @@ void MenuScene::FillUnlocked(SceneObject& page, const std::shared_ptr<ChapterDat
   }
   LabelOf(SceneObjectExtensions::FindChild(page, "ObjectiveValueText")).SetText(std::to_string(best) + " /2048");
   ImageOf(SceneObjectExtensions::FindChild(page, "TileImage")).sprite =
-      Platform::Sprite::Load(level->path + "/" + *sprite);
+      Platform::Sprite::Load(level.chapter->path + "/" + *sprite);
 
   SceneObject& start = SceneObjectExtensions::FindChild(page, "StartButton");
-  SceneObjectExtensions::OnClick(start, [this, level] { StartAction(level); });
+  SceneObjectExtensions::OnClick(start, [this, chapter = level.chapter] { StartAction(chapter); });
   start.AddComponent<Commons::Animations::TiltAnimator>().ScaleMax = 1.5f;
 
-  const LevelData data = LevelDataLoader::LoadChapter(level->path);
+  const LevelData data = LevelDataLoader::LoadChapter(level.chapter->path);
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(data.color);
   ImageOf(SceneObjectExtensions::FindChild(page, "WallpaperImage")).sprite =
-      Platform::Sprite::Load(level->path + "/wallpaper");
+      Platform::Sprite::Load(level.chapter->path + "/wallpaper");
   ImageOf(SceneObjectExtensions::FindChild(page, "Map0")).color = color;
   ImageOf(SceneObjectExtensions::FindChild(page, "Map1")).color = color;
 
-  NameChapter(page, *level, act);
+  NameChapter(page, level);
 }
 
-void MenuScene::NameChapter(SceneObject& page, const ChapterData& level, const ActData& act) {
-  TagForTranslation(page, "ChapterNameText", "CHAPTER_" + std::to_string(level.id));
-  TagForTranslation(page, "ActNameText", "ACT_" + std::to_string(act.id));
+void MenuScene::NameChapter(SceneObject& page, const MenuPage& level) {
+  TagForTranslation(page, "ChapterNameText", "CHAPTER_" + std::to_string(level.chapter->id));
+  TagForTranslation(page, "ActNameText", "ACT_" + std::to_string(level.actId));
 }
 
 void MenuScene::InitAudio() {
@@ -216,8 +234,6 @@ std::string MenuScene::PositionIndicator(int position, int count) {
   for (int i = 0; i < count; ++i) text += i == position ? " o" : " -";
   return text;
 }
-
-SceneObject& MenuScene::PageAt(int position) const { return *std::next(levels.begin(), position)->first; }
 
 SceneObject& MenuScene::FindInScene(std::string_view name) const {
   Platform::Scene* scene = Object().GetScene();

@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/ActData.h"
+#include <vector>
+
 #include "app/ChapterData.h"
-#include "commons/lang/InsertionOrderedMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "screens/menu/MenuPage.h"
 #include "screens/menu/MenuSceneState.h"
 
 class Main;
@@ -18,8 +19,9 @@ class TextLabel;
 }  // namespace Platform
 
 // The chapter map: one page per chapter of the story, one shown at a time, with the player's coins
-// and buttons to step between the pages. Built once when the scene opens, from the progress saved
-// at that moment; starting a chapter loads the game screen.
+// and buttons to step between the pages. Built from the progress saved when the scene opens: the
+// first page then, each other page when it is first shown; starting a chapter loads the game
+// screen.
 class MenuScene : public Platform::ComponentOf<MenuScene> {
  public:
   static constexpr std::string_view kTypeName = "MenuScene";
@@ -31,11 +33,15 @@ class MenuScene : public Platform::ComponentOf<MenuScene> {
   MenuSceneState state;
   // The application root: alive for the whole run.
   ::Main* Main = nullptr;
-  // Every page with its chapter (the story's own record), in story order.
-  Commons::Lang::InsertionOrderedMap<Platform::Handle<Platform::SceneObject>, std::shared_ptr<ChapterData>> levels;
+  // Every chapter's page, in story order.
+  std::vector<MenuPage> levels;
   int index = 0;
   Platform::Handle<Platform::SceneObject> NextButton;
   Platform::Handle<Platform::SceneObject> PrevButton;
+  // The pages' parent and the two templates they are copied from (hidden).
+  Platform::Handle<Platform::SceneObject> Pages;
+  Platform::Handle<Platform::SceneObject> LockedPrefab;
+  Platform::Handle<Platform::SceneObject> UnlockedPrefab;
 
   void OnStart() override;
   void OnFrame() override;
@@ -48,18 +54,22 @@ class MenuScene : public Platform::ComponentOf<MenuScene> {
   // " o" for the page at `position`, " -" for every other one of `count` pages.
   static std::string PositionIndicator(int position, int count);
 
+  // The page at `position`, built (and translated) first if it has not been shown yet.
+  Platform::SceneObject& PageAt(int position);
+
  private:
   // Starts decoding the first page's wallpaper on another core while the map is built.
   void DecodeAhead() const;
   void buildMap();
-  void FillLocked(Platform::SceneObject& page, const ChapterData& level, const ActData& act);
-  void FillUnlocked(Platform::SceneObject& page, const std::shared_ptr<ChapterData>& level, const ActData& act);
+  // Copies the locked or unlocked template for the page at `position` and fills it in.
+  Platform::SceneObject& BuildPage(int position);
+  void FillLocked(Platform::SceneObject& page, const MenuPage& level);
+  void FillUnlocked(Platform::SceneObject& page, const MenuPage& level);
   // Tags the page's name labels with the chapter's and the act's translation keys.
-  static void NameChapter(Platform::SceneObject& page, const ChapterData& level, const ActData& act);
+  static void NameChapter(Platform::SceneObject& page, const MenuPage& level);
   void InitAudio();
   // Shows page `to` instead of page `from`.
   void ShowPage(int from, int to);
-  Platform::SceneObject& PageAt(int position) const;
   // An active object of this scene named exactly `name`; NotFoundError naming it otherwise.
   Platform::SceneObject& FindInScene(std::string_view name) const;
 };

@@ -95,9 +95,10 @@ class DialogsHost {
     cardCopy->SetActive(true);
   }
 
-  // The settings copy's object of that name (inactive ones too).
+  // The settings copy's object of that name (inactive ones too); the copy is made if no dialog of
+  // it has been shown yet.
   Platform::SceneObject& Settings(std::string_view name) const {
-    return Commons::SceneObjectExtensions::FindChild(button->settings->Object(), name, true);
+    return Commons::SceneObjectExtensions::FindChild(button->Panel().Object(), name, true);
   }
   // Clicks the first object under `parent` whose name begins with `name`, as the player would.
   void Click(Platform::SceneObject& parent, std::string_view name) {

@@ -1,5 +1,6 @@
-// The settings copy that each screen opening makes: its set-up, the settings dialog with the sound
-// switch, and the four help pages with the preference that stops them opening by themselves.
+// The settings copy that a screen makes when it first shows one of its dialogs: its set-up, the
+// settings dialog with the sound switch, and the four help pages with the preference that stops them opening by
+// themselves.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,22 +41,29 @@ class FixedVersion : public Platform::Device {
   std::string Version() const override { return "2.7.1-rc"; }
 };
 
-TEST_F(DialogsSettings, EachOpeningCopiesTheTemplateHidesItsDialogsAndShowsTheHelpOnlyWhileItIsDue) {
+TEST_F(DialogsSettings, TheCopyIsMadeAtTheOpeningWhileTheHelpIsDueElseAtTheFirstTapAndHidesItsOtherDialogs) {
   struct Case {
     const char* pref;
+    bool tap;  // the settings button is tapped after the opening
     std::vector<int> shown;
+    bool settingsShown;
   };
-  for (const Case& c : {Case{"True", {1}}, Case{"False", {}}}) {
+  for (const Case& c : {Case{"True", false, {1}, false}, Case{"False", true, {}, true}}) {
     SCOPED_TRACE(c.pref);
     host.Prefs().SetString("pref.help_at_startup", c.pref);
     host.OpenScreen();
     host.driver.StepFrame();
+    EXPECT_EQ(host.button->settings != nullptr, !c.tap) << "made at the opening only for the help";
+    // Something laid over the screen after the opening (a shade): the copy stays under it.
+    SceneObject& later = host.canvas->AddChild("AddedLater");
+    if (c.tap) OpenSettings();
+    ASSERT_NE(host.button->settings, nullptr);
     SceneObject& copy = host.button->settings->Object();
     EXPECT_EQ(copy.Parent(), host.canvas);
-    EXPECT_EQ(copy.SiblingIndex(), static_cast<int>(host.canvas->ChildCount()) - 1) << "made as the last child";
+    EXPECT_EQ(copy.SiblingIndex(), later.SiblingIndex() - 1) << "where a copy made at the opening stands";
     EXPECT_EQ(PagesShown(), c.shown);
-    for (const char* name : {"SettingsDialog", "LanguageDialog", "ThemeDialog"})
-      EXPECT_FALSE(host.Settings(name).ActiveSelf()) << name;
+    EXPECT_EQ(SettingsDialog().ActiveSelf(), c.settingsShown);
+    for (const char* name : {"LanguageDialog", "ThemeDialog"}) EXPECT_FALSE(host.Settings(name).ActiveSelf()) << name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameScreenFixture.h"
+#include "app/PlayerPrefsHelper.h"
 #include "commons/inputs/InputDetector.h"
 #include "commons/ui/BringToFront.h"
 #include "commons/ui/ColorHelper.h"
@@ -27,6 +28,17 @@ using ProjectTesselle::Movement;
 namespace {
 
 class GameScreenOpening : public ::testing::Test, public GameScreenFixture {};
+
+// A copy of the shipped resources with one file damaged, read by the game for the test's life.
+struct DamagedResources {
+  DamagedResources(const char* file, std::string_view text) {
+    copy.Damage(file, text);
+    scoped.Set(&Platform::ResourceStore::SetCurrent, &store);
+  }
+  TestSupport::ResourceCopy copy;
+  Platform::ResourceStore store{copy.Path()};
+  TestSupport::ScopedGlobals scoped;
+};
 
 TEST_F(GameScreenOpening, CellsStayEmptyUntilTheFirstDrawingOneFrameLater) {
   Globals::LEVEL = StoryChapter(101);
@@ -118,10 +130,7 @@ TEST_F(GameScreenOpening, AttachesDialogsDetectorsAndHidesWhatWaitsForItsTurn) {
   for (Movement move : {Movement::Left, Movement::Right, Movement::Up, Movement::Down})
     EXPECT_FALSE(screen.view.GameWrong.at(move)->ActiveSelf()) << GameScene::MovementName(move);
 
-  ASSERT_NE(screen.CardDialog, nullptr);
-  EXPECT_EQ(screen.CardDialog->Parent(), &Find("UICanvas"));
-  EXPECT_FALSE(screen.CardDialog->ActiveSelf());
-  EXPECT_NE(screen.CardDialog->GetComponent<CardDialog>(), nullptr);
+  EXPECT_EQ(screen.CardDialog, nullptr) << "copied when the cards button first shows it";
 
   EXPECT_EQ(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().size(), 2u);
   EXPECT_EQ(Find("TouchBoard").GetComponents<Commons::Inputs::InputDetector>().size(), 1u);
@@ -290,17 +299,28 @@ TEST_F(GameScreenOpening, ALanguageChosenHereReloadsTheAdsInThatLanguage) {
 }
 
 TEST_F(GameScreenOpening, AnUndecodablePictureShowsNothingAndTheScreenStillWorks) {
-  TestSupport::ResourceCopy copy;
-  copy.Damage("Levels/f40/0002.png", "not a picture");
-  Platform::ResourceStore damaged(copy.Path());
-  TestSupport::ScopedGlobals scoped;
-  scoped.Set(&Platform::ResourceStore::SetCurrent, &damaged);
+  DamagedResources damaged("Levels/f40/0002.png", "not a picture");
   Open(StoryChapter(101));
   ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
   EXPECT_NE(errors[0].find("Levels/f40/0002"), std::string::npos) << errors[0];
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x)
       EXPECT_TRUE(Values()[y][x] != 2 || SpritePath(GameScene::TileName(y, x)).empty()) << GameScene::TileName(y, x);
+  SetBoard({{{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);
+  EXPECT_TRUE(Screen().Model.CanUndo) << "the screen plays";
+}
+
+// The collection is copied at its first showing: a damaged template costs only the collection,
+// refused at the press with a line naming it.
+TEST_F(GameScreenOpening, ADamagedCardTemplateRefusesOnlyTheCollection) {
+  DamagedResources damaged("Prefabs/CardDialog.json", "{\"name\": ");
+  Open(StoryChapter(101));
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  driver.Click("CardsButton style=button_fab_primary");
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("Prefabs/CardDialog"), std::string::npos) << errors[0];
+  EXPECT_EQ(Screen().CardDialog, nullptr);
   SetBoard({{{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
   Push(Key::Left);
   EXPECT_TRUE(Screen().Model.CanUndo) << "the screen plays";
@@ -323,12 +343,47 @@ TEST_F(GameScreenOpening, HelpButtonOpensTheFirstHelpPageOfTheSettingsCopy) {
   }
 }
 
+// The settings and help pages are copied at the first tap, not at the opening: shown in the frame
+// of that tap, they wear the language and the theme the player chose before.
+TEST_F(GameScreenOpening, DialogsCopiedAtTheFirstTapWearTheChosenLanguageAndTheme) {
+  prefs.SetString(PlayerPrefsHelper::LANG, "fr");
+  prefs.SetString(PlayerPrefsHelper::THEME, "NightTheme");
+  const auto french = Platform::RecordMapper::LoadTree("i18n/locale-fr");
+  struct Case {
+    const char* button;
+    const char* dialog;
+    const char* title;
+  };
+  for (const Case& c : {Case{"SettingsButton style=button_fab_primary", "SettingsDialog", "SETTINGS_TITLE"},
+                        Case{"GameHelpButton style=button_fab_primary", "HelpDialog1", "HELP_1_TITLE"}}) {
+    SCOPED_TRACE(c.dialog);
+    Open(StoryChapter(103));
+    ASSERT_FALSE(Shown("UICanvas/SettingsPrefab")) << "not copied at the opening";
+    driver.Click(c.button);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_TRUE(Shown(c.dialog)) << "shown in the frame of the tap";
+    Platform::SceneObject& dialog = Find(c.dialog);
+    EXPECT_EQ(Commons::SceneObjectExtensions::FindChild(dialog, "Title").GetComponent<Platform::TextLabel>()->Text(),
+              french.at(c.title).get<std::string>());
+    const Platform::Color panel =
+        Commons::SceneObjectExtensions::FindChild(dialog, "Panel").GetComponent<Platform::Image>()->color;
+    const Platform::Color night = Main::Instance().Theme->GetTheme("NightTheme")->Background;
+    EXPECT_NEAR(panel.r, night.r, 0.01f);
+    EXPECT_NEAR(panel.g, night.g, 0.01f);
+    EXPECT_NEAR(panel.b, night.b, 0.01f);
+  }
+}
+
 TEST_F(GameScreenOpening, CardsButtonOpensTheCollectionOfTheChapterBeingPlayed) {
   Open(StoryChapter(103));
   driver.Click("CardsButton style=button_fab_primary");
   ASSERT_TRUE(errors.empty()) << errors.front();
   GameScene& screen = Screen();
+  ASSERT_NE(screen.CardDialog, nullptr);
   EXPECT_TRUE(screen.CardDialog->ActiveSelf());
+  EXPECT_EQ(screen.CardDialog->Parent(), &Find("UICanvas"));
+  EXPECT_EQ(screen.CardDialog->SiblingIndex(), screen.view.QuitDialog->SiblingIndex() + 1)
+      << "over the screen's own dialogs, under what the opening laid over the canvas";
   const auto& card = screen.CardDialog->GetComponent<CardDialog>()->Card;
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->id, 103);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +46,8 @@ class MenuScreenFixture : public ShippedScene {
     if (!menu) throw std::runtime_error("MenuScreen has no MenuScene");
     return *menu;
   }
-  Platform::SceneObject& Page(int position) { return *std::next(Menu().levels.begin(), position)->first; }
+  // The page at `position`, built as by showing it if it has not been shown yet.
+  Platform::SceneObject& Page(int position) { return Menu().PageAt(position); }
   int PageCount() { return static_cast<int>(Menu().levels.size()); }
   // The pages active in the hierarchy, by position.
   std::vector<int> ActivePages() {

@@ -53,7 +53,7 @@ TEST_F(MenuScreenTest, OpensOnTheFirstPageWithOnePagePerChapterOfTheShippedStory
     SCOPED_TRACE(p);
     EXPECT_EQ(Page(p).Name(), "Level" + std::to_string(p));
     EXPECT_EQ(Page(p).Parent(), pages);
-    EXPECT_EQ(std::next(Menu().levels.begin(), p)->second, chapters[p]) << "the story's own record";
+    EXPECT_EQ(Menu().levels[p].chapter, chapters[p]) << "the story's own record";
     EXPECT_EQ(IsLockedPage(p), chapters[p]->require > 4);
   }
   EXPECT_EQ(ActivePages(), std::vector<int>{0});
@@ -117,7 +117,7 @@ TEST_F(MenuScreenTest, ABestTileThatIsNoTileReadsAsNothingReached) {
   for (int p = 0; p < 3; ++p) {
     SCOPED_TRACE(p);
     EXPECT_EQ(TextIn(p, "ObjectiveValueText"), "0 /2048");
-    EXPECT_EQ(SpriteIn(p, "TileImage"), Menu().levels.begin()[p].second->path + "/0000");
+    EXPECT_EQ(SpriteIn(p, "TileImage"), Menu().levels[p].chapter->path + "/0000");
   }
   EXPECT_EQ(MenuErrors(), std::vector<std::string>{});
 }
@@ -275,6 +275,30 @@ TEST_F(MenuScreenTest, ButtonsKeepTheirCapitalsThroughAChangeOfLanguage) {
   SceneObject& language =
       SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/SettingsDialog"), "LanguageButton");
   EXPECT_EQ(SceneObjectExtensions::FindChild(language, "Label").GetComponent<Platform::TextLabel>()->Text(), "DİL");
+}
+
+// Pages other than the first are built when first shown: shown after a change of language, they
+// speak the new one, their buttons in its capitals.
+TEST_F(MenuScreenTest, APageFirstShownAfterAChangeOfLanguageSpeaksTheNewOne) {
+  Open();
+  using Commons::SceneObjectExtensions;
+  driver.Click(SceneObjectExtensions::FindChild(driver.Find("MenuScreen"), "SettingsButton").Path());
+  driver.Click(
+      SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/SettingsDialog"), "LanguageButton").Path());
+  driver.Click(SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/LanguageDialog"), "tr").Path());
+  driver.Click(
+      SceneObjectExtensions::FindChild(driver.Find("UICanvas/SettingsPrefab/LanguageDialog"), "OkButton").Path());
+  const auto turkish = Platform::RecordMapper::LoadTree("i18n/locale-tr");
+  const auto tr = [&](const char* key) { return turkish.at(key).get<std::string>(); };
+
+  driver.Click("NextButton");  // chapter 101, open
+  EXPECT_EQ(TextIn(1, "ChapterNameText"), tr("CHAPTER_101"));
+  EXPECT_EQ(
+      SceneObjectExtensions::FindChild(InPage(1, "StartButton"), "Label").GetComponent<Platform::TextLabel>()->Text(),
+      "OYNA");
+  driver.Click("NextButton");  // chapter 102, locked
+  EXPECT_EQ(TextIn(2, "ChapterNameText"), tr("CHAPTER_102"));
+  EXPECT_EQ(TextIn(2, "HintText"), tr("MAP_LOCKED_HINT"));
 }
 
 TEST_F(MenuScreenTest, EscapeQuitsOnTheDesktopAndGoesToTheBackgroundOnAndroid) {
