@@ -28,3 +28,15 @@ function(tesselle_library name)
       TESSELLE_DEFAULT_RESOURCES="${PROJECT_BINARY_DIR}/resources")
   endif()
 endfunction()
+
+# tesselle_quick_start(TARGET...)
+# Programs that start often (the game, and the benchmark's game and floor, so that they compare
+# alike) carry the C++ runtime inside them, as phone builds do: binding its symbols from the shared
+# library cost about 0.8 ms of every start. Sanitizer builds keep the shared runtime they expect.
+function(tesselle_quick_start)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT TESSELLE_SANITIZE AND NOT EMSCRIPTEN)
+    foreach(target IN LISTS ARGN)
+      target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    endforeach()
+  endif()
+endfunction()
