@@ -126,30 +126,34 @@ SpriteTextures::Job& SpriteTextures::Want(const std::shared_ptr<Sprite>& sprite)
   return wanted_.emplace_back(std::move(job));
 }
 
+bool SpriteTextures::Job::Asks(const Part& part) const {
+  return std::any_of(parts.begin(), parts.end(), [&](const PartJob& p) { return p.part == part; });
+}
+
+bool SpriteTextures::Job::Asks(const SizeKey& key) const {
+  return std::any_of(sizes.begin(), sizes.end(), [&](const SizeJob& s) { return s.key == key; });
+}
+
 void SpriteTextures::Job::Run() {
   SDL_Surface* pixels = sprite->Decode();
-  for (const Part& part : parts) uniform.push_back(UniformOf(pixels, part));
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    const SizeKey& key = sizes[i];
-    const auto checked = std::find(parts.begin(), parts.end(), key.part);
-    const bool oneColour = checked != parts.end() && uniform[static_cast<std::size_t>(checked - parts.begin())];
+  for (PartJob& p : parts) p.uniform = UniformOf(pixels, p.part);
+  for (SizeJob& size : sizes) {
+    const auto checked =
+        std::find_if(parts.begin(), parts.end(), [&](const PartJob& p) { return p.part == size.key.part; });
+    if (!pixels || (checked != parts.end() && checked->uniform)) continue;  // a fill, or nothing to show
     std::string error;
-    SDL_Surface* made = nullptr;
-    bool into = false;
-    if (pixels && !oneColour && targets[i].pixels) {
-      SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(targets[i].pixels, key.w, key.h, 32, targets[i].pitch,
-                                                               SDL_PIXELFORMAT_RGBA32);
-      into = target && ScaleInto(pixels, key, target, error);
+    if (size.target) {
+      SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(size.target, size.key.w, size.key.h, 32,
+                                                               size.targetPitch, SDL_PIXELFORMAT_RGBA32);
+      size.filled = target && ScaleInto(pixels, size.key, target, error);
       if (!target) error = SDL_GetError();
-      opaque.push_back(into && AllOpaque(target));
+      size.opaque = size.filled && AllOpaque(target);
       SDL_FreeSurface(target);
     } else {
-      made = pixels && !oneColour ? Scale(pixels, key, error) : nullptr;
-      opaque.push_back(made && AllOpaque(made));
+      size.scaled = Scale(pixels, size.key, error);
+      size.opaque = size.scaled && AllOpaque(size.scaled);
     }
-    scaled.push_back(made);
-    filled.push_back(into);
-    errors.push_back(error.empty() ? error : "sprite " + sprite->Path() + " cannot be scaled: " + error);
+    if (!error.empty()) size.error = "sprite " + sprite->Path() + " cannot be scaled: " + error;
   }
 }
 
@@ -164,29 +168,29 @@ bool SpriteTextures::Prepare() {
   ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Run(); });
   for (Job& job : jobs) {
     Entry* entry = Live(job.sprite);
-    for (std::size_t i = 0; i < job.parts.size(); ++i) entry->uniform[job.parts[i]] = job.uniform[i];
-    for (std::size_t i = 0; i < job.sizes.size(); ++i) {
-      SizeEntry& size = entry->sizes[job.sizes[i]];
-      if (!job.errors[i].empty()) {
-        Log::Error(job.errors[i]);
+    for (const PartJob& p : job.parts) entry->uniform[p.part] = p.uniform;
+    for (const SizeJob& made : job.sizes) {
+      SizeEntry& size = entry->sizes[made.key];
+      if (!made.error.empty()) {
+        Log::Error(made.error);
         size.failed = true;
       }
       if (size.filling) {
         SDL_UnlockTexture(size.filling);
-        if (job.filled[i]) {
+        if (made.filled) {
           SDL_SetTextureBlendMode(size.filling, SDL_BLENDMODE_BLEND);
           size.plain = size.filling;
-          size.opaque = job.opaque[i];
+          size.opaque = made.opaque;
           size.opaqueKnown = true;
         } else {
           SDL_DestroyTexture(size.filling);  // one colour, or it could not be made
         }
         size.filling = nullptr;
       }
-      if (!job.scaled[i]) continue;
+      if (!made.scaled) continue;
       if (size.prepared) SDL_FreeSurface(size.prepared);
-      size.prepared = job.scaled[i];
-      size.opaque = job.opaque[i];
+      size.prepared = made.scaled;
+      size.opaque = made.opaque;
       size.opaqueKnown = true;
       size.lastUsed = frame_;
     }
@@ -217,19 +221,18 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
   if (madeHere) {
     if (gathering_) {
       Job& job = Want(sprite);
-      if (std::find(job.sizes.begin(), job.sizes.end(), key) != job.sizes.end()) return {};
+      if (job.Asks(key)) return {};
       // A large plain copy is scaled straight into its texture: no copy of megabytes here.
-      Target target;
+      SizeJob& made = job.sizes.emplace_back();
+      made.key = key;
       if (!tint && !size.plain && !size.filling && w * h >= kStreamedPixels) {
         size.filling = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (size.filling && SDL_LockTexture(size.filling, nullptr, &target.pixels, &target.pitch) != 0) {
+        if (size.filling && SDL_LockTexture(size.filling, nullptr, &made.target, &made.targetPitch) != 0) {
           SDL_DestroyTexture(size.filling);
           size.filling = nullptr;
-          target = {};
+          made.target = nullptr;
         }
       }
-      job.sizes.push_back(key);
-      job.targets.push_back(target);
       return {};
     }
     std::string error;
@@ -268,7 +271,7 @@ std::optional<std::uint32_t> SpriteTextures::UniformColor(const std::shared_ptr<
   if (auto it = entry->uniform.find(part); it != entry->uniform.end()) return it->second;
   if (gathering_ && !sprite->Decoded()) {
     Job& job = Want(sprite);
-    if (std::find(job.parts.begin(), job.parts.end(), part) == job.parts.end()) job.parts.push_back(part);
+    if (!job.Asks(part)) job.parts.push_back({part, std::nullopt});
     return std::nullopt;
   }
   return entry->uniform[part] = UniformOf(sprite->Surface(), part);

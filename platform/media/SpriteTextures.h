@@ -94,21 +94,27 @@ class SpriteTextures {
   // From this size on, a plain copy is scaled into its texture's own memory on a worker.
   static constexpr int kStreamedPixels = 256 * 256;
   // What Prepare() makes of one sprite, on one worker thread.
-  struct Target {
-    void* pixels = nullptr;  // a locked texture's, RGBA32
-    int pitch = 0;
+  struct PartJob {
+    Part part;  // to check for one colour
+    std::optional<std::uint32_t> uniform;
+  };
+  struct SizeJob {
+    SizeKey key;             // to scale, unless its part is one colour
+    void* target = nullptr;  // a locked texture's pixels (RGBA32) to scale into, or none
+    int targetPitch = 0;
+    SDL_Surface* scaled = nullptr;  // made when there is no target
+    bool filled = false;            // the target holds the pixels
+    bool opaque = false;
+    std::string error;
   };
   struct Job {
     std::shared_ptr<Sprite> sprite;
-    std::vector<Part> parts;      // to check for one colour
-    std::vector<SizeKey> sizes;   // to scale, unless their part is one colour
-    std::vector<Target> targets;  // where each size goes; none: into a new surface
-    std::vector<std::optional<std::uint32_t>> uniform;
-    std::vector<SDL_Surface*> scaled;
-    std::vector<bool> filled;  // its target holds the pixels
-    std::vector<bool> opaque;
-    std::vector<std::string> errors;
+    std::vector<PartJob> parts;
+    std::vector<SizeJob> sizes;
     void Run();
+    // Whether the job asks for this part or size already.
+    bool Asks(const Part& part) const;
+    bool Asks(const SizeKey& key) const;
   };
   static void Release(SizeEntry& size);
   static void Release(Entry& entry);
