@@ -1,5 +1,5 @@
 # The libraries under the game, as the targets Tesselle::SDL2, Tesselle::SDL2_ttf,
-# Tesselle::SDL2_mixer and Tesselle::stb (the header-only PNG codec of Debian's libstb-dev): Debian's -dev packages through pkg-config on the
+# Tesselle::SDL2_mixer, Tesselle::deflate and Tesselle::stb (the header-only PNG codec of Debian's libstb-dev): Debian's -dev packages through pkg-config on the
 # desktop, and under Emscripten the browser builds of the same versions that scripts/web-libs.sh
 # installs (their CMake packages and headers, found through CMAKE_FIND_ROOT_PATH). On the desktop
 # Tesselle::SDL2_mixer is the headers only: the game loads the library when sound first starts
@@ -28,6 +28,19 @@ else()
   tesselle_dependency(SDL2_ttf PkgConfig::SDL2_TTF)
   add_library(Tesselle::SDL2_mixer INTERFACE IMPORTED GLOBAL)
   set_target_properties(Tesselle::SDL2_mixer PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${SDL2_MIXER_INCLUDE_DIRS}")
+endif()
+
+# libdeflate (Debian's libdeflate-dev) inflates the pictures: several times quicker than zlib. For
+# the browser, the copy scripts/web-libs.sh builds.
+if(EMSCRIPTEN)
+  find_library(TESSELLE_DEFLATE_LIBRARY deflate REQUIRED)
+  find_path(TESSELLE_DEFLATE_DIR libdeflate.h REQUIRED)
+  add_library(Tesselle::deflate INTERFACE IMPORTED GLOBAL)
+  set_target_properties(Tesselle::deflate PROPERTIES INTERFACE_LINK_LIBRARIES "${TESSELLE_DEFLATE_LIBRARY}"
+                                                     INTERFACE_INCLUDE_DIRECTORIES "${TESSELLE_DEFLATE_DIR}")
+else()
+  pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
+  tesselle_dependency(deflate PkgConfig::LIBDEFLATE)
 endif()
 
 # stb's headers: Debian's libstb-dev, or for the browser the copy scripts/web-libs.sh installs.

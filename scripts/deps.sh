@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libstb-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libstb-dev libdeflate-dev
   fonts-dejavu-core librsvg2-bin optipng python3
   "$@"
 )

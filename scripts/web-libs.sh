@@ -12,7 +12,7 @@ JOBS=${JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs  # emcc's optimiser needs acorn from here
 
 # Binary package whose source package (and version) is built.
-BINARIES=(nlohmann-json3-dev libstb-dev libfreetype-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev)
+BINARIES=(nlohmann-json3-dev libstb-dev libdeflate-dev libfreetype-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev)
 
 sources=()
 for b in "${BINARIES[@]}"; do
@@ -81,6 +81,13 @@ build SDL2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 # stb's PNG codec is two headers: installed as they are.
 mkdir -p "$PREFIX/include/stb"
 cp "$(src_dir libstb)/stb_image.h" "$(src_dir libstb)/stb_image_write.h" "$PREFIX/include/stb/"
+# libdeflate has no CMake build at this version: its library sources, compiled as they are.
+echo "web-libs: building libdeflate" >&2
+mkdir -p "$CACHE/build/libdeflate" "$PREFIX/lib"
+(cd "$CACHE/build/libdeflate" && emcc -O2 -I"$(src_dir libdeflate)" -c "$(src_dir libdeflate)"/lib/*.c \
+  && emar rcs "$PREFIX/lib/libdeflate.a" ./*.o) >"$CACHE/build-libdeflate.log" 2>&1 \
+  || { tail -30 "$CACHE/build-libdeflate.log" >&2; echo "web-libs: libdeflate failed" >&2; exit 1; }
+cp "$(src_dir libdeflate)/libdeflate.h" "$PREFIX/include/"
 # Only what the game loads besides pictures: TrueType fonts, WAV sounds.
 build SDL2_ttf "$(src_dir libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 build SDL2_mixer "$(src_dir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <vector>
+
+#include "platform/core/PngDirect.h"
+#include "platform/core/PngFormat.h"
 
 // The decoder's buffers are SDL's, so that a surface can own the pixels it is made around.
 #define STBI_MALLOC SDL_malloc
@@ -28,10 +32,26 @@
 
 namespace Platform {
 
+namespace {
+// stb makes room for a chunk's data before reading it: a damaged length would have it ask for
+// gigabytes. Whether every chunk's data, up to the end marker, lies inside the file.
+bool ChunksFit(const std::uint8_t* bytes, std::size_t size) {
+  if (size < 8 || std::memcmp(bytes, kPngSignature, 8) != 0) return true;  // not PNG: stb says so
+  for (std::size_t at = 8; size - at >= 8;) {
+    const std::uint32_t length = PngNumber(bytes + at);
+    if (length > size - at - 8) return false;
+    if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) return true;
+    at += 8 + std::size_t{length} + std::min<std::size_t>(4, size - at - 8 - length);  // and its checksum
+  }
+  return true;
+}
+}  // namespace
+
 SDL_Surface* PngCodec::Decode(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.good() && !in.eof()) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+  if (size < 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
     error = "cannot be read";
     return nullptr;
   }
@@ -39,9 +59,18 @@ SDL_Surface* PngCodec::Decode(const std::filesystem::path& file, std::string& er
 }
 
 SDL_Surface* PngCodec::Decode(const std::uint8_t* bytes, std::size_t size, std::string& error) {
+  if (SDL_Surface* surface = PngDirect::Decode(bytes, size)) return surface;
+  return DecodeGeneral(bytes, size, error);
+}
+
+SDL_Surface* PngCodec::DecodeGeneral(const std::uint8_t* bytes, std::size_t size, std::string& error) {
   int width = 0, height = 0, channels = 0;
   if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     error = "too large a file";
+    return nullptr;
+  }
+  if (!ChunksFit(bytes, size)) {
+    error = "a chunk runs past the end of the file";
     return nullptr;
   }
   stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);

@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ParallelFor.h"
 #include "platform/core/PngCodec.h"
+#include "platform/core/PngFormat.h"
 #include "platform/core/RecordMapper.h"
 #include "platform/core/ResourceStore.h"
 
@@ -60,15 +61,9 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   unsigned char header[24] = {};
   if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
-  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (!std::equal(std::begin(kSignature), std::end(kSignature), header) || std::memcmp(header + 12, "IHDR", 4) != 0)
-    return std::nullopt;
-  auto big = [&](int at) {
-    return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
-           (std::uint32_t{header[at + 2]} << 8) | header[at + 3];
-  };
+  if (std::memcmp(header, kPngSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return std::nullopt;
   constexpr auto kLargest = static_cast<std::uint32_t>(PngCodec::kLargest);
-  const std::uint32_t w = big(16), h = big(20);
+  const std::uint32_t w = PngNumber(header + 16), h = PngNumber(header + 20);
   if (w == 0 || h == 0 || w > kLargest || h > kLargest) return std::nullopt;
   return std::make_pair(static_cast<int>(w), static_cast<int>(h));
 }
