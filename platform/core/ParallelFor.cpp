@@ -2,13 +2,99 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace Platform {
+
+namespace {
+class Workers {
+ public:
+  Workers() {
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned count = std::min(cores - 1, kMostThreads);
+    try {
+      for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Serve(); });
+    } catch (const std::system_error&) {
+      // No more threads to be had: those started do the work, or the callers themselves.
+    }
+  }
+  ~Workers() {
+    {
+      const std::lock_guard<std::mutex> lock(lock_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();  // once the queue is done
+  }
+  std::size_t Count() const { return threads_.size(); }
+  void Post(std::function<void()> task) {
+    {
+      const std::lock_guard<std::mutex> lock(lock_);
+      queue_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  static constexpr unsigned kMostThreads = 8;
+  void Serve() {
+    for (;;) {
+      std::function<void()> task;
+      {
+        std::unique_lock<std::mutex> lock(lock_);
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        task = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      task();  // tasks keep their own failures
+    }
+  }
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+Workers& Shared() {
+  static Workers workers;
+  return workers;
+}
+
+// One ParallelFor's shared state: a worker may take up its part after the call has returned.
+struct Batch {
+  std::size_t count = 0;
+  const std::function<void(std::size_t)>* work = nullptr;
+  std::atomic<std::size_t> next{0};
+  std::mutex lock;
+  std::condition_variable finished;
+  std::size_t done = 0;
+  std::exception_ptr failure;
+
+  // Takes indexes until none is left.
+  void Drain() {
+    for (std::size_t i; (i = next.fetch_add(1)) < count;) {
+      std::exception_ptr thrown;
+      try {
+        (*work)(i);
+      } catch (...) {
+        thrown = std::current_exception();
+      }
+      const std::lock_guard<std::mutex> guard(lock);
+      if (thrown && !failure) failure = thrown;
+      if (++done == count) finished.notify_all();
+    }
+  }
+};
+}  // namespace
 
 bool HasThreads() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -19,30 +105,29 @@ bool HasThreads() {
 }
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {
-  const std::size_t cores = HasThreads() ? std::max(1u, std::thread::hardware_concurrency()) : 1;
-  std::atomic<std::size_t> next{0};
-  std::exception_ptr failure;
-  std::mutex failureLock;
-  auto run = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < count;) {
-      try {
-        work(i);
-      } catch (...) {
-        const std::lock_guard<std::mutex> lock(failureLock);
-        if (!failure) failure = std::current_exception();
-      }
-    }
-  };
-  std::vector<std::thread> helpers;
-  const std::size_t threads = std::min(count, cores);
-  try {
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
-  } catch (const std::system_error&) {
-    // No more threads to be had: those started and this one do the rest.
+  auto batch = std::make_shared<Batch>();
+  batch->count = count;
+  batch->work = &work;
+  if (HasThreads() && count > 1) {
+    Workers& workers = Shared();
+    const std::size_t helpers = std::min(count - 1, workers.Count());
+    for (std::size_t i = 0; i < helpers; ++i) workers.Post([batch] { batch->Drain(); });
   }
-  run();
-  for (std::thread& helper : helpers) helper.join();
-  if (failure) std::rethrow_exception(failure);
+  batch->Drain();
+  std::unique_lock<std::mutex> lock(batch->lock);
+  batch->finished.wait(lock, [&] { return batch->done == count; });
+  if (batch->failure) std::rethrow_exception(batch->failure);
+}
+
+std::future<void> RunAhead(std::function<void()> task) {
+  auto job = std::make_shared<std::packaged_task<void()>>(std::move(task));
+  std::future<void> result = job->get_future();
+  if (HasThreads() && Shared().Count() > 0) {
+    Shared().Post([job] { (*job)(); });
+  } else {
+    (*job)();
+  }
+  return result;
 }
 
 }  // namespace Platform

@@ -11,7 +11,6 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -153,11 +152,7 @@ void Sprite::DecodeAhead() const {
     return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
   // The task holds the picture: it outlives the scene that asked for it, if need be.
-  try {
-    ahead.push_back(std::async(std::launch::async, [self = shared_from_this()] { self->Decode(); }));
-  } catch (const std::system_error&) {
-    // No thread to be had: the picture is decoded when first drawn, as any other.
-  }
+  ahead.push_back(RunAhead([self = shared_from_this()] { self->Decode(); }));
 }
 
 void Sprite::ReleasePixels() const {
