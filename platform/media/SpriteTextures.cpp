@@ -24,12 +24,15 @@ void Mirror(SDL_Surface* s, bool flipX, bool flipY) {
       std::swap_ranges(pixels + y * s->pitch, pixels + y * s->pitch + s->w * 4, pixels + (s->h - 1 - y) * s->pitch);
 }
 
-bool AllOpaque(const SDL_Surface* s) {
-  const auto* pixels = static_cast<const Uint8*>(s->pixels);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      if (pixels[y * s->pitch + x * 4 + 3] != 0xFF) return false;  // RGBA32: alpha is the fourth byte
+bool AllOpaqueRows(const std::uint8_t* pixels, int pitch, int width, int first, int end) {
+  for (int y = first; y < end; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pixels[y * pitch + x * 4 + 3] != 0xFF) return false;  // RGBA32: alpha is the fourth byte
   return true;
+}
+
+bool AllOpaque(const SDL_Surface* s) {
+  return AllOpaqueRows(static_cast<const std::uint8_t*>(s->pixels), s->pitch, s->w, 0, s->h);
 }
 }  // namespace
 
@@ -134,27 +137,58 @@ bool SpriteTextures::Job::Asks(const SizeKey& key) const {
   return std::any_of(sizes.begin(), sizes.end(), [&](const SizeJob& s) { return s.key == key; });
 }
 
-void SpriteTextures::Job::Run() {
+void SpriteTextures::Job::Start() {
   SDL_Surface* pixels = sprite->Decode();
   for (PartJob& p : parts) p.uniform = UniformOf(pixels, p.part);
   for (SizeJob& size : sizes) {
     const auto checked =
         std::find_if(parts.begin(), parts.end(), [&](const PartJob& p) { return p.part == size.key.part; });
     if (!pixels || (checked != parts.end() && checked->uniform)) continue;  // a fill, or nothing to show
+    const SizeKey& key = size.key;
     std::string error;
+    if (!size.target) size.scaled = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out = size.scaled;
     if (size.target) {
-      SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(size.target, size.key.w, size.key.h, 32,
-                                                               size.targetPitch, SDL_PIXELFORMAT_RGBA32);
-      size.filled = target && ScaleInto(pixels, size.key, target, error);
-      if (!target) error = SDL_GetError();
-      size.opaque = size.filled && AllOpaque(target);
-      SDL_FreeSurface(target);
+      size.into = static_cast<std::uint8_t*>(size.target);
+      size.intoPitch = size.targetPitch;
+    } else if (out) {
+      size.into = static_cast<std::uint8_t*>(out->pixels);
+      size.intoPitch = out->pitch;
     } else {
-      size.scaled = Scale(pixels, size.key, error);
-      size.opaque = size.scaled && AllOpaque(size.scaled);
+      error = SDL_GetError();
+    }
+    const auto* from = static_cast<const std::uint8_t*>(pixels->pixels) + key.part.y * pixels->pitch + key.part.x * 4;
+    if (key.w == key.part.w && key.h == key.part.h && !key.flipX && !key.flipY) {
+      size.from = from;  // made at its own size: copied
+      size.fromPitch = pixels->pitch;
+    } else if (size.into && SmoothScale::Handles(key.part.w)) {
+      size.smooth.emplace(from, pixels->pitch, key.part.w, key.part.h, key.w, key.h, key.flipX, key.flipY);
+    } else if (size.into) {
+      // A single column: SDL's stretch, whole, here.
+      SDL_Surface* view =
+          SDL_CreateRGBSurfaceWithFormatFrom(size.into, key.w, key.h, 32, size.intoPitch, SDL_PIXELFORMAT_RGBA32);
+      if (!view || !ScaleInto(pixels, key, view, error)) size.into = nullptr;
+      if (!view) error = SDL_GetError();
+      SDL_FreeSurface(view);
     }
     if (!error.empty()) size.error = "sprite " + sprite->Path() + " cannot be scaled: " + error;
+    if (!size.into && size.scaled) {
+      SDL_FreeSurface(size.scaled);
+      size.scaled = nullptr;
+    }
   }
+}
+
+void SpriteTextures::MakeBand(Band& band) {
+  SizeJob& size = *band.size;
+  const SizeKey& key = size.key;
+  if (size.smooth) {
+    size.smooth->Rows(size.into, size.intoPitch, band.first, band.end);
+  } else if (size.from) {
+    for (int y = band.first; y < band.end; ++y)
+      std::memcpy(size.into + y * size.intoPitch, size.from + y * size.fromPitch, static_cast<std::size_t>(key.w) * 4);
+  }
+  band.opaque = AllOpaqueRows(size.into, size.intoPitch, key.w, band.first, band.end);
 }
 
 bool SpriteTextures::Prepare() {
@@ -165,7 +199,20 @@ bool SpriteTextures::Prepare() {
   std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
     return a.sprite->Width() * a.sprite->Height() > b.sprite->Width() * b.sprite->Height();
   });
-  ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Run(); });
+  ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Start(); });
+  // Then every size's rows, a large size in bands shared among the workers.
+  std::vector<Band> bands;
+  for (Job& job : jobs)
+    for (SizeJob& size : job.sizes) {
+      if (!size.into) continue;
+      const int count = std::clamp(size.key.w * size.key.h / kBandPixels, 1, size.key.h);
+      for (int b = 0; b < count; ++b) bands.push_back({&size, size.key.h * b / count, size.key.h * (b + 1) / count});
+      size.filled = true;
+      size.opaque = true;
+    }
+  ParallelFor(bands.size(), [&](std::size_t i) { MakeBand(bands[i]); });
+  for (const Band& band : bands) band.size->opaque = band.size->opaque && band.opaque;
+
   for (Job& job : jobs) {
     Entry* entry = Live(job.sprite);
     for (const PartJob& p : job.parts) entry->uniform[p.part] = p.uniform;
@@ -177,7 +224,7 @@ bool SpriteTextures::Prepare() {
       }
       if (size.filling) {
         SDL_UnlockTexture(size.filling);
-        if (made.filled) {
+        if (made.target && made.filled) {
           SDL_SetTextureBlendMode(size.filling, SDL_BLENDMODE_BLEND);
           size.plain = size.filling;
           size.opaque = made.opaque;

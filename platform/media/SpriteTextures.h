@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Sprite.h"
+#include "platform/media/SmoothScale.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -106,16 +107,32 @@ class SpriteTextures {
     bool filled = false;            // the target holds the pixels
     bool opaque = false;
     std::string error;
+    // Where the rows go and how they are made, once the pixels are there; a large size is made in
+    // bands of rows, on several workers.
+    std::uint8_t* into = nullptr;
+    int intoPitch = 0;
+    std::optional<SmoothScale> smooth;   // or
+    const std::uint8_t* from = nullptr;  // the rows to copy, at the size's own size
+    int fromPitch = 0;
+  };
+  struct Band {
+    SizeJob* size = nullptr;
+    int first = 0, end = 0;  // rows
+    bool opaque = false;
   };
   struct Job {
     std::shared_ptr<Sprite> sprite;
     std::vector<PartJob> parts;
     std::vector<SizeJob> sizes;
-    void Run();
+    // Decodes, checks the parts for one colour and readies each size to be made; a size only SDL
+    // can scale is made here, whole.
+    void Start();
     // Whether the job asks for this part or size already.
     bool Asks(const Part& part) const;
     bool Asks(const SizeKey& key) const;
   };
+  static constexpr int kBandPixels = 64 * 1024;
+  static void MakeBand(Band& band);
   static void Release(SizeEntry& size);
   static void Release(Entry& entry);
   Job& Want(const std::shared_ptr<Sprite>& sprite);
