@@ -62,7 +62,7 @@ std::optional<FontCache::Face> FontCache::Resolve(const std::string& font, FontS
   }
   if (!face)
     if (auto file = FindFont(font)) face = Face{*file, wanted};
-  if (!face && reported_.insert(font).second) Log::Error("font " + font + " is not in the resources");
+  if (!face && reported_.insert(font).second) reports_.Error("font " + font + " is not in the resources");
   faces_[key] = face;
   return face;
 }
@@ -82,8 +82,8 @@ TTF_Font* FontCache::Get(const std::string& font, FontStyle style, int pixelSize
     if (opened.pixelSize != pixelSize) {
       if (TTF_SetFontSize(opened.font, pixelSize) != 0) {
         opened.pixelSize = 0;  // in no known size: set it again next time
-        Log::Error("font " + face->file + " cannot be set to " + std::to_string(pixelSize) +
-                   " pixels: " + TTF_GetError());
+        reports_.Error("font " + face->file + " cannot be set to " + std::to_string(pixelSize) +
+                       " pixels: " + TTF_GetError());
         return nullptr;
       }
       opened.pixelSize = pixelSize;
@@ -98,7 +98,8 @@ TTF_Font* FontCache::Get(const std::string& font, FontStyle style, int pixelSize
     opened = TTF_OpenFontRW(SDL_RWFromConstMem(file.Data(), static_cast<int>(file.Size())), 1, pixelSize);
   }
   if (!opened) {
-    if (reported_.insert(face->file).second) Log::Error("font " + face->file + " cannot be opened: " + TTF_GetError());
+    if (reported_.insert(face->file).second)
+      reports_.Error("font " + face->file + " cannot be opened: " + TTF_GetError());
     return nullptr;
   }
   TTF_SetFontStyle(opened, face->synthesizedStyle);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/HeldLog.h"
 #include "platform/core/TextLabel.h"
 #include "platform/media/FontFile.h"
 
@@ -30,8 +31,12 @@ class FontCache {
   FontCache& operator=(const FontCache&) = delete;
 
   // The font at pixelSize, valid until the next Get: a later call may set the same face to
-  // another size.
+  // another size. Looking a face up reads the resource folder: Find it first on the main thread
+  // when Get is to run on a worker.
   TTF_Font* Get(const std::string& font, FontStyle style, int pixelSize);
+  void Find(const std::string& font, FontStyle style) { Resolve(font, style); }
+  // Where the fonts' problems (and their texts') are reported.
+  HeldLog& Reports() { return reports_; }
   // Faces opened so far.
   std::size_t OpenCount() const { return fonts_.size(); }
 
@@ -52,6 +57,7 @@ class FontCache {
   std::map<std::pair<std::string, int>, Opened> fonts_;  // by file and synthesized style
   std::map<std::pair<std::string, int>, std::optional<Face>> faces_;
   std::set<std::string> reported_;
+  HeldLog reports_;
 };
 
 }  // namespace Platform

@@ -69,25 +69,40 @@ LabelTextures::Texture LabelTextures::Prepare(const TextLabel& label, int pixelS
     entry.text = label.Text();
     entry.font = label.Font();
     entry.style = label.Style();
-    Render(label, entry);
+    if (!gathering_) {
+      Render(entry);
+    } else if (!entry.text.empty() && entry.pixelSize > 0) {
+      Release(entry);
+      fonts_.Find(entry.font, entry.style);  // reads the folder: here, on the main thread
+      listed_.push_back(&entry);
+      return {};
+    }
   }
   return {nullptr, entry.rendered.width, entry.rendered.height};
 }
 
-void LabelTextures::Render(const TextLabel& label, Entry& entry) {
+void LabelTextures::RenderListed() {
+  fonts_.Reports().Hold();
+  for (Entry* entry : listed_) Render(*entry);
+  listed_.clear();
+}
+
+void LabelTextures::ReportListed() { fonts_.Reports().Release(); }
+
+void LabelTextures::Render(Entry& entry) {
   Release(entry);
-  if (label.Text().empty() || entry.pixelSize <= 0) return;
-  TTF_Font* font = fonts_.Get(label.Font(), label.Style(), entry.pixelSize);
+  if (entry.text.empty() || entry.pixelSize <= 0) return;
+  TTF_Font* font = fonts_.Get(entry.font, entry.style, entry.pixelSize);
   if (!font) return;
   ++renders_;
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = nullptr;
-  if (label.Text().find('\n') == std::string::npos) {
+  if (entry.text.find('\n') == std::string::npos) {
     // Rendered as one line first: most texts fit, and then the texture is only as wide as the text.
     // The wrapping renderer would make a centred or right-aligned line as wide as the box, and every
     // transparent pixel of it is tinted, copied and blended in each frame. Its lines are the same
     // pixels; the caller aligns the texture in the box.
-    surface = TTF_RenderUTF8_Blended(font, label.Text().c_str(), white);
+    surface = TTF_RenderUTF8_Blended(font, entry.text.c_str(), white);
     if (surface && entry.wrapWidth > 0 && surface->w > entry.wrapWidth) {
       SDL_FreeSurface(surface);  // too wide: it wraps
       surface = nullptr;
@@ -98,11 +113,11 @@ void LabelTextures::Render(const TextLabel& label, Entry& entry) {
     if (entry.align == LineAlign::Center) wrapped = TTF_WRAPPED_ALIGN_CENTER;
     if (entry.align == LineAlign::Right) wrapped = TTF_WRAPPED_ALIGN_RIGHT;
     TTF_SetFontWrappedAlign(font, wrapped);
-    surface = TTF_RenderUTF8_Blended_Wrapped(font, label.Text().c_str(), white,
+    surface = TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), white,
                                              static_cast<Uint32>(entry.wrapWidth > 0 ? entry.wrapWidth : 0));
   }
   if (!surface) {
-    Log::Error("text \"" + label.Text() + "\" cannot be rendered: " + TTF_GetError());
+    fonts_.Reports().Error("text \"" + entry.text + "\" cannot be rendered: " + TTF_GetError());
     return;
   }
   entry.rendered.width = surface->w;

@@ -50,6 +50,14 @@ class LabelTextures {
   // The label's last prepared pixels in white, made on first use: most labels only ever need
   // their tinted copies.
   SDL_Texture* White(const TextLabel& label);
+  // While on, Prepare() lists the labels whose text must be rendered, and gives them 0 by 0,
+  // instead of rendering them: RenderListed() renders them all at once, on any one thread while
+  // nothing else uses the fonts (a worker, while the frame's pictures are made), and
+  // ReportListed() then logs, on the main thread, what could not be rendered.
+  void SetGathering(bool on) { gathering_ = on; }
+  bool HasListed() const { return !listed_.empty(); }
+  void RenderListed();
+  void ReportListed();
   // Keeps what was rendered for a label not drawn in this frame (scrolled out of view for now).
   void Keep(const TextLabel& label);
   void EndFrame();
@@ -75,7 +83,8 @@ class LabelTextures {
   };
   static void Release(Entry& entry);
   static constexpr std::size_t kTintsPerLabel = 3;
-  void Render(const TextLabel& label, Entry& entry);
+  // Renders what the entry says (its text, font, size, wrapping).
+  void Render(Entry& entry);
   SDL_Texture* MakeWhite(Entry& entry);
 
   SDL_Renderer* renderer_;
@@ -83,6 +92,8 @@ class LabelTextures {
   std::unordered_map<const TextLabel*, Entry> entries_;
   std::uint64_t renders_ = 0;
   std::vector<std::uint32_t> scratch_;  // tinted pixels on their way to a texture
+  bool gathering_ = false;
+  std::vector<Entry*> listed_;  // entries stay put in the map while others are added
 };
 
 }  // namespace Platform

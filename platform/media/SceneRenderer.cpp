@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/Outline.h"
+#include "platform/core/ParallelFor.h"
 #include "platform/core/Protect.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -192,12 +194,22 @@ bool SceneRenderer::Draw(const Scene& scene) {
   if (const Camera* camera = Camera::Main(scene)) background = camera->background;
   const SDL_Color clear{Byte(background.r), Byte(background.g), Byte(background.b), 255};
 
-  // Pictures the frame shows for the first time are made together, in parallel, then the frame
-  // is recorded again.
+  // Pictures and texts the frame shows for the first time are made together, in parallel (the
+  // texts on one worker, the pictures on the others), then the frame is recorded again.
   sprites_.SetGathering(true);
+  labels_.SetGathering(true);
   Record(scene);
   sprites_.SetGathering(false);
-  if (sprites_.Prepare()) Record(scene);
+  labels_.SetGathering(false);
+  const bool texts = labels_.HasListed();
+  std::future<void> rendering;
+  if (texts) rendering = RunAhead([this] { labels_.RenderListed(); });
+  const bool pictures = sprites_.Prepare();
+  if (texts) {
+    rendering.get();
+    labels_.ReportListed();
+  }
+  if (pictures || texts) Record(scene);
   labels_.EndFrame();
   sprites_.EndFrame();
 

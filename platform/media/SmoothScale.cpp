@@ -69,10 +69,7 @@ std::vector<SmoothScale::Tap> SmoothScale::Taps(int from, int to, bool flip) {
 
 SmoothScale::SmoothScale(const std::uint8_t* source, int pitch, int width, int height, int toWidth, int toHeight,
                          bool flipX, bool flipY)
-    : source_(source),
-      pitch_(pitch),
-      columns_(Taps(width, toWidth, flipX)),
-      rows_(Taps(height, toHeight, flipY)) {}
+    : source_(source), pitch_(pitch), columns_(Taps(width, toWidth, flipX)), rows_(Taps(height, toHeight, flipY)) {}
 
 bool SmoothScale::Handles(int width) { return width >= 2; }
 
@@ -97,7 +94,8 @@ void SmoothScale::Rows(std::uint8_t* out, int outPitch, int first, int end) cons
       const auto right = static_cast<short>(c.weight), left = static_cast<short>(kFull - c.weight);
       const __m128i weights = _mm_set_epi16(right, left, right, left, right, left, right, left);
       const __m128i mixed = _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 14);
-      const auto value = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(mixed, mixed), zero)));
+      const auto value =
+          static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(mixed, mixed), zero)));
       std::memcpy(pixel, &value, 4);
       pixel += 4;
     }

@@ -7,8 +7,8 @@ namespace Platform {
 
 // Smooth (bilinear) scaling of 32-bit pixels, channel by channel, giving exactly the pixels of
 // SDL's own smooth stretch on x86 and ARM (its SIMD arithmetic), so that a copy made here looks
-// like the renderer drawing the picture scaled. Any band of rows can be made on its own, so several threads can share a large picture;
-// mirroring is part of the mapping, so a band is made mirrored too.
+// like the renderer drawing the picture scaled. Any band of rows can be made on its own, so several threads can share a
+// large picture; mirroring is part of the mapping, so a band is made mirrored too.
 class SmoothScale {
  public:
   // Whether pictures this wide can be scaled here: two pixels or more (SDL's stretch reads past a
@@ -22,7 +22,7 @@ class SmoothScale {
 
  private:
   struct Tap {
-    int near = 0, far = 0;  // the two source pixels (columns) or rows blended
+    int near = 0, far = 0;     // the two source pixels (columns) or rows blended
     std::uint32_t weight = 0;  // of the far one, out of 128
   };
   static std::vector<Tap> Taps(int from, int to, bool flip);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -119,6 +120,51 @@ TEST_F(LabelTexturesTest, FacesComeFromTheFamilyAndAMissingFontDrawsNothing) {
   labels.Get(missing, 24, 0, LabelTextures::LineAlign::Left);
   ASSERT_EQ(errors.size(), 1u) << "a missing font is reported once";
   EXPECT_NE(errors[0].find("Fonts/NoSuchFont"), std::string::npos);
+}
+
+TEST_F(LabelTexturesTest, ListedTextsAreRenderedOnAnotherThreadAndTheirProblemsLoggedOnTheMainOne) {
+  std::vector<std::thread::id> loggedOn;
+  globals.Set(&Platform::Log::SetSink, [&](Platform::Log::Level level, std::string_view line) {
+    if (level == Platform::Log::Level::Error) errors.emplace_back(line);
+    loggedOn.push_back(std::this_thread::get_id());
+  });
+  // The game's fonts and a damaged one, which can only be found out by opening it.
+  TestSupport::TempFolder folder;
+  for (const char* face : {"DejaVuSans", "DejaVuSans-Bold"})
+    std::filesystem::copy_file(Platform::ResourceStore::DefaultRoot() / "Fonts" / (std::string(face) + ".ttf"),
+                               folder.Write(std::string("Fonts/") + face + ".ttf", ""),
+                               std::filesystem::copy_options::overwrite_existing);
+  folder.Write("Fonts/Broken.ttf", "not a font");
+  Platform::ResourceStore fontStore(folder.Path());
+  globals.Set(&Platform::ResourceStore::SetCurrent, &fontStore);
+  Platform::FontCache fonts, directFonts;
+  LabelTextures labels(renderer, fonts), direct(renderer, directFonts);
+  TextLabel plain, wrapped, broken;
+  plain.SetText("Highest tile");
+  wrapped.SetText("Swipe towards an edge and equal tiles merge");
+  wrapped.SetStyle(Platform::FontStyle::Bold);
+  broken.SetText("Goal");
+  broken.SetFont("Fonts/Broken");
+  labels.SetGathering(true);
+  for (TextLabel* l : {&plain, &wrapped, &broken})
+    EXPECT_EQ(labels.Prepare(*l, 20, 120, LabelTextures::LineAlign::Center).width, 0) << "listed, not rendered";
+  labels.SetGathering(false);
+  ASSERT_TRUE(labels.HasListed());
+  std::thread([&] { labels.RenderListed(); }).join();
+  EXPECT_TRUE(errors.empty()) << "nothing is logged from the other thread";
+  labels.ReportListed();
+  EXPECT_FALSE(labels.HasListed());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Broken.ttf cannot be opened"), std::string::npos) << errors[0];
+  for (const std::thread::id id : loggedOn) EXPECT_EQ(id, std::this_thread::get_id());
+  for (TextLabel* l : {&plain, &wrapped}) {
+    const auto made = labels.Get(*l, 20, 120, LabelTextures::LineAlign::Center);
+    const auto expected = direct.Get(*l, 20, 120, LabelTextures::LineAlign::Center);
+    ASSERT_NE(made.texture, nullptr);
+    EXPECT_EQ(made.width, expected.width);
+    EXPECT_EQ(made.height, expected.height);
+  }
+  EXPECT_EQ(labels.Get(broken, 20, 120, LabelTextures::LineAlign::Center).texture, nullptr);
 }
 
 TEST_F(LabelTexturesTest, SizesShareOneOpenedFaceAndOneLineIsOnlyAsWideAsItsText) {

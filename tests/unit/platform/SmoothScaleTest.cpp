@@ -14,7 +14,8 @@ SDL_Surface* Noise(int w, int h, unsigned seed) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   auto* p = static_cast<std::uint8_t*>(s->pixels);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w * 4; ++x) p[y * s->pitch + x] = static_cast<std::uint8_t>((x * 37 + y * 101 + seed) * 2654435761u >> 24);
+    for (int x = 0; x < w * 4; ++x)
+      p[y * s->pitch + x] = static_cast<std::uint8_t>((x * 37 + y * 101 + seed) * 2654435761u >> 24);
   return s;
 }
 
@@ -46,9 +47,15 @@ TEST(SmoothScaleTest, AnyBandOfRowsHasThePixelsOfSdlsSmoothStretch) {
   const std::vector<Case> cases = {
       {540, 960, 550, 979},  // a wallpaper covering a screen
       {900, 900, 489, 489},  // the board on a small phone
-      {8, 8, 979, 979},      {64, 64, 33, 33}, {112, 112, 54, 54}, {7, 5, 7, 5},   {2, 2, 7, 3},
-      {9, 1, 20, 4},         {50, 40, 120, 30, true, false},
-      {50, 40, 61, 33, false, true},           {33, 47, 90, 41, true, true},
+      {8, 8, 979, 979},
+      {64, 64, 33, 33},
+      {112, 112, 54, 54},
+      {7, 5, 7, 5},
+      {2, 2, 7, 3},
+      {9, 1, 20, 4},
+      {50, 40, 120, 30, true, false},
+      {50, 40, 61, 33, false, true},
+      {33, 47, 90, 41, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " to " + std::to_string(c.toW) + "x" +
