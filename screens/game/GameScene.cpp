@@ -53,16 +53,18 @@ void GameScene::OnStart() {
   device.SetVSync(Globals::QUALITY_VSYNC);
   props = GameSceneProps();
   state = GameSceneState();
+  // The pictures are what the first frame waits for: the board's before the content loads.
+  DecodeBoardAhead();
   Main = &::Main::Instance();
   Core = Main->Core.get();
   // Opened without the map (--scene Game): the built-in record is no chapter of the story.
   if (!Main->IsStoryChapter(Globals::LEVEL.get())) Globals::LEVEL = Main->LastPlayedLevel();
+  if (auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->path + "/wallpaper")) wallpaper->DecodeAhead();
   state.levelId = PlayerPrefsHelper::LEVEL + std::to_string(Globals::LEVEL->id);
   // Written to storage with the next save.
   Platform::PreferenceStore::Current().SetInt(PlayerPrefsHelper::LAST_PLAYED, Globals::LEVEL->id);
 
   LoadData();
-  DecodeAhead();
   InitBindView();
   InitComponents();
   InitListeners();
@@ -78,8 +80,7 @@ void GameScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
 
 void GameScene::LoadData() { state.levelData = LevelDataLoader::LoadChapter(Globals::LEVEL->path); }
 
-void GameScene::DecodeAhead() {
-  if (auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->path + "/wallpaper")) wallpaper->DecodeAhead();
+void GameScene::DecodeBoardAhead() {
   for (const char* name : {"BoardFrame", "ObjectivePanel"}) {
     const SceneObject* object = FindInScene(name);
     const auto* display = object ? object->GetComponent<Platform::SpriteDisplay>() : nullptr;

@@ -85,8 +85,9 @@ class GameScene : public Platform::ComponentOf<GameScene> {
 
   // --- opening ---
   void LoadData();
-  // Starts decoding the largest pictures on other cores while the screen sets up.
-  void DecodeAhead();
+  // Starts decoding the board frame and the objective panel (with the wallpaper the largest
+  // pictures) on other cores while the screen sets up.
+  void DecodeBoardAhead();
   void InitBindView();
   void InitComponents();
   void InitListeners();

@@ -62,11 +62,11 @@ void MenuScene::OnStart() {
   device.SetTargetFrameRate(Globals::QUALITY_FRAMERATE);
   device.SetVSync(Globals::QUALITY_VSYNC);
   Main = &::Main::Instance();
+  DecodeAhead();
   state = MenuSceneState();
   state.coinsCount = Main->CountCoins();
   LabelOf(SceneObjectExtensions::FindChild(Object(), "AchiementCountText")).SetText(std::to_string(state.coinsCount));
 
-  DecodeAhead();
   buildMap();
 
   SceneObject& canvas = FindInScene("UICanvas");
