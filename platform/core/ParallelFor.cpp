@@ -1,5 +1,7 @@
 #include "platform/core/ParallelFor.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -50,12 +52,13 @@ class Workers {
       {
         std::unique_lock<std::mutex> lock(lock_);
         wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) return;
+        if (queue_.empty()) break;
         task = std::move(queue_.front());
         queue_.pop_front();
       }
       task();  // tasks keep their own failures
     }
+    SDL_TLSCleanup();  // SDL keeps an error message per thread and frees it only when asked
   }
   std::mutex lock_;
   std::condition_variable wake_;

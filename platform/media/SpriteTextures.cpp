@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 
 #include "platform/core/Log.h"
 #include "platform/core/ParallelFor.h"
@@ -144,38 +145,18 @@ void SpriteTextures::Job::Start() {
     const auto checked =
         std::find_if(parts.begin(), parts.end(), [&](const PartJob& p) { return p.part == size.key.part; });
     if (!pixels || (checked != parts.end() && checked->uniform)) continue;  // a fill, or nothing to show
+    size.needed = true;
     const SizeKey& key = size.key;
-    std::string error;
-    if (!size.target) size.scaled = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* out = size.scaled;
-    if (size.target) {
-      size.into = static_cast<std::uint8_t*>(size.target);
-      size.intoPitch = size.targetPitch;
-    } else if (out) {
-      size.into = static_cast<std::uint8_t*>(out->pixels);
-      size.intoPitch = out->pitch;
-    } else {
-      error = SDL_GetError();
-    }
     const auto* from = static_cast<const std::uint8_t*>(pixels->pixels) + key.part.y * pixels->pitch + key.part.x * 4;
     if (key.w == key.part.w && key.h == key.part.h && !key.flipX && !key.flipY) {
       size.from = from;  // made at its own size: copied
       size.fromPitch = pixels->pitch;
-    } else if (size.into && SmoothScale::Handles(key.part.w)) {
+    } else if (SmoothScale::Handles(key.part.w)) {
       size.smooth.emplace(from, pixels->pitch, key.part.w, key.part.h, key.w, key.h, key.flipX, key.flipY);
-    } else if (size.into) {
-      // A single column: SDL's stretch, whole, here.
-      SDL_Surface* view =
-          SDL_CreateRGBSurfaceWithFormatFrom(size.into, key.w, key.h, 32, size.intoPitch, SDL_PIXELFORMAT_RGBA32);
-      if (!view || !ScaleInto(pixels, key, view, error)) size.into = nullptr;
-      if (!view) error = SDL_GetError();
-      SDL_FreeSurface(view);
+    } else {
+      size.source = pixels;  // a single column: SDL's stretch, whole
     }
-    if (!error.empty()) size.error = "sprite " + sprite->Path() + " cannot be scaled: " + error;
-    if (!size.into && size.scaled) {
-      SDL_FreeSurface(size.scaled);
-      size.scaled = nullptr;
-    }
+    if (!size.streamed) size.scaled = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
   }
 }
 
@@ -187,8 +168,28 @@ void SpriteTextures::MakeBand(Band& band) {
   } else if (size.from) {
     for (int y = band.first; y < band.end; ++y)
       std::memcpy(size.into + y * size.intoPitch, size.from + y * size.fromPitch, static_cast<std::size_t>(key.w) * 4);
+  } else {
+    // The whole picture in one band.
+    std::string error;
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(size.into, key.w, key.h, 32, size.intoPitch, SDL_PIXELFORMAT_RGBA32);
+    if (!view) error = SDL_GetError();
+    size.filled = view && ScaleInto(size.source, key, view, error);
+    SDL_FreeSurface(view);
+    if (!size.filled) size.error = "cannot be scaled: " + error;
   }
   band.opaque = AllOpaqueRows(size.into, size.intoPitch, key.w, band.first, band.end);
+}
+
+void SpriteTextures::Stream(Job& job, SizeJob& made) {
+  SizeEntry& size = Live(job.sprite)->sizes[made.key];
+  size.filling =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, made.key.w, made.key.h);
+  if (size.filling && SDL_LockTexture(size.filling, nullptr, &made.target, &made.targetPitch) != 0) {
+    SDL_DestroyTexture(size.filling);
+    size.filling = nullptr;
+    made.target = nullptr;
+  }
 }
 
 bool SpriteTextures::Prepare() {
@@ -199,13 +200,37 @@ bool SpriteTextures::Prepare() {
   std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
     return a.sprite->Width() * a.sprite->Height() > b.sprite->Width() * b.sprite->Height();
   });
-  ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Start(); });
+  // The workers decode while this thread makes the textures that large copies are scaled into.
+  std::future<void> starting = RunAhead([&] { ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Start(); }); });
+  try {
+    for (Job& job : jobs)
+      for (SizeJob& made : job.sizes)
+        if (made.streamed) Stream(job, made);
+  } catch (...) {
+    starting.wait();  // it works on `jobs`
+    throw;
+  }
+  starting.get();
   // Then every size's rows, a large size in bands shared among the workers.
   std::vector<Band> bands;
   for (Job& job : jobs)
     for (SizeJob& size : job.sizes) {
-      if (!size.into) continue;
-      const int count = std::clamp(size.key.w * size.key.h / kBandPixels, 1, size.key.h);
+      if (!size.needed) continue;
+      // No texture to be had: a surface, as for small copies.
+      if (size.streamed && !size.target)
+        size.scaled = SDL_CreateRGBSurfaceWithFormat(0, size.key.w, size.key.h, 32, SDL_PIXELFORMAT_RGBA32);
+      if (size.target) {
+        size.into = static_cast<std::uint8_t*>(size.target);
+        size.intoPitch = size.targetPitch;
+      } else if (size.scaled) {
+        size.into = static_cast<std::uint8_t*>(size.scaled->pixels);
+        size.intoPitch = size.scaled->pitch;
+      } else {
+        size.error = std::string("cannot be scaled: ") + SDL_GetError();
+        continue;
+      }
+      const bool whole = !size.smooth && !size.from;
+      const int count = whole ? 1 : std::clamp(size.key.w * size.key.h / kBandPixels, 1, size.key.h);
       for (int b = 0; b < count; ++b) bands.push_back({&size, size.key.h * b / count, size.key.h * (b + 1) / count});
       size.filled = true;
       size.opaque = true;
@@ -219,7 +244,7 @@ bool SpriteTextures::Prepare() {
     for (const SizeJob& made : job.sizes) {
       SizeEntry& size = entry->sizes[made.key];
       if (!made.error.empty()) {
-        Log::Error(made.error);
+        Log::Error("sprite " + job.sprite->Path() + " " + made.error);
         size.failed = true;
       }
       if (size.filling) {
@@ -234,7 +259,10 @@ bool SpriteTextures::Prepare() {
         }
         size.filling = nullptr;
       }
-      if (!made.scaled) continue;
+      if (!made.scaled || !made.filled) {
+        if (made.scaled) SDL_FreeSurface(made.scaled);
+        continue;
+      }
       if (size.prepared) SDL_FreeSurface(size.prepared);
       size.prepared = made.scaled;
       size.opaque = made.opaque;
@@ -269,17 +297,11 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
     if (gathering_) {
       Job& job = Want(sprite);
       if (job.Asks(key)) return {};
-      // A large plain copy is scaled straight into its texture: no copy of megabytes here.
+      // A large plain copy is scaled straight into a texture Prepare() makes: no copy of
+      // megabytes on this thread.
       SizeJob& made = job.sizes.emplace_back();
       made.key = key;
-      if (!tint && !size.plain && !size.filling && w * h >= kStreamedPixels) {
-        size.filling = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (size.filling && SDL_LockTexture(size.filling, nullptr, &made.target, &made.targetPitch) != 0) {
-          SDL_DestroyTexture(size.filling);
-          size.filling = nullptr;
-          made.target = nullptr;
-        }
-      }
+      made.streamed = !tint && !size.plain && w * h >= kStreamedPixels;
       return {};
     }
     std::string error;

@@ -101,6 +101,8 @@ class SpriteTextures {
   };
   struct SizeJob {
     SizeKey key;             // to scale, unless its part is one colour
+    bool streamed = false;   // made into a streaming texture (a large plain copy)
+    bool needed = false;     // the pixels are there and not one colour
     void* target = nullptr;  // a locked texture's pixels (RGBA32) to scale into, or none
     int targetPitch = 0;
     SDL_Surface* scaled = nullptr;  // made when there is no target
@@ -112,8 +114,9 @@ class SpriteTextures {
     std::uint8_t* into = nullptr;
     int intoPitch = 0;
     std::optional<SmoothScale> smooth;   // or
-    const std::uint8_t* from = nullptr;  // the rows to copy, at the size's own size
+    const std::uint8_t* from = nullptr;  // the rows to copy, at the size's own size, or
     int fromPitch = 0;
+    SDL_Surface* source = nullptr;  // the sprite's pixels, for SDL's stretch in one piece
   };
   struct Band {
     SizeJob* size = nullptr;
@@ -133,6 +136,8 @@ class SpriteTextures {
   };
   static constexpr int kBandPixels = 64 * 1024;
   static void MakeBand(Band& band);
+  // Makes and locks the streaming texture a size is scaled into (on the main thread).
+  void Stream(Job& job, SizeJob& made);
   static void Release(SizeEntry& size);
   static void Release(Entry& entry);
   Job& Want(const std::shared_ptr<Sprite>& sprite);

@@ -14,6 +14,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParallelFor.h"
 #include "platform/core/PngCodec.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/ResourceStore.h"
@@ -150,7 +151,7 @@ TEST_F(LabelTexturesTest, ListedTextsAreRenderedOnAnotherThreadAndTheirProblemsL
     EXPECT_EQ(labels.Prepare(*l, 20, 120, LabelTextures::LineAlign::Center).width, 0) << "listed, not rendered";
   labels.SetGathering(false);
   ASSERT_TRUE(labels.HasListed());
-  std::thread([&] { labels.RenderListed(); }).join();
+  Platform::RunAhead([&] { labels.RenderListed(); }).get();
   EXPECT_TRUE(errors.empty()) << "nothing is logged from the other thread";
   labels.ReportListed();
   EXPECT_FALSE(labels.HasListed());
