@@ -134,8 +134,10 @@ bool SpriteTextures::Job::Asks(const Part& part) const {
   return std::any_of(parts.begin(), parts.end(), [&](const PartJob& p) { return p.part == part; });
 }
 
-bool SpriteTextures::Job::Asks(const SizeKey& key) const {
-  return std::any_of(sizes.begin(), sizes.end(), [&](const SizeJob& s) { return s.key == key; });
+SpriteTextures::SizeJob* SpriteTextures::Job::Find(const SizeKey& key) {
+  for (SizeJob& size : sizes)
+    if (size.key == key) return &size;
+  return nullptr;
 }
 
 void SpriteTextures::Job::Start() {
@@ -181,15 +183,21 @@ void SpriteTextures::MakeBand(Band& band) {
   band.opaque = AllOpaqueRows(size.into, size.intoPitch, key.w, band.first, band.end);
 }
 
-void SpriteTextures::Stream(Job& job, SizeJob& made) {
-  SizeEntry& size = Live(job.sprite)->sizes[made.key];
-  size.filling =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, made.key.w, made.key.h);
-  if (size.filling && SDL_LockTexture(size.filling, nullptr, &made.target, &made.targetPitch) != 0) {
-    SDL_DestroyTexture(size.filling);
-    size.filling = nullptr;
-    made.target = nullptr;
+SDL_Texture* SpriteTextures::Locked(Uint32 format, const SizeKey& key, void*& pixels, int& pitch) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
+  if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
   }
+  if (!texture) pixels = nullptr;
+  return texture;
+}
+
+void SpriteTextures::MakeTint(const SizeJob& made, SizeJob::Tint& tint) {
+  SDL_Surface* view =
+      SDL_CreateRGBSurfaceWithFormatFrom(made.into, made.key.w, made.key.h, 32, made.intoPitch, SDL_PIXELFORMAT_RGBA32);
+  tint.made = view && TintPixels(view, tint.rgba, static_cast<std::uint32_t*>(tint.pixels), tint.pitch);
+  SDL_FreeSurface(view);
 }
 
 bool SpriteTextures::Prepare() {
@@ -205,7 +213,9 @@ bool SpriteTextures::Prepare() {
   try {
     for (Job& job : jobs)
       for (SizeJob& made : job.sizes)
-        if (made.streamed) Stream(job, made);
+        if (made.streamed)
+          Live(job.sprite)->sizes[made.key].filling =
+              Locked(SDL_PIXELFORMAT_RGBA32, made.key, made.target, made.targetPitch);
   } catch (...) {
     starting.wait();  // it works on `jobs`
     throw;
@@ -229,6 +239,10 @@ bool SpriteTextures::Prepare() {
         size.error = std::string("cannot be scaled: ") + SDL_GetError();
         continue;
       }
+      // Tinted copies are ARGB8888, as MakeTintedTexture makes them: the software renderer's fast
+      // blits. Made once the part is known not to be one colour (a fill needs none).
+      for (SizeJob::Tint& tint : size.tints)
+        tint.texture = Locked(SDL_PIXELFORMAT_ARGB8888, size.key, tint.pixels, tint.pitch);
       const bool whole = !size.smooth && !size.from;
       const int count = whole ? 1 : std::clamp(size.key.w * size.key.h / kBandPixels, 1, size.key.h);
       for (int b = 0; b < count; ++b) bands.push_back({&size, size.key.h * b / count, size.key.h * (b + 1) / count});
@@ -237,6 +251,12 @@ bool SpriteTextures::Prepare() {
     }
   ParallelFor(bands.size(), [&](std::size_t i) { MakeBand(bands[i]); });
   for (const Band& band : bands) band.size->opaque = band.size->opaque && band.opaque;
+  std::vector<std::pair<const SizeJob*, SizeJob::Tint*>> tints;
+  for (Job& job : jobs)
+    for (SizeJob& size : job.sizes)
+      for (SizeJob::Tint& tint : size.tints)
+        if (size.filled && tint.texture) tints.emplace_back(&size, &tint);
+  ParallelFor(tints.size(), [&](std::size_t i) { MakeTint(*tints[i].first, *tints[i].second); });
 
   for (Job& job : jobs) {
     Entry* entry = Live(job.sprite);
@@ -246,6 +266,16 @@ bool SpriteTextures::Prepare() {
       if (!made.error.empty()) {
         Log::Error("sprite " + job.sprite->Path() + " " + made.error);
         size.failed = true;
+      }
+      for (const SizeJob::Tint& tint : made.tints) {
+        if (!tint.texture) continue;  // made when drawn, the slow way
+        SDL_UnlockTexture(tint.texture);
+        if (!tint.made) {
+          SDL_DestroyTexture(tint.texture);
+          continue;
+        }
+        SDL_SetTextureBlendMode(tint.texture, SDL_BLENDMODE_BLEND);
+        size.tinted.emplace_back(tint.rgba, tint.texture);
       }
       if (size.filling) {
         SDL_UnlockTexture(size.filling);
@@ -296,12 +326,17 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
   if (madeHere) {
     if (gathering_) {
       Job& job = Want(sprite);
-      if (job.Asks(key)) return {};
-      // A large plain copy is scaled straight into a texture Prepare() makes: no copy of
-      // megabytes on this thread.
-      SizeJob& made = job.sizes.emplace_back();
-      made.key = key;
-      made.streamed = !tint && !size.plain && w * h >= kStreamedPixels;
+      SizeJob* made = job.Find(key);
+      if (!made) {
+        made = &job.sizes.emplace_back();
+        made->key = key;
+        // A large plain copy is scaled straight into a texture Prepare() makes: no copy of
+        // megabytes on this thread.
+        made->streamed = !tint && !size.plain && w * h >= kStreamedPixels;
+      }
+      const bool asked =
+          std::any_of(made->tints.begin(), made->tints.end(), [&](const SizeJob::Tint& t) { return t.rgba == rgba; });
+      if (tint && !asked && size.tinted.size() + made->tints.size() < kTintsPerSize) made->tints.push_back({rgba});
       return {};
     }
     std::string error;

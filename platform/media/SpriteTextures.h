@@ -117,6 +117,15 @@ class SpriteTextures {
     const std::uint8_t* from = nullptr;  // the rows to copy, at the size's own size, or
     int fromPitch = 0;
     SDL_Surface* source = nullptr;  // the sprite's pixels, for SDL's stretch in one piece
+    // Copies in colours the frame asks for, tinted from the size's pixels into textures of their own.
+    struct Tint {
+      std::uint32_t rgba = 0;
+      SDL_Texture* texture = nullptr;  // locked while it is made
+      void* pixels = nullptr;
+      int pitch = 0;
+      bool made = false;
+    };
+    std::vector<Tint> tints;
   };
   struct Band {
     SizeJob* size = nullptr;
@@ -130,14 +139,15 @@ class SpriteTextures {
     // Decodes, checks the parts for one colour and readies each size to be made; a size only SDL
     // can scale is made here, whole.
     void Start();
-    // Whether the job asks for this part or size already.
+    // Whether the job asks for this part already; what it asks of this size, if anything.
     bool Asks(const Part& part) const;
-    bool Asks(const SizeKey& key) const;
+    SizeJob* Find(const SizeKey& key);
   };
   static constexpr int kBandPixels = 64 * 1024;
   static void MakeBand(Band& band);
-  // Makes and locks the streaming texture a size is scaled into (on the main thread).
-  void Stream(Job& job, SizeJob& made);
+  // A streaming texture of the size, locked to be filled on a worker.
+  SDL_Texture* Locked(std::uint32_t format, const SizeKey& key, void*& pixels, int& pitch);
+  static void MakeTint(const SizeJob& made, SizeJob::Tint& tint);
   static void Release(SizeEntry& size);
   static void Release(Entry& entry);
   Job& Want(const std::shared_ptr<Sprite>& sprite);

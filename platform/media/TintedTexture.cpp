@@ -4,10 +4,9 @@
 
 namespace Platform {
 
-SDL_Texture* MakeTintedTexture(SDL_Renderer* renderer, SDL_Surface* source, std::uint32_t rgba,
-                               std::vector<std::uint32_t>& scratch) {
+bool TintPixels(SDL_Surface* source, std::uint32_t rgba, std::uint32_t* out, int outPitch) {
   const SDL_PixelFormat* f = source->format;
-  if (f->BytesPerPixel != 4 || f->Amask == 0) return nullptr;
+  if (f->BytesPerPixel != 4 || f->Amask == 0) return false;
   // One table per channel (r g b a), from the source's position to ARGB8888's, scaled and rounded.
   const Uint32 channel[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF};
   const Uint8 from[4] = {f->Rshift, f->Gshift, f->Bshift, f->Ashift};
@@ -19,22 +18,28 @@ SDL_Texture* MakeTintedTexture(SDL_Renderer* renderer, SDL_Surface* source, std:
     return table[0][(p >> from[0]) & 0xFF] | table[1][(p >> from[1]) & 0xFF] | table[2][(p >> from[2]) & 0xFF] |
            table[3][(p >> from[3]) & 0xFF];
   };
-  const int w = source->w, h = source->h;
-  scratch.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  if (SDL_LockSurface(source) != 0) return nullptr;
+  if (SDL_LockSurface(source) != 0) return false;
   Uint32 last = 0, lastTinted = tint(0);
-  for (int y = 0; y < h; ++y) {
+  for (int y = 0; y < source->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
-    Uint32* out = scratch.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-    for (int x = 0; x < w; ++x) {
+    auto* tinted = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(out) + y * outPitch);
+    for (int x = 0; x < source->w; ++x) {
       if (row[x] != last) {  // pictures and text are mostly runs of one pixel
         last = row[x];
         lastTinted = tint(last);
       }
-      out[x] = lastTinted;
+      tinted[x] = lastTinted;
     }
   }
   SDL_UnlockSurface(source);
+  return true;
+}
+
+SDL_Texture* MakeTintedTexture(SDL_Renderer* renderer, SDL_Surface* source, std::uint32_t rgba,
+                               std::vector<std::uint32_t>& scratch) {
+  const int w = source->w, h = source->h;
+  scratch.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  if (!TintPixels(source, rgba, scratch.data(), w * 4)) return nullptr;
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture) return nullptr;
   if (SDL_UpdateTexture(texture, nullptr, scratch.data(), w * 4) != 0) {
