@@ -24,6 +24,7 @@
 #include "platform/core/UiOrder.h"
 #include "platform/media/DirtyRegion.h"
 #include "platform/media/NineSlice.h"
+#include "platform/media/Occlusion.h"
 
 namespace Platform {
 
@@ -246,6 +247,11 @@ void SceneRenderer::Replay(SDL_Rect area, SDL_Color background) {
     SDL_Rect clip{};
     const SDL_Rect bounds = c.Bounds();
     if (!Intersect(bounds, area, clip)) continue;
+    // A later opaque step overwrites what it covers: the edge strips of this one it covers are
+    // left out (shadows under a card, a bar's fill under its picture), the same pixels for less.
+    for (std::size_t j = i + 1; j < shown_.size() && clip.w > 0 && clip.h > 0; ++j)
+      if (!shown_[j].blend) TrimCovered(clip, shown_[j].Bounds());
+    if (clip.w <= 0 || clip.h <= 0) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
     const SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     if (c.texture) {
