@@ -3,7 +3,8 @@
 # desktop, and under Emscripten the browser builds of the same versions that scripts/web-libs.sh
 # installs (their CMake packages and headers, found through CMAKE_FIND_ROOT_PATH). On the desktop
 # Tesselle::SDL2_mixer is the headers only: the game loads the library when sound first starts
-# (platform/media/MixerLibrary), so that a start does not load it and its codecs before main.
+# (platform/media/MixerLibrary), so that a start does not load it and its codecs before main;
+# Tesselle::SDL2_ttf likewise (platform/media/TtfLibrary, loaded on a worker as the game opens).
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -25,7 +26,11 @@ else()
   pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
   pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
   tesselle_dependency(SDL2 PkgConfig::SDL2)
-  tesselle_dependency(SDL2_ttf PkgConfig::SDL2_TTF)
+  # Headers only, like SDL2_mixer: the game loads the library on a worker as it opens
+  # (platform/media/TtfLibrary). Tesselle::SDL2_ttf_linked is for tests that call it themselves.
+  add_library(Tesselle::SDL2_ttf INTERFACE IMPORTED GLOBAL)
+  set_target_properties(Tesselle::SDL2_ttf PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${SDL2_TTF_INCLUDE_DIRS}")
+  tesselle_dependency(SDL2_ttf_linked PkgConfig::SDL2_TTF)
   add_library(Tesselle::SDL2_mixer INTERFACE IMPORTED GLOBAL)
   set_target_properties(Tesselle::SDL2_mixer PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${SDL2_MIXER_INCLUDE_DIRS}")
 endif()

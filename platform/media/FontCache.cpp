@@ -8,6 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResourceStore.h"
+#include "platform/media/TtfLibrary.h"
 
 namespace Platform {
 
@@ -19,13 +20,23 @@ std::optional<std::string> FindFont(const std::string& path) {
 }
 }  // namespace
 
-FontCache::FontCache() {
-  if (TTF_Init() != 0) throw ResourceError(std::string("cannot start the font renderer: ") + TTF_GetError());
-}
+FontCache::FontCache() { TtfLibrary::LoadAhead(); }
 
 FontCache::~FontCache() {
-  for (auto& [key, opened] : fonts_) TTF_CloseFont(opened.font);
-  TTF_Quit();
+  if (!started_) return;
+  for (auto& [key, opened] : fonts_) ttf_->CloseFont(opened.font);
+  ttf_->Quit();
+}
+
+const TtfApi* FontCache::Renderer() {
+  if (started_ || failed_) return started_ ? ttf_ : nullptr;
+  std::string error;
+  ttf_ = TtfLibrary::Get(error);
+  if (ttf_ && ttf_->Init() != 0) error = TTF_GetError();
+  started_ = ttf_ && error.empty();
+  failed_ = !started_;
+  if (failed_) reports_.Error("no font renderer, texts are not shown: " + error);
+  return started_ ? ttf_ : nullptr;
 }
 
 std::optional<FontCache::Face> FontCache::Resolve(const std::string& font, FontStyle style) {
@@ -80,7 +91,7 @@ TTF_Font* FontCache::Get(const std::string& font, FontStyle style, int pixelSize
   if (auto it = fonts_.find(key); it != fonts_.end()) {
     Opened& opened = it->second;
     if (opened.pixelSize != pixelSize) {
-      if (TTF_SetFontSize(opened.font, pixelSize) != 0) {
+      if (ttf_->SetFontSize(opened.font, pixelSize) != 0) {
         opened.pixelSize = 0;  // in no known size: set it again next time
         reports_.Error("font " + face->file + " cannot be set to " + std::to_string(pixelSize) +
                        " pixels: " + TTF_GetError());
@@ -90,19 +101,21 @@ TTF_Font* FontCache::Get(const std::string& font, FontStyle style, int pixelSize
     }
     return opened.font;
   }
+  const TtfApi* ttf = Renderer();
+  if (!ttf) return nullptr;
   const FontFile& file = File(face->file);
   TTF_Font* opened = nullptr;
   if (file.Empty()) {
     SDL_SetError("the file cannot be read");
   } else {
-    opened = TTF_OpenFontRW(SDL_RWFromConstMem(file.Data(), static_cast<int>(file.Size())), 1, pixelSize);
+    opened = ttf->OpenFontRW(SDL_RWFromConstMem(file.Data(), static_cast<int>(file.Size())), 1, pixelSize);
   }
   if (!opened) {
     if (reported_.insert(face->file).second)
       reports_.Error("font " + face->file + " cannot be opened: " + TTF_GetError());
     return nullptr;
   }
-  TTF_SetFontStyle(opened, face->synthesizedStyle);
+  ttf->SetFontStyle(opened, face->synthesizedStyle);
   fonts_[key] = {opened, pixelSize};
   return opened;
 }

@@ -14,6 +14,10 @@
 typedef struct _TTF_Font TTF_Font;
 
 namespace Platform {
+struct TtfApi;
+}
+
+namespace Platform {
 
 // Open fonts by resource path, face and pixel size. Bold and italic take the family's own face
 // file ("<font>-Bold", "-Oblique" or "-Italic", "-BoldOblique" or "-BoldItalic") when there is
@@ -37,6 +41,9 @@ class FontCache {
   void Find(const std::string& font, FontStyle style) { Resolve(font, style); }
   // Where the fonts' problems (and their texts') are reported.
   HeldLog& Reports() { return reports_; }
+  // The font renderer, started on first use (its library is loaded ahead, on a worker, from the
+  // cache's making); nullptr, said once, when it cannot be had.
+  const TtfApi* Renderer();
   // Faces opened so far.
   std::size_t OpenCount() const { return fonts_.size(); }
 
@@ -58,6 +65,8 @@ class FontCache {
   std::map<std::pair<std::string, int>, std::optional<Face>> faces_;
   std::set<std::string> reported_;
   HeldLog reports_;
+  const TtfApi* ttf_ = nullptr;
+  bool started_ = false, failed_ = false;
 };
 
 }  // namespace Platform

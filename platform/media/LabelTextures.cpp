@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/media/FontCache.h"
 #include "platform/media/TintedTexture.h"
+#include "platform/media/TtfApi.h"
 
 namespace Platform {
 
@@ -94,6 +95,7 @@ void LabelTextures::Render(Entry& entry) {
   if (entry.text.empty() || entry.pixelSize <= 0) return;
   TTF_Font* font = fonts_.Get(entry.font, entry.style, entry.pixelSize);
   if (!font) return;
+  const TtfApi& ttf = *fonts_.Renderer();  // there is a font: there is a renderer
   ++renders_;
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = nullptr;
@@ -102,7 +104,7 @@ void LabelTextures::Render(Entry& entry) {
     // The wrapping renderer would make a centred or right-aligned line as wide as the box, and every
     // transparent pixel of it is tinted, copied and blended in each frame. Its lines are the same
     // pixels; the caller aligns the texture in the box.
-    surface = TTF_RenderUTF8_Blended(font, entry.text.c_str(), white);
+    surface = ttf.RenderUTF8_Blended(font, entry.text.c_str(), white);
     if (surface && entry.wrapWidth > 0 && surface->w > entry.wrapWidth) {
       SDL_FreeSurface(surface);  // too wide: it wraps
       surface = nullptr;
@@ -112,8 +114,8 @@ void LabelTextures::Render(Entry& entry) {
     int wrapped = TTF_WRAPPED_ALIGN_LEFT;
     if (entry.align == LineAlign::Center) wrapped = TTF_WRAPPED_ALIGN_CENTER;
     if (entry.align == LineAlign::Right) wrapped = TTF_WRAPPED_ALIGN_RIGHT;
-    TTF_SetFontWrappedAlign(font, wrapped);
-    surface = TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), white,
+    ttf.SetFontWrappedAlign(font, wrapped);
+    surface = ttf.RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), white,
                                              static_cast<Uint32>(entry.wrapWidth > 0 ? entry.wrapWidth : 0));
   }
   if (!surface) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/media/LibraryLoader.h"
 
 namespace Platform {
 
@@ -40,38 +41,14 @@ std::vector<std::unique_ptr<Loaded> >& Libraries() {
   return libraries;
 }
 
-// Sets `function` from the library; false when the library lacks it.
-template <class Function>
-bool Resolve(void* handle, const char* name, Function& function) {
-  void* address = SDL_LoadFunction(handle, name);
-  // Copied, not cast: ISO C++ has no cast from an object pointer to a function pointer.
-  static_assert(sizeof address == sizeof function);
-  std::memcpy(&function, &address, sizeof function);
-  return address != nullptr;
-}
-
 // The library's table, or nullptr with the reason in `error`.
 std::unique_ptr<Loaded> Open(const char* name, std::string& error) {
-  void* handle = SDL_LoadObject(name);
-  if (!handle) {
-    error = SDL_GetError();
-    return nullptr;
-  }
   auto loaded = std::make_unique<Loaded>();
   loaded->name = name;
-  bool complete = true;
-#define TESSELLE_MIXER_RESOLVE(function)                                      \
-  if (complete && !Resolve(handle, "Mix_" #function, loaded->api.function)) { \
-    error = std::string(name) + " has no Mix_" #function;                     \
-    complete = false;                                                         \
-  }
-  TESSELLE_MIXER_FUNCTIONS(TESSELLE_MIXER_RESOLVE)
-#undef TESSELLE_MIXER_RESOLVE
-  if (!complete) {
-    SDL_UnloadObject(handle);
-    return nullptr;
-  }
-  return loaded;
+#define TESSELLE_MIXER_SLOT(function) {"Mix_" #function, &loaded->api.function},
+  const LibraryLoader::Function functions[] = {TESSELLE_MIXER_FUNCTIONS(TESSELLE_MIXER_SLOT)};
+#undef TESSELLE_MIXER_SLOT
+  return LibraryLoader::Open(name, functions, error) ? std::move(loaded) : nullptr;
 }
 #endif
 }  // namespace
