@@ -19,15 +19,18 @@
 #include "engine/SplitMix64.h"
 #include "platform/core/Button.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/ParseAhead.h"
 #include "platform/core/PointerDispatcher.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/ResourceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/media/App.h"
 #include "platform/media/DesktopDevice.h"
 #include "platform/media/MediaComponents.h"
 #include "platform/media/SceneRenderer.h"
 #include "platform/media/Window.h"
+#include "screens/OpeningContent.h"
 #include "screens/game/RegisterGameScreen.h"
 #include "screens/menu/RegisterMenuScreen.h"
 
@@ -78,8 +81,12 @@ Platform::Vec2 Centre(const Platform::SceneObject& o) {
 class Screen {
  public:
   explicit Screen(const ScreenCase& screenCase)
-      : store_(Platform::ResourceStore::DefaultRoot()), prefs_(folder_.Path()), window_(Options()) {
+      : store_(Platform::ResourceStore::DefaultRoot()),
+        ahead_(store_.Root(), Platform::App::OpeningFiles(screenCase.scene, OpeningContent())),
+        prefs_(folder_.Path()),
+        window_(Options()) {
     Platform::ResourceStore::SetCurrent(&store_);
+    Platform::ParseAhead::SetCurrent(&ahead_);
     Platform::PreferenceStore::SetCurrent(&prefs_);
     prefs_.SetString("pref.help_at_startup", screenCase.help ? "True" : "False");
     auto seeds = std::make_shared<ProjectTesselle::SplitMix64>(kSeed);
@@ -147,6 +154,7 @@ class Screen {
 
   PrefsFolder folder_;
   Platform::ResourceStore store_;
+  Platform::ParseAhead ahead_;
   Platform::PreferenceStore prefs_;
   Platform::Window window_;
   std::unique_ptr<Platform::Runtime> runtime_;

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/core/FixedClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParseAhead.h"
 #include "platform/core/PointerDispatcher.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/RealClock.h"
@@ -89,6 +91,9 @@ struct App::Session {
       : root(options.resources ? *options.resources : ResourceStore::DefaultRoot()),
         store(CheckedRoot(root)),
         storeScope(store),
+        scene(PickScene(options.scene)),
+        ahead(root, App::OpeningFiles(scene, options.readAhead)),
+        aheadScope(ahead),
         prefs(options.prefs ? *options.prefs : PreferenceStore::DefaultFolder()),
         prefsScope(prefs),
         saveOnExit(prefs),
@@ -124,6 +129,9 @@ struct App::Session {
   std::filesystem::path root;
   ResourceStore store;
   CurrentScope<ResourceStore> storeScope;
+  std::string scene;
+  ParseAhead ahead;
+  CurrentScope<ParseAhead> aheadScope;
   PreferenceStore prefs;
   CurrentScope<PreferenceStore> prefsScope;
   SaveOnExit saveOnExit;
@@ -137,10 +145,15 @@ struct App::Session {
 };
 
 App::App(AppOptions options) : options_(std::move(options)), session_(std::make_unique<Session>(options_)) {
-  session_->runtime->LoadScene(PickScene(options_.scene));
+  session_->runtime->LoadScene(session_->scene);
 }
 
 App::~App() = default;
+
+std::vector<std::string> App::OpeningFiles(const std::string& scene, std::vector<std::string> content) {
+  content.insert(content.begin(), "Scenes/" + scene);
+  return content;
+}
 
 Runtime& App::GetRuntime() { return *session_->runtime; }
 
