@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
       auto source = std::make_shared<ProjectTesselle::SplitMix64>(*options.seed);
       ProjectTesselle::GameManager::SetSeedSource([source] { return static_cast<std::uint32_t>((*source)()); });
     }
-    options.readAhead = OpeningContent();
+    options.readAhead = OpeningContent;
     RegisterGameScreen();
     RegisterMenuScreen();
     RegisterDialogs();

@@ -82,13 +82,11 @@ class Screen {
  public:
   explicit Screen(const ScreenCase& screenCase)
       : store_(Platform::ResourceStore::DefaultRoot()),
-        ahead_(store_.Root(), Platform::App::OpeningFiles(screenCase.scene, OpeningContent())),
         prefs_(folder_.Path()),
+        ahead_(store_.Root(), Platform::App::OpeningFiles(screenCase.scene, OpeningContentFor(prefs_, screenCase))),
         window_(Options()) {
     Platform::ResourceStore::SetCurrent(&store_);
     Platform::ParseAhead::SetCurrent(&ahead_);
-    Platform::PreferenceStore::SetCurrent(&prefs_);
-    prefs_.SetString("pref.help_at_startup", screenCase.help ? "True" : "False");
     auto seeds = std::make_shared<ProjectTesselle::SplitMix64>(kSeed);
     ProjectTesselle::GameManager::SetSeedSource([seeds] { return static_cast<std::uint32_t>((*seeds)()); });
     RegisterGameScreen();
@@ -146,6 +144,13 @@ class Screen {
       if (chapter->id == id) return chapter;
     throw std::runtime_error("no chapter " + std::to_string(id) + " in the story");
   }
+  // The preferences in force from here on, the help pages on or off as the case asks, and what the
+  // opening then reads ahead, as the game's own start does.
+  static std::vector<std::string> OpeningContentFor(Platform::PreferenceStore& prefs, const ScreenCase& screenCase) {
+    Platform::PreferenceStore::SetCurrent(&prefs);
+    prefs.SetString("pref.help_at_startup", screenCase.help ? "True" : "False");
+    return OpeningContent();
+  }
   static Platform::WindowOptions Options() {
     Platform::WindowOptions o;
     o.headless = true;
@@ -154,8 +159,8 @@ class Screen {
 
   PrefsFolder folder_;
   Platform::ResourceStore store_;
-  Platform::ParseAhead ahead_;
   Platform::PreferenceStore prefs_;
+  Platform::ParseAhead ahead_;
   Platform::Window window_;
   std::unique_ptr<Platform::Runtime> runtime_;
   std::unique_ptr<Platform::PointerDispatcher> dispatcher_;

@@ -91,12 +91,12 @@ struct App::Session {
       : root(options.resources ? *options.resources : ResourceStore::DefaultRoot()),
         store(CheckedRoot(root)),
         storeScope(store),
-        scene(PickScene(options.scene)),
-        ahead(root, App::OpeningFiles(scene, options.readAhead)),
-        aheadScope(ahead),
         prefs(options.prefs ? *options.prefs : PreferenceStore::DefaultFolder()),
         prefsScope(prefs),
         saveOnExit(prefs),
+        scene(PickScene(options.scene)),
+        ahead(root, App::OpeningFiles(scene, options.readAhead ? options.readAhead() : std::vector<std::string>())),
+        aheadScope(ahead),
         window(MakeWindowOptions(options)) {
     // Off-screen runs are silent unless SDL_AUDIODRIVER asks for a device. It opens after the
     // first frame is shown (Frame), so that the player sees the game without waiting for it.
@@ -129,12 +129,12 @@ struct App::Session {
   std::filesystem::path root;
   ResourceStore store;
   CurrentScope<ResourceStore> storeScope;
-  std::string scene;
-  ParseAhead ahead;
-  CurrentScope<ParseAhead> aheadScope;
   PreferenceStore prefs;
   CurrentScope<PreferenceStore> prefsScope;
   SaveOnExit saveOnExit;
+  std::string scene;
+  ParseAhead ahead;
+  CurrentScope<ParseAhead> aheadScope;
   Window window;
   std::optional<AudioDevice> audio;
   std::unique_ptr<Runtime> runtime;
