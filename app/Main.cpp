@@ -25,7 +25,7 @@ Main::Main() {
   device.SetVSync(Globals::QUALITY_VSYNC);
 
   Ads = std::make_unique<AdMobHelper>();
-  Ads->Initialize("admob");
+  Ads->Initialize(kAdsFile);
 
   Save = std::make_unique<PlayerPrefsHelper>();
   Save->LoadThenInitializeIfNeeded(device.Language());

@@ -26,6 +26,9 @@
 // the next Instance() tries again.
 class Main : public IMain {
  public:
+  // The ad configuration the root reads.
+  static constexpr const char* kAdsFile = "admob";
+
   static Main& Instance();
   // Tests only: drops the root so that the next Instance() builds a new one.
   static void ResetForTests();

@@ -30,7 +30,7 @@ SettingsPanel& SettingsButton::Panel() {
 void SettingsButton::LoadDialogTemplate() {
   if (TranslateTarget == nullptr) throw Platform::ArgumentError("SettingsButton: TranslateTarget is not set");
   if (!slot_.Taken()) slot_ = Commons::TemplateSlot(*TranslateTarget);  // asked for before it started
-  const Platform::SceneObject& prefab = Platform::SceneFile::LoadTemplate("Prefabs/SettingsPrefab");
+  const Platform::SceneObject& prefab = Platform::SceneFile::LoadTemplate(kTemplate);
   Platform::SceneObject& copy = slot_.Copy(prefab);
   settings = &copy.AddComponent<SettingsPanel>();
   settings->TranslateTarget = TranslateTarget;

@@ -20,6 +20,7 @@ class SettingsPanel;
 class SettingsButton : public Platform::ComponentOf<SettingsButton> {
  public:
   static constexpr std::string_view kTypeName = "SettingsButton";
+  static constexpr std::string_view kTemplate = "Prefabs/SettingsPrefab";
 
   // The screen's "UICanvas": parent of the settings copy, retranslated and restyled by the choosers.
   Platform::Handle<Platform::SceneObject> TranslateTarget;

@@ -13,13 +13,14 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebHost.h"
 #endif
+#include "screens/OpeningContent.h"
 #include "screens/game/RegisterGameScreen.h"
 #include "screens/menu/RegisterMenuScreen.h"
 
 int main(int argc, char** argv) {
   Platform::KeepLargeBuffers();
   try {
-    const Platform::AppOptions options = Platform::AppOptions::Parse(argc, argv);
+    Platform::AppOptions options = Platform::AppOptions::Parse(argc, argv);
     if (options.help) {
       std::fputs(Platform::AppOptions::HelpText().c_str(), stdout);
       return 0;
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
       auto source = std::make_shared<ProjectTesselle::SplitMix64>(*options.seed);
       ProjectTesselle::GameManager::SetSeedSource([source] { return static_cast<std::uint32_t>((*source)()); });
     }
+    options.readAhead = OpeningContent;
     RegisterGameScreen();
     RegisterMenuScreen();
     RegisterDialogs();

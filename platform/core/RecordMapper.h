@@ -45,7 +45,8 @@ class RecordMapper {
   // Parses JSON text. Malformed text, a number too large to hold and nesting deeper than kMaxDepth
   // are ResourceErrors naming the resource.
   static nlohmann::json ParseTree(std::string_view text, std::string_view resourceName);
-  // ParseTree of a text from ResourceStore::Current(); a missing resource is a ResourceError.
+  // The tree of a resource of ResourceStore::Current() (ParseAhead::Load); a missing resource is a
+  // ResourceError.
   static nlohmann::json LoadTree(std::string_view path);
 
   template <class T>
@@ -92,7 +93,6 @@ class RecordMapper {
 
   [[noreturn]] static void Mismatch(const Where& where, std::string_view expected, const nlohmann::json& got);
   [[noreturn]] static void OutOfRange(const Where& where, const nlohmann::json& got);
-  static std::string TextOf(std::string_view path);
 };
 
 template <class F>
@@ -163,7 +163,7 @@ T RecordMapper::FromText(std::string_view text, std::string_view resourceName) {
 
 template <class T>
 T RecordMapper::LoadResource(std::string_view path) {
-  return FromText<T>(TextOf(path), path);
+  return FromTree<T>(LoadTree(path), path);
 }
 
 }  // namespace Platform

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/core/FixedClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParseAhead.h"
 #include "platform/core/PointerDispatcher.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/RealClock.h"
@@ -92,6 +94,9 @@ struct App::Session {
         prefs(options.prefs ? *options.prefs : PreferenceStore::DefaultFolder()),
         prefsScope(prefs),
         saveOnExit(prefs),
+        scene(PickScene(options.scene)),
+        ahead(root, App::OpeningFiles(scene, options.readAhead ? options.readAhead() : std::vector<std::string>())),
+        aheadScope(ahead),
         window(MakeWindowOptions(options)) {
     // Off-screen runs are silent unless SDL_AUDIODRIVER asks for a device. It opens after the
     // first frame is shown (Frame), so that the player sees the game without waiting for it.
@@ -127,6 +132,9 @@ struct App::Session {
   PreferenceStore prefs;
   CurrentScope<PreferenceStore> prefsScope;
   SaveOnExit saveOnExit;
+  std::string scene;
+  ParseAhead ahead;
+  CurrentScope<ParseAhead> aheadScope;
   Window window;
   std::optional<AudioDevice> audio;
   std::unique_ptr<Runtime> runtime;
@@ -137,10 +145,15 @@ struct App::Session {
 };
 
 App::App(AppOptions options) : options_(std::move(options)), session_(std::make_unique<Session>(options_)) {
-  session_->runtime->LoadScene(PickScene(options_.scene));
+  session_->runtime->LoadScene(session_->scene);
 }
 
 App::~App() = default;
+
+std::vector<std::string> App::OpeningFiles(const std::string& scene, std::vector<std::string> content) {
+  content.insert(content.begin(), "Scenes/" + scene);
+  return content;
+}
 
 Runtime& App::GetRuntime() { return *session_->runtime; }
 

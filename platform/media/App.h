@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/media/AppOptions.h"
 
@@ -34,6 +36,9 @@ class App {
   int Run();
 
   Runtime& GetRuntime();
+
+  // What is read ahead while the window opens (ParseAhead): the scene's file, then `content`.
+  static std::vector<std::string> OpeningFiles(const std::string& scene, std::vector<std::string> content);
 
  private:
   struct Session;

@@ -3,6 +3,7 @@
 // themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Image.h"
 #include "platform/core/RecordMapper.h"
+#include "screens/OpeningContent.h"
 
 using Commons::SceneObjectExtensions;
 using Platform::SceneObject;
@@ -64,6 +66,19 @@ TEST_F(DialogsSettings, TheCopyIsMadeAtTheOpeningWhileTheHelpIsDueElseAtTheFirst
     EXPECT_EQ(PagesShown(), c.shown);
     EXPECT_EQ(SettingsDialog().ActiveSelf(), c.settingsShown);
     for (const char* name : {"LanguageDialog", "ThemeDialog"}) EXPECT_FALSE(host.Settings(name).ActiveSelf()) << name;
+  }
+}
+
+TEST_F(DialogsSettings, TheTemplateIsReadAheadExactlyWhenTheOpeningCopiesIt) {
+  // Nothing stored yet is the first run, when the root's defaults turn the help on.
+  for (const char* pref : {"", "True", "true", "False", "no"}) {
+    SCOPED_TRACE(pref);
+    Main::ResetForTests();
+    host.Prefs().SetString("pref.help_at_startup", pref);
+    const std::vector<std::string> ahead = OpeningContent();
+    host.OpenScreen();
+    host.driver.StepFrame();
+    EXPECT_EQ(std::count(ahead.begin(), ahead.end(), SettingsButton::kTemplate), host.button->settings != nullptr);
   }
 }
 

@@ -1,0 +1,17 @@
+#include "screens/OpeningContent.h"
+
+#include "app/LevelDataLoader.h"
+#include "app/Main.h"
+#include "app/PlayerPrefsHelper.h"
+#include "app/ThemeDataloader.h"
+#include "dialogs/SettingsButton.h"
+#include "platform/core/PreferenceStore.h"
+
+std::vector<std::string> OpeningContent() {
+  std::vector<std::string> files = {Main::kAdsFile, ThemeDataloader().JSONPath, LevelDataLoader().JSONPath};
+  // Not set yet on the first run, when the help opens by itself too.
+  const bool help = Platform::PreferenceStore::Current().GetString(PlayerPrefsHelper::HELP_AT_STARTUP).empty() ||
+                    PlayerPrefsHelper::GetBool(PlayerPrefsHelper::HELP_AT_STARTUP);
+  if (help) files.emplace_back(SettingsButton::kTemplate);
+  return files;
+}

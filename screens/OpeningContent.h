@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The JSON resources the first frame of the menu or the game reads besides its scene file, in the
+// order it reads them; the run parses them ahead while the window opens (Platform::ParseAhead).
+// The settings template is among them only when the help pages are due to open by themselves (read
+// from the current preferences): parsed for nothing, it slowed the opening down.
+std::vector<std::string> OpeningContent();
