@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
       auto source = std::make_shared<ProjectTesselle::SplitMix64>(*options.seed);
       ProjectTesselle::GameManager::SetSeedSource([source] { return static_cast<std::uint32_t>((*source)()); });
     }
-    options.readAhead = OpeningContent;
+    options.readAhead = [](const std::string& scene) {
+      DecodeOpeningPictures(scene);
+      return OpeningContent();
+    };
     RegisterGameScreen();
     RegisterMenuScreen();
     RegisterDialogs();

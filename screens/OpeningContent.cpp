@@ -6,6 +6,7 @@
 #include "app/ThemeDataloader.h"
 #include "dialogs/SettingsButton.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/core/Sprite.h"
 
 std::vector<std::string> OpeningContent() {
   std::vector<std::string> files = {Main::kAdsFile, ThemeDataloader().JSONPath, LevelDataLoader().JSONPath};
@@ -14,4 +15,14 @@ std::vector<std::string> OpeningContent() {
                     PlayerPrefsHelper::GetBool(PlayerPrefsHelper::HELP_AT_STARTUP);
   if (help) files.emplace_back(SettingsButton::kTemplate);
   return files;
+}
+
+std::vector<std::string> OpeningPictures(const std::string& scene) {
+  if (scene == "Game") return {"Game/board", "Game/panel"};
+  return {};
+}
+
+void DecodeOpeningPictures(const std::string& scene) {
+  for (const std::string& path : OpeningPictures(scene))
+    if (auto picture = Platform::Sprite::Load(path)) picture->DecodeAhead();
 }

@@ -8,3 +8,9 @@
 // The settings template is among them only when the help pages are due to open by themselves (read
 // from the current preferences): parsed for nothing, it slowed the opening down.
 std::vector<std::string> OpeningContent();
+
+// The largest pictures the first frame of `scene` shows whatever the chapter (the game's board
+// frame and objective panel), and the start of their decoding on the workers: started before the
+// window opens, they are ready when the frame is drawn.
+std::vector<std::string> OpeningPictures(const std::string& scene);
+void DecodeOpeningPictures(const std::string& scene);

@@ -83,7 +83,8 @@ class Screen {
   explicit Screen(const ScreenCase& screenCase)
       : store_(Platform::ResourceStore::DefaultRoot()),
         prefs_(folder_.Path()),
-        ahead_(store_.Root(), Platform::App::OpeningFiles(screenCase.scene, OpeningContentFor(prefs_, screenCase))),
+        ahead_(store_.Root(),
+               Platform::App::OpeningFiles(screenCase.scene, OpeningContentFor(store_, prefs_, screenCase))),
         window_(Options()) {
     Platform::ResourceStore::SetCurrent(&store_);
     Platform::ParseAhead::SetCurrent(&ahead_);
@@ -144,11 +145,14 @@ class Screen {
       if (chapter->id == id) return chapter;
     throw std::runtime_error("no chapter " + std::to_string(id) + " in the story");
   }
-  // The preferences in force from here on, the help pages on or off as the case asks, and what the
-  // opening then reads ahead, as the game's own start does.
-  static std::vector<std::string> OpeningContentFor(Platform::PreferenceStore& prefs, const ScreenCase& screenCase) {
+  // The store and preferences in force from here on, the help pages on or off as the case asks, and
+  // what the opening then reads and decodes ahead, as the game's own start does.
+  static std::vector<std::string> OpeningContentFor(Platform::ResourceStore& store, Platform::PreferenceStore& prefs,
+                                                    const ScreenCase& screenCase) {
+    Platform::ResourceStore::SetCurrent(&store);
     Platform::PreferenceStore::SetCurrent(&prefs);
     prefs.SetString("pref.help_at_startup", screenCase.help ? "True" : "False");
+    DecodeOpeningPictures(screenCase.scene);
     return OpeningContent();
   }
   static Platform::WindowOptions Options() {

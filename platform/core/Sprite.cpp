@@ -146,13 +146,16 @@ bool Sprite::Decoded() const {
 }
 
 void Sprite::DecodeAhead() const {
-  if (file_.empty() || Decoded() || !HasThreads()) return;
+  if (file_.empty() || Decoded() || !HasThreads() || decodingAhead_.exchange(true)) return;
   auto& ahead = AheadWork();
   std::erase_if(ahead, [](const std::future<void>& work) {
     return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
   // The task holds the picture: it outlives the scene that asked for it, if need be.
-  ahead.push_back(RunAhead([self = shared_from_this()] { self->Decode(); }));
+  ahead.push_back(RunAhead([self = shared_from_this()] {
+    self->Decode();
+    self->decodingAhead_ = false;
+  }));
 }
 
 void Sprite::ReleasePixels() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,9 +55,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // The pixels, decoded if they are not, without logging: a failure is logged by the next
   // Surface(). Safe on any thread.
   SDL_Surface* Decode() const;
-  // Starts decoding on a thread of its own: for the large pictures a screen is about to show,
-  // while it is still setting up. Nothing where there are no threads, or for a picture made in
-  // memory. Waited for when the cache is cleared.
+  // Starts decoding on a worker: for the large pictures a screen is about to show, while it is
+  // still setting up. Nothing where there are no threads, for a picture made in memory, or while
+  // it is being decoded ahead already. Waited for when the cache is cleared.
   void DecodeAhead() const;
   // Frees the decoded pixels of a picture loaded from a file; they are decoded again when asked for.
   void ReleasePixels() const;
@@ -71,6 +72,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   mutable SDL_Surface* surface_ = nullptr;
   mutable bool failed_ = false;
   mutable std::string error_;  // a decoding failure not logged yet
+  mutable std::atomic<bool> decodingAhead_{false};
   SliceBorder border_;
   int width_ = 0;
   int height_ = 0;

@@ -95,7 +95,8 @@ struct App::Session {
         prefsScope(prefs),
         saveOnExit(prefs),
         scene(PickScene(options.scene)),
-        ahead(root, App::OpeningFiles(scene, options.readAhead ? options.readAhead() : std::vector<std::string>())),
+        ahead(root,
+              App::OpeningFiles(scene, options.readAhead ? options.readAhead(scene) : std::vector<std::string>())),
         aheadScope(ahead),
         window(MakeWindowOptions(options)) {
     // Off-screen runs are silent unless SDL_AUDIODRIVER asks for a device. It opens after the

@@ -20,9 +20,9 @@ struct AppOptions {
   std::optional<std::uint32_t> seed;
   std::optional<std::filesystem::path> input;  // an InputScript
   bool help = false;
-  // Not on the command line: the JSON resources the first screen reads, parsed while the window
-  // opens; asked once the preferences are read.
-  std::function<std::vector<std::string>()> readAhead;
+  // Not on the command line: the JSON resources the first screen (named) reads, parsed while the
+  // window opens; asked once the preferences are read, and free to start decoding its pictures.
+  std::function<std::vector<std::string>(const std::string& scene)> readAhead;
 
   // Throws ArgumentError naming the option for unknown options, missing values and values that
   // are not numbers. A screenshot without --frames is taken after the first frame.

@@ -19,6 +19,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/RecordMapper.h"
+#include "screens/OpeningContent.h"
 #include "support/ResourceCopy.h"
 #include "support/ScopedGlobals.h"
 
@@ -62,6 +63,15 @@ TEST_F(GameScreenOpening, CellsStayEmptyUntilTheFirstDrawingOneFrameLater) {
       }
     }
   EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(GameScreenOpening, ThePicturesDecodedBeforeTheWindowOpensAreTheBoardAndPanelItShows) {
+  Globals::LEVEL = StoryChapter(101);
+  runtime.LoadScene("Game");
+  driver.StepFrame();
+  EXPECT_EQ(OpeningPictures("Game"),
+            (std::vector<std::string>{SpritePath("BoardFrame"), SpritePath("ObjectivePanel")}));
+  EXPECT_TRUE(OpeningPictures("Menu").empty());
 }
 
 TEST_F(GameScreenOpening, FirstDrawingShowsNoUndoAndTheStartingBestTile) {
