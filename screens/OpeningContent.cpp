@@ -1,5 +1,7 @@
 #include "screens/OpeningContent.h"
 
+#include <exception>
+
 #include "app/LevelDataLoader.h"
 #include "app/Main.h"
 #include "app/PlayerPrefsHelper.h"
@@ -19,7 +21,20 @@ std::vector<std::string> OpeningContent() {
 
 std::vector<std::string> OpeningPictures(const std::string& scene) {
   if (scene == "Game") return {"Game/board", "Game/panel"};
-  return {};
+  if (scene != "Menu") return {};
+  try {
+    const std::string wallpaper = MapWallpaper(LevelDataLoader().Load());
+    return wallpaper.empty() ? std::vector<std::string>() : std::vector<std::string>{wallpaper};
+  } catch (const std::exception&) {
+    return {};  // only a head start is lost: the map's own load of the same file says what is wrong
+  }
+}
+
+std::string MapWallpaper(const StoryData& story) {
+  for (const ActData& act : story.acts)
+    for (const std::shared_ptr<ChapterData>& chapter : act.chapters)
+      if (chapter) return chapter->path + "/wallpaper";
+  return "";
 }
 
 void DecodeOpeningPictures(const std::string& scene) {

@@ -9,8 +9,13 @@
 // from the current preferences): parsed for nothing, it slowed the opening down.
 std::vector<std::string> OpeningContent();
 
-// The largest pictures the first frame of `scene` shows whatever the chapter (the game's board
-// frame and objective panel), and the start of their decoding on the workers: started before the
-// window opens, they are ready when the frame is drawn.
+class StoryData;
+
+// The largest pictures the first frame of `scene` shows (the game's board frame and objective
+// panel; the map's first page's wallpaper), and the start of their decoding on the workers:
+// started before the window opens, they are ready when the frame is drawn. The map's reads the
+// story file; a damaged one gives none here and is reported by the map's own load.
 std::vector<std::string> OpeningPictures(const std::string& scene);
 void DecodeOpeningPictures(const std::string& scene);
+// The wallpaper the map's first page shows: the story's first chapter's, locked or not.
+std::string MapWallpaper(const StoryData& story);

@@ -21,6 +21,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Sprite.h"
 #include "platform/core/TextLabel.h"
+#include "screens/OpeningContent.h"
 #include "services/ScreenAudio.h"
 #include "services/SoundAudio.h"
 
@@ -83,13 +84,9 @@ void MenuScene::OnStart() {
 void MenuScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
 
 void MenuScene::DecodeAhead() const {
-  // The map opens on the story's first chapter, locked or not: both pages show its wallpaper.
-  for (const ActData& act : Main->Levels.acts)
-    for (const std::shared_ptr<ChapterData>& level : act.chapters)
-      if (level) {
-        if (auto wallpaper = Platform::Sprite::Load(level->path + "/wallpaper")) wallpaper->DecodeAhead();
-        return;
-      }
+  // Started before the window when the game opens on the map; this covers a switch from a game.
+  const std::string path = MapWallpaper(Main->Levels);
+  if (auto wallpaper = path.empty() ? nullptr : Platform::Sprite::Load(path)) wallpaper->DecodeAhead();
 }
 
 void MenuScene::buildMap() {

@@ -71,7 +71,6 @@ TEST_F(GameScreenOpening, ThePicturesDecodedBeforeTheWindowOpensAreTheBoardAndPa
   driver.StepFrame();
   EXPECT_EQ(OpeningPictures("Game"),
             (std::vector<std::string>{SpritePath("BoardFrame"), SpritePath("ObjectivePanel")}));
-  EXPECT_TRUE(OpeningPictures("Menu").empty());
 }
 
 TEST_F(GameScreenOpening, FirstDrawingShowsNoUndoAndTheStartingBestTile) {

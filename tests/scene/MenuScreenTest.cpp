@@ -19,6 +19,7 @@
 #include "platform/core/RecordMapper.h"
 #include "platform/core/SceneFile.h"
 #include "platform/media/SoundSource.h"
+#include "screens/OpeningContent.h"
 #include "services/SoundAudio.h"
 
 using Platform::SceneObject;
@@ -68,6 +69,11 @@ TEST_F(MenuScreenTest, OpensOnTheFirstPageWithOnePagePerChapterOfTheShippedStory
   // Chapter 102 asks for 10 coins.
   EXPECT_EQ(TextIn(2, "LockedValueText"), "10");
   EXPECT_EQ(TextIn(0, "LevelPositionText"), " o - - - - - - - - - - - - - -");
+}
+
+TEST_F(MenuScreenTest, ThePictureDecodedBeforeTheWindowOpensIsTheFirstPagesWallpaper) {
+  Open();
+  EXPECT_EQ(OpeningPictures("Menu"), std::vector<std::string>{SpriteIn(0, "WallpaperImage")});
 }
 
 TEST_F(MenuScreenTest, AnUnlockedPageShowsTheBestTileItsPicturesAndTheChapterColour) {
