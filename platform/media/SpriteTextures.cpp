@@ -200,28 +200,7 @@ void SpriteTextures::MakeTint(const SizeJob& made, SizeJob::Tint& tint) {
   SDL_FreeSurface(view);
 }
 
-bool SpriteTextures::Prepare() {
-  if (wanted_.empty()) return false;
-  std::vector<Job> jobs;
-  jobs.swap(wanted_);
-  // The largest pictures first, so that none of them starts last and keeps the frame waiting.
-  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-    return a.sprite->Width() * a.sprite->Height() > b.sprite->Width() * b.sprite->Height();
-  });
-  // The workers decode while this thread makes the textures that large copies are scaled into.
-  std::future<void> starting = RunAhead([&] { ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Start(); }); });
-  try {
-    for (Job& job : jobs)
-      for (SizeJob& made : job.sizes)
-        if (made.streamed)
-          Live(job.sprite)->sizes[made.key].filling =
-              Locked(SDL_PIXELFORMAT_RGBA32, made.key, made.target, made.targetPitch);
-  } catch (...) {
-    starting.wait();  // it works on `jobs`
-    throw;
-  }
-  starting.get();
-  // Then every size's rows, a large size in bands shared among the workers.
+std::vector<SpriteTextures::Band> SpriteTextures::Destinations(std::vector<Job>& jobs) {
   std::vector<Band> bands;
   for (Job& job : jobs)
     for (SizeJob& size : job.sizes) {
@@ -249,15 +228,10 @@ bool SpriteTextures::Prepare() {
       size.filled = true;
       size.opaque = true;
     }
-  ParallelFor(bands.size(), [&](std::size_t i) { MakeBand(bands[i]); });
-  for (const Band& band : bands) band.size->opaque = band.size->opaque && band.opaque;
-  std::vector<std::pair<const SizeJob*, SizeJob::Tint*>> tints;
-  for (Job& job : jobs)
-    for (SizeJob& size : job.sizes)
-      for (SizeJob::Tint& tint : size.tints)
-        if (size.filled && tint.texture) tints.emplace_back(&size, &tint);
-  ParallelFor(tints.size(), [&](std::size_t i) { MakeTint(*tints[i].first, *tints[i].second); });
+  return bands;
+}
 
+void SpriteTextures::Keep(std::vector<Job>& jobs) {
   for (Job& job : jobs) {
     Entry* entry = Live(job.sprite);
     for (const PartJob& p : job.parts) entry->uniform[p.part] = p.uniform;
@@ -300,6 +274,41 @@ bool SpriteTextures::Prepare() {
       size.lastUsed = frame_;
     }
   }
+}
+
+bool SpriteTextures::Prepare() {
+  if (wanted_.empty()) return false;
+  std::vector<Job> jobs;
+  jobs.swap(wanted_);
+  // The largest pictures first, so that none of them starts last and keeps the frame waiting.
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return a.sprite->Width() * a.sprite->Height() > b.sprite->Width() * b.sprite->Height();
+  });
+  // The workers decode while this thread makes the textures that large copies are scaled into.
+  std::future<void> starting = RunAhead([&] { ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Start(); }); });
+  try {
+    for (Job& job : jobs)
+      for (SizeJob& made : job.sizes)
+        if (made.streamed)
+          Live(job.sprite)->sizes[made.key].filling =
+              Locked(SDL_PIXELFORMAT_RGBA32, made.key, made.target, made.targetPitch);
+  } catch (...) {
+    starting.wait();  // it works on `jobs`
+    throw;
+  }
+  starting.get();
+  // Then every size's rows, a large size in bands shared among the workers, then its colours.
+  std::vector<Band> bands = Destinations(jobs);
+  ParallelFor(bands.size(), [&](std::size_t i) { MakeBand(bands[i]); });
+  for (const Band& band : bands) band.size->opaque = band.size->opaque && band.opaque;
+  std::vector<std::pair<const SizeJob*, SizeJob::Tint*>> tints;
+  for (Job& job : jobs)
+    for (SizeJob& size : job.sizes)
+      for (SizeJob::Tint& tint : size.tints)
+        if (size.filled && tint.texture) tints.emplace_back(&size, &tint);
+  ParallelFor(tints.size(), [&](std::size_t i) { MakeTint(*tints[i].first, *tints[i].second); });
+
+  Keep(jobs);
   return true;
 }
 

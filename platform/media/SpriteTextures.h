@@ -145,6 +145,10 @@ class SpriteTextures {
   };
   static constexpr int kBandPixels = 64 * 1024;
   static void MakeBand(Band& band);
+  // Prepare's steps once the sprites are decoded: where each size's rows go (and its colours'),
+  // cut in bands; then, the rows made, what was made kept in the entries.
+  std::vector<Band> Destinations(std::vector<Job>& jobs);
+  void Keep(std::vector<Job>& jobs);
   // A streaming texture of the size, locked to be filled on a worker.
   SDL_Texture* Locked(std::uint32_t format, const SizeKey& key, void*& pixels, int& pitch);
   static void MakeTint(const SizeJob& made, SizeJob::Tint& tint);

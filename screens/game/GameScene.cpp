@@ -22,6 +22,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SpriteDisplay.h"
 #include "platform/core/TextLabel.h"
+#include "screens/OpeningContent.h"
 #include "services/ScreenAudio.h"
 #include "services/SoundAudio.h"
 
@@ -53,8 +54,9 @@ void GameScene::OnStart() {
   device.SetVSync(Globals::QUALITY_VSYNC);
   props = GameSceneProps();
   state = GameSceneState();
-  // The pictures are what the first frame waits for: the board's before the content loads.
-  DecodeBoardAhead();
+  // The pictures are what the first frame waits for: the board's before the content loads (begun
+  // before the window when the game opens on this screen; this covers a switch from the map).
+  DecodeOpeningPictures("Game");
   Main = &::Main::Instance();
   Core = Main->Core.get();
   // Opened without the map (--scene Game): the built-in record is no chapter of the story.
@@ -79,14 +81,6 @@ void GameScene::OnStart() {
 void GameScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
 
 void GameScene::LoadData() { state.levelData = LevelDataLoader::LoadChapter(Globals::LEVEL->path); }
-
-void GameScene::DecodeBoardAhead() {
-  for (const char* name : {"BoardFrame", "ObjectivePanel"}) {
-    const SceneObject* object = FindInScene(name);
-    const auto* display = object ? object->GetComponent<Platform::SpriteDisplay>() : nullptr;
-    if (display && display->sprite) display->sprite->DecodeAhead();
-  }
-}
 
 void GameScene::InitBindView() {
   GameSceneView v;

@@ -85,9 +85,6 @@ class GameScene : public Platform::ComponentOf<GameScene> {
 
   // --- opening ---
   void LoadData();
-  // Starts decoding the board frame and the objective panel (with the wallpaper the largest
-  // pictures) on other cores while the screen sets up.
-  void DecodeBoardAhead();
   void InitBindView();
   void InitComponents();
   void InitListeners();
