@@ -37,13 +37,7 @@ namespace {
 // gigabytes. Whether every chunk's data, up to the end marker, lies inside the file.
 bool ChunksFit(const std::uint8_t* bytes, std::size_t size) {
   if (size < 8 || std::memcmp(bytes, kPngSignature, 8) != 0) return true;  // not PNG: stb says so
-  for (std::size_t at = 8; size - at >= 8;) {
-    const std::uint32_t length = PngNumber(bytes + at);
-    if (length > size - at - 8) return false;
-    if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) return true;
-    at += 8 + std::size_t{length} + std::min<std::size_t>(4, size - at - 8 - length);  // and its checksum
-  }
-  return true;
+  return WalkPngChunks(bytes, size, [](const PngChunk&) { return true; }) != PngChunks::Overrun;
 }
 }  // namespace
 

@@ -86,16 +86,12 @@ struct Image {
 // Reads the chunks; false for anything the general decoder should judge.
 bool ReadChunks(const std::uint8_t* bytes, std::size_t size, Image& image) {
   if (size < 8 || std::memcmp(bytes, kPngSignature, 8) != 0) return false;
-  std::size_t at = 8;
-  bool header = false, end = false;
+  bool header = false;
   std::vector<std::pair<const std::uint8_t*, std::size_t>> parts;
-  while (!end) {
-    if (size - at < 12) return false;
-    const std::uint32_t length = PngNumber(bytes + at);
-    const std::uint8_t* type = bytes + at + 4;
-    const std::uint8_t* body = bytes + at + 8;
-    if (length > size - at - 12) return false;
-    at += 12 + std::size_t{length};
+  const auto read = [&](const PngChunk& chunk) {
+    const std::uint8_t* type = chunk.type;
+    const std::uint8_t* body = chunk.data;
+    const std::uint32_t length = chunk.length;
     if (!header) {
       if (!Is(type, "IHDR") || length != 13) return false;
       image.width = PngNumber(body);
@@ -125,12 +121,12 @@ bool ReadChunks(const std::uint8_t* bytes, std::size_t size, Image& image) {
       image.transparency = true;
     } else if (Is(type, "IDAT")) {
       parts.emplace_back(body, length);
-    } else if (Is(type, "IEND")) {
-      end = true;
-    } else if (!(type[0] & 0x20)) {
+    } else if (!Is(type, "IEND") && !(type[0] & 0x20)) {
       return false;  // a critical chunk this path does not know
     }
-  }
+    return true;
+  };
+  if (WalkPngChunks(bytes, size, read) != PngChunks::Ended) return false;
   if (parts.empty() || (image.colourType == 3 && !image.paletteSize)) return false;
   if (parts.size() == 1) {
     image.data = parts[0].first;
