@@ -22,6 +22,7 @@
 #include "platform/core/SpriteDisplay.h"
 #include "platform/core/TextLabel.h"
 #include "platform/core/UiOrder.h"
+#include "platform/media/BlendFill.h"
 #include "platform/media/DirtyRegion.h"
 #include "platform/media/NineSlice.h"
 #include "platform/media/Occlusion.h"
@@ -259,12 +260,24 @@ void SceneRenderer::Replay(SDL_Rect area, SDL_Color background) {
       SDL_SetTextureAlphaMod(c.texture, c.a);
       SDL_SetTextureBlendMode(c.texture, mode);
       SDL_RenderCopy(renderer_, c.texture, nullptr, &c.dest);
+    } else if (SDL_Surface* target = c.blend ? SoftwareTarget() : nullptr) {
+      BlendFill::Fill(*target, clip, {c.r, c.g, c.b, c.a});
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, mode);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRect(renderer_, &c.dest);
     }
   }
+}
+
+SDL_Surface* SceneRenderer::SoftwareTarget() {
+  if (!keepsPixels_) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  if (!window) return nullptr;
+  SDL_RenderFlush(renderer_);  // what is queued is drawn before the caller draws by hand
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  return surface && surface->w == width_ && surface->h == height_ && BlendFill::Handles(*surface->format) ? surface
+                                                                                                          : nullptr;
 }
 
 void SceneRenderer::DrawWorld(const Scene& scene) {

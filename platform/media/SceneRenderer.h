@@ -58,6 +58,10 @@ class SceneRenderer {
   void DrawImage(const SceneObject& object, const Image& image, Color color, Vec2 offset);
   void DrawLabel(const SceneObject& object, const TextLabel& label, Color color, Vec2 offset);
   void FillRect(SDL_FRect dest, Color color);
+  // The window surface a software renderer draws into, for blended fills done faster by hand
+  // (BlendFill), with what the renderer has queued drawn first; nullptr for other renderers and
+  // targets, which fill through SDL.
+  SDL_Surface* SoftwareTarget();
   // A part of a sprite stretched over `dest`: a fill when it is one colour, else its copy at that size.
   void CopySprite(const std::shared_ptr<Sprite>& sprite, SDL_Rect part, SDL_FRect dest, Color color, bool flipX = false,
                   bool flipY = false);
