@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <future>
+
 namespace Platform {
 
 // Lets the C library keep large buffers it got back for the next ones instead of returning them
@@ -7,5 +10,12 @@ namespace Platform {
 // scaled, uploaded), and memory fresh from the system costs a page fault per 4 KB. Called once,
 // first thing in main. Nothing where the C library has no such setting.
 void KeepLargeBuffers();
+
+// Maps `bytes` of the main heap on the worker threads, then gives them back to the heap, which
+// keeps them (KeepLargeBuffers): what the main thread allocates next, the first screen's textures,
+// lands in memory already mapped instead of faulting its pages in one by one while the screen
+// waits. Returns at once, with what is ready once the memory is back in the heap; nothing is done
+// (and the future is not valid) where the buffers are not kept or there are no workers.
+std::future<void> WarmHeap(std::size_t bytes);
 
 }  // namespace Platform

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "platform/core/Allocator.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 
@@ -21,6 +23,10 @@ bool DrawsNowhere(const char* driver) {
 
 // Off-screen frames have no display to wait for: they are never synchronised.
 Window::Window(const WindowOptions& options) : headless_(options.headless), vsync_(options.vsync && !options.headless) {
+  // Opening the window keeps this thread for a few milliseconds: meanwhile the workers map the
+  // memory the first frame's textures take here, about three screens of pixels.
+  WarmHeap(std::size_t{3} * static_cast<std::size_t>(std::max(options.width, 0)) *
+           static_cast<std::size_t>(std::max(options.height, 0)) * 4);
   if (headless_) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Off-screen pixels stay in memory: no GL context to emulate the window surface with.
