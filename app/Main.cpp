@@ -77,12 +77,15 @@ std::shared_ptr<ChapterData> Main::TutorialLevel() const { return FirstChapterOf
 
 std::shared_ptr<ChapterData> Main::FirstLevel() const { return FirstChapterOfAct(Levels, 1, "first chapter"); }
 
-std::shared_ptr<ChapterData> Main::LastPlayedLevel() const {
+std::shared_ptr<ChapterData> LastPlayedChapter(const StoryData& story) {
   const int id = Platform::PreferenceStore::Current().GetInt(PlayerPrefsHelper::LAST_PLAYED);
-  for (const auto& chapter : GetAllChapters())
-    if (chapter->id == id) return chapter;
-  return TutorialLevel();
+  for (const ActData& act : story.acts)
+    for (const auto& chapter : act.chapters)
+      if (chapter && chapter->id == id) return chapter;
+  return FirstChapterOfAct(story, 0, "tutorial chapter");
 }
+
+std::shared_ptr<ChapterData> Main::LastPlayedLevel() const { return LastPlayedChapter(Levels); }
 
 std::vector<std::shared_ptr<ChapterData>> Main::GetAllChapters() const {
   std::vector<std::shared_ptr<ChapterData>> all;

@@ -20,6 +20,10 @@
 #include "engine/GameManager.h"
 #include "services/AdMobHelper.h"
 
+// The chapter the game screen opens on by itself: the one last played (the preferences' record),
+// else the tutorial's.
+std::shared_ptr<ChapterData> LastPlayedChapter(const StoryData& story);
+
 // Made by the first Instance() and kept for the whole run; needs a runtime and the resource and
 // preference stores. The construction builds, in order: frame rate, ads, preference defaults,
 // engine, style provider, translation provider, story. When any step throws there is no root and

@@ -20,14 +20,20 @@ std::vector<std::string> OpeningContent() {
 }
 
 std::vector<std::string> OpeningPictures(const std::string& scene) {
-  if (scene == "Game") return {"Game/board", "Game/panel"};
-  if (scene != "Menu") return {};
+  if (scene != "Game" && scene != "Menu") return {};
   try {
-    const std::string wallpaper = MapWallpaper(LevelDataLoader().Load());
+    const StoryData story = LevelDataLoader().Load();
+    if (scene == "Game") return GamePictures(*LastPlayedChapter(story));
+    const std::string wallpaper = MapWallpaper(story);
     return wallpaper.empty() ? std::vector<std::string>() : std::vector<std::string>{wallpaper};
   } catch (const std::exception&) {
-    return {};  // only a head start is lost: the map's own load of the same file says what is wrong
+    // Only a head start is lost: the screen's own load of the same file says what is wrong.
+    return scene == "Game" ? std::vector<std::string>{"Game/board", "Game/panel"} : std::vector<std::string>();
   }
+}
+
+std::vector<std::string> GamePictures(const ChapterData& chapter) {
+  return {"Game/board", "Game/panel", chapter.path + "/wallpaper"};
 }
 
 std::string MapWallpaper(const StoryData& story) {

@@ -11,11 +11,15 @@ std::vector<std::string> OpeningContent();
 
 class StoryData;
 
-// The largest pictures the first frame of `scene` shows (the game's board frame and objective
-// panel; the map's first page's wallpaper), and the start of their decoding on the workers:
-// started before the window opens, they are ready when the frame is drawn. The map's reads the
-// story file; a damaged one gives none here and is reported by the map's own load.
+// The largest pictures the first frame of `scene` shows when the game opens on it (the game's
+// board frame, objective panel and last played chapter's wallpaper; the map's first page's
+// wallpaper), and the start of their decoding on the workers: started before the window opens,
+// they are ready when the frame is drawn. The wallpapers come from the story file; a damaged one
+// gives none here and is reported by the screen's own load.
 std::vector<std::string> OpeningPictures(const std::string& scene);
 void DecodeOpeningPictures(const std::string& scene);
+struct ChapterData;
+// The game screen's largest pictures when it shows `chapter`.
+std::vector<std::string> GamePictures(const ChapterData& chapter);
 // The wallpaper the map's first page shows: the story's first chapter's, locked or not.
 std::string MapWallpaper(const StoryData& story);

@@ -54,14 +54,14 @@ void GameScene::OnStart() {
   device.SetVSync(Globals::QUALITY_VSYNC);
   props = GameSceneProps();
   state = GameSceneState();
-  // The pictures are what the first frame waits for: the board's before the content loads (begun
-  // before the window when the game opens on this screen; this covers a switch from the map).
-  DecodeOpeningPictures("Game");
   Main = &::Main::Instance();
   Core = Main->Core.get();
   // Opened without the map (--scene Game): the built-in record is no chapter of the story.
   if (!Main->IsStoryChapter(Globals::LEVEL.get())) Globals::LEVEL = Main->LastPlayedLevel();
-  if (auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->path + "/wallpaper")) wallpaper->DecodeAhead();
+  // The pictures are what the first frame waits for: begun before the window when the game opens
+  // on this screen (OpeningPictures), from here after a switch from the map.
+  for (const std::string& path : GamePictures(*Globals::LEVEL))
+    if (auto picture = Platform::Sprite::Load(path)) picture->DecodeAhead();
   state.levelId = PlayerPrefsHelper::LEVEL + std::to_string(Globals::LEVEL->id);
   // Written to storage with the next save.
   Platform::PreferenceStore::Current().SetInt(PlayerPrefsHelper::LAST_PLAYED, Globals::LEVEL->id);
