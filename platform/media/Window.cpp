@@ -10,6 +10,7 @@
 #include "platform/core/Allocator.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/media/TtfLibrary.h"
 
 namespace Platform {
 
@@ -41,6 +42,10 @@ Window::Window(const WindowOptions& options) : headless_(options.headless), vsyn
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw ResourceError("no display available (" + SdlError() + "); run with --headless to draw off-screen");
   }
+  // The text library loads on a worker while SDL makes the window and renderer, which load no
+  // library of their own: started earlier, it held up SDL's video start (the loader takes one
+  // library at a time), and later it kept the first texts waiting.
+  TtfLibrary::LoadAhead();
   // Without a display SDL settles for a driver that draws nowhere: a window nobody sees, running
   // until killed. Unless asked for (SDL_VIDEODRIVER), that is no way to play.
   if (!headless_ && std::getenv("SDL_VIDEODRIVER") == nullptr && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
