@@ -1,5 +1,6 @@
 # Warnings for our own code only; third-party headers come in as SYSTEM includes through their targets.
-set(TESSELLE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# Mismatched class/struct tags: clang (the browser build) fails on them, GCC only warns when asked.
+set(TESSELLE_WARNINGS -Wall -Wextra -Wpedantic -Wmismatched-tags -Werror)
 
 # tesselle_library(NAME DIRS dir... [DEPS target...])
 # A library of every .cpp in the given folders (not recursive). A folder without sources yields an

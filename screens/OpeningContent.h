@@ -9,6 +9,7 @@
 // from the current preferences): parsed for nothing, it slowed the opening down.
 std::vector<std::string> OpeningContent();
 
+class ChapterData;
 class StoryData;
 
 // The largest pictures the first frame of `scene` shows when the game opens on it (the game's
@@ -18,7 +19,6 @@ class StoryData;
 // gives none here and is reported by the screen's own load.
 std::vector<std::string> OpeningPictures(const std::string& scene);
 void DecodeOpeningPictures(const std::string& scene);
-struct ChapterData;
 // The game screen's largest pictures when it shows `chapter`.
 std::vector<std::string> GamePictures(const ChapterData& chapter);
 // The wallpaper the map's first page shows: the story's first chapter's, locked or not.
