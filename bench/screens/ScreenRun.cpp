@@ -83,6 +83,7 @@ class Screen {
   explicit Screen(const ScreenCase& screenCase)
       : store_(Platform::ResourceStore::DefaultRoot()),
         prefs_(folder_.Path()),
+        video_(true),
         ahead_(store_.Root(),
                Platform::App::OpeningFiles(screenCase.scene, OpeningContentFor(store_, prefs_, screenCase))),
         window_(Options()) {
@@ -164,6 +165,7 @@ class Screen {
   PrefsFolder folder_;
   Platform::ResourceStore store_;
   Platform::PreferenceStore prefs_;
+  Platform::VideoSubsystem video_;  // as the game opens
   Platform::ParseAhead ahead_;
   Platform::Window window_;
   std::unique_ptr<Platform::Runtime> runtime_;

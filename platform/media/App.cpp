@@ -95,6 +95,7 @@ struct App::Session {
         prefsScope(prefs),
         saveOnExit(prefs),
         scene(PickScene(options.scene)),
+        video(options.headless),
         ahead(root,
               App::OpeningFiles(scene, options.readAhead ? options.readAhead(scene) : std::vector<std::string>())),
         aheadScope(ahead),
@@ -134,6 +135,7 @@ struct App::Session {
   CurrentScope<PreferenceStore> prefsScope;
   SaveOnExit saveOnExit;
   std::string scene;
+  VideoSubsystem video;  // first: see VideoSubsystem
   ParseAhead ahead;
   CurrentScope<ParseAhead> aheadScope;
   Window window;

@@ -22,13 +22,8 @@ bool DrawsNowhere(const char* driver) {
 }
 }  // namespace
 
-// Off-screen frames have no display to wait for: they are never synchronised.
-Window::Window(const WindowOptions& options) : headless_(options.headless), vsync_(options.vsync && !options.headless) {
-  // Opening the window keeps this thread for a few milliseconds: meanwhile the workers map the
-  // memory the first frame's textures take here, about three screens of pixels.
-  WarmHeap(std::size_t{3} * static_cast<std::size_t>(std::max(options.width, 0)) *
-           static_cast<std::size_t>(std::max(options.height, 0)) * 4);
-  if (headless_) {
+VideoSubsystem::VideoSubsystem(bool headless) {
+  if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Off-screen pixels stay in memory: no GL context to emulate the window surface with.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -42,14 +37,22 @@ Window::Window(const WindowOptions& options) : headless_(options.headless), vsyn
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw ResourceError("no display available (" + SdlError() + "); run with --headless to draw off-screen");
   }
-  // The text library loads on a worker while SDL makes the window and renderer, which load no
-  // library of their own: started earlier, it held up SDL's video start (the loader takes one
-  // library at a time), and later it kept the first texts waiting.
+  // Not before: the loader takes one library at a time, and SDL's video start would wait for it.
   TtfLibrary::LoadAhead();
+}
+
+VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+// Off-screen frames have no display to wait for: they are never synchronised.
+Window::Window(const WindowOptions& options)
+    : video_(options.headless), headless_(options.headless), vsync_(options.vsync && !options.headless) {
+  // Opening the window keeps this thread for a few milliseconds: meanwhile the workers map the
+  // memory the first frame's textures take here, about three screens of pixels.
+  WarmHeap(std::size_t{3} * static_cast<std::size_t>(std::max(options.width, 0)) *
+           static_cast<std::size_t>(std::max(options.height, 0)) * 4);
   // Without a display SDL settles for a driver that draws nowhere: a window nobody sees, running
   // until killed. Unless asked for (SDL_VIDEODRIVER), that is no way to play.
   if (!headless_ && std::getenv("SDL_VIDEODRIVER") == nullptr && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw ResourceError("no display found to open the game window on; run with --headless to draw off-screen");
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -58,7 +61,6 @@ Window::Window(const WindowOptions& options) : headless_(options.headless), vsyn
                              options.height, flags);
   if (!window_) {
     std::string error = SdlError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw ResourceError("cannot open the game window (" + error + "); run with --headless to draw off-screen");
   }
   Uint32 vsyncFlag = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -68,7 +70,6 @@ Window::Window(const WindowOptions& options) : headless_(options.headless), vsyn
   if (!renderer_) {
     std::string error = SdlError();
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw ResourceError("cannot create a renderer (" + error + ")");
   }
   SDL_RendererInfo info;
@@ -84,7 +85,6 @@ Window::Window(const WindowOptions& options) : headless_(options.headless), vsyn
 Window::~Window() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int Window::PixelWidth() const {

@@ -20,6 +20,19 @@ struct WindowOptions {
   bool vsync = false;  // ignored off-screen
 };
 
+// SDL's video (and events), with the game's settings: the off-screen driver when headless, touches
+// that are not also clicks, smooth scaling. Started on its own first thing in a run, before the
+// opening's files are read: SDL loads libraries of its own as video starts, and the text library
+// (TtfLibrary), which waits for those, then loads on a worker meanwhile. A Window starts it too;
+// SDL counts the starts, and the last one to go stops it. No display: ResourceError.
+class VideoSubsystem {
+ public:
+  explicit VideoSubsystem(bool headless);
+  ~VideoSubsystem();
+  VideoSubsystem(const VideoSubsystem&) = delete;
+  VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+};
+
 // The SDL window and its renderer. Initialises only video (audio is AudioDevice's). Everything is
 // drawn in renderer pixels; pointer positions are mapped into the same pixels with y up.
 class Window {
@@ -49,6 +62,7 @@ class Window {
   void Present();
 
  private:
+  VideoSubsystem video_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool headless_ = false;
