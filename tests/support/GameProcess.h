@@ -27,6 +27,7 @@ class GameProcess {
   struct Launch {
     bool headless = true;
     std::vector<std::string> unsetVariables;  // left out of the game's environment
+    std::vector<std::string> setVariables;    // "NAME=value", added to it (after the unset ones)
   };
   struct Outcome {
     int exitCode = -1;  // -1 when it did not exit by itself
@@ -53,8 +54,11 @@ class GameProcess {
       const std::string_view name = entry.substr(0, entry.find('='));
       bool unset = false;
       for (const std::string& u : launch.unsetVariables) unset = unset || name == u;
+      for (const std::string& s : launch.setVariables) unset = unset || name == s.substr(0, s.find('='));
       if (!unset) envp.push_back(*variable);
     }
+    std::vector<std::string> added = launch.setVariables;
+    for (std::string& variable : added) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
