@@ -83,7 +83,7 @@ class Screen {
   explicit Screen(const ScreenCase& screenCase)
       : store_(Platform::ResourceStore::DefaultRoot()),
         prefs_(folder_.Path()),
-        video_(true),
+        video_(Options()),
         ahead_(store_.Root(),
                Platform::App::OpeningFiles(screenCase.scene, OpeningContentFor(store_, prefs_, screenCase))),
         window_(Options()) {

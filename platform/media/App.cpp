@@ -95,7 +95,7 @@ struct App::Session {
         prefsScope(prefs),
         saveOnExit(prefs),
         scene(PickScene(options.scene)),
-        video(options.headless),
+        video(MakeWindowOptions(options)),
         ahead(root,
               App::OpeningFiles(scene, options.readAhead ? options.readAhead(scene) : std::vector<std::string>())),
         aheadScope(ahead),

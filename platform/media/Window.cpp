@@ -22,8 +22,11 @@ bool DrawsNowhere(const char* driver) {
 }
 }  // namespace
 
-VideoSubsystem::VideoSubsystem(bool headless) {
-  if (headless) {
+VideoSubsystem::VideoSubsystem(const WindowOptions& options) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0)  // the first start of a run: the window is still to come
+    WarmHeap(std::size_t{3} * static_cast<std::size_t>(std::max(options.width, 0)) *
+             static_cast<std::size_t>(std::max(options.height, 0)) * 4);
+  if (options.headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Off-screen pixels stay in memory: no GL context to emulate the window surface with.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -45,11 +48,7 @@ VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 // Off-screen frames have no display to wait for: they are never synchronised.
 Window::Window(const WindowOptions& options)
-    : video_(options.headless), headless_(options.headless), vsync_(options.vsync && !options.headless) {
-  // Opening the window keeps this thread for a few milliseconds: meanwhile the workers map the
-  // memory the first frame's textures take here, about three screens of pixels.
-  WarmHeap(std::size_t{3} * static_cast<std::size_t>(std::max(options.width, 0)) *
-           static_cast<std::size_t>(std::max(options.height, 0)) * 4);
+    : video_(options), headless_(options.headless), vsync_(options.vsync && !options.headless) {
   // Without a display SDL settles for a driver that draws nowhere: a window nobody sees, running
   // until killed. Unless asked for (SDL_VIDEODRIVER), that is no way to play.
   if (!headless_ && std::getenv("SDL_VIDEODRIVER") == nullptr && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
