@@ -28,7 +28,8 @@ std::future<void> WarmHeap(std::size_t bytes) {
   auto* block = static_cast<volatile char*>(std::malloc(bytes));
   if (!block) return {};
   return RunAhead([block, bytes] {
-    constexpr std::size_t kPage = 4096, kSlices = 16;
+    // On four threads: the other workers start the opening's decoding and parsing meanwhile.
+    constexpr std::size_t kPage = 4096, kSlices = 4;
     ParallelFor(kSlices, [&](std::size_t slice) {
       for (std::size_t at = bytes * slice / kSlices; at < bytes * (slice + 1) / kSlices; at += kPage) block[at] = 0;
     });
