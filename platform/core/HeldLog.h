@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,27 +9,37 @@
 
 namespace Platform {
 
-// Error lines of work that may run on a worker thread: while held they are kept, and the main
-// thread logs them later (the log and its sinks are the main thread's).
+// Error lines of work that may run on worker threads, several at once: while held they are kept,
+// and the main thread logs them later (the log and its sinks are the main thread's).
 class HeldLog {
  public:
   void Error(std::string line) {
-    if (holding_) {
-      held_.push_back(std::move(line));
-    } else {
-      Log::Error(line);
+    {
+      const std::lock_guard<std::mutex> lock(lock_);
+      if (holding_) {
+        held_.push_back(std::move(line));
+        return;
+      }
     }
+    Log::Error(line);
   }
-  void Hold() { holding_ = true; }
+  void Hold() {
+    const std::lock_guard<std::mutex> lock(lock_);
+    holding_ = true;
+  }
   // Logs what was kept, in order, and stops holding.
   void Release() {
-    holding_ = false;
     std::vector<std::string> lines;
-    lines.swap(held_);
+    {
+      const std::lock_guard<std::mutex> lock(lock_);
+      holding_ = false;
+      lines.swap(held_);
+    }
     for (const std::string& line : lines) Log::Error(line);
   }
 
  private:
+  std::mutex lock_;
   bool holding_ = false;
   std::vector<std::string> held_;
 };

@@ -73,9 +73,20 @@ std::optional<FontCache::Face> FontCache::Resolve(const std::string& font, FontS
   }
   if (!face)
     if (auto file = FindFont(font)) face = Face{*file, wanted};
-  if (!face && reported_.insert(font).second) reports_.Error("font " + font + " is not in the resources");
+  if (!face && FirstProblem(font)) reports_.Error("font " + font + " is not in the resources");
   faces_[key] = face;
   return face;
+}
+
+bool FontCache::FirstProblem(const std::string& what) {
+  const std::lock_guard<std::mutex> lock(reporting_);
+  return reported_.insert(what).second;
+}
+
+std::optional<std::pair<std::string, int>> FontCache::FaceOf(const std::string& font, FontStyle style) {
+  auto face = Resolve(font, style);
+  if (!face) return std::nullopt;
+  return std::make_pair(face->file, face->synthesizedStyle);
 }
 
 const FontFile& FontCache::File(const std::string& file) {
@@ -111,8 +122,7 @@ TTF_Font* FontCache::Get(const std::string& font, FontStyle style, int pixelSize
     opened = ttf->OpenFontRW(SDL_RWFromConstMem(file.Data(), static_cast<int>(file.Size())), 1, pixelSize);
   }
   if (!opened) {
-    if (reported_.insert(face->file).second)
-      reports_.Error("font " + face->file + " cannot be opened: " + TTF_GetError());
+    if (FirstProblem(face->file)) reports_.Error("font " + face->file + " cannot be opened: " + TTF_GetError());
     return nullptr;
   }
   ttf->SetFontStyle(opened, face->synthesizedStyle);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,6 +28,9 @@ namespace Platform {
 // Each face file is mapped once and opened once; sizes share the opened face, which is set to the
 // size asked for. Opening a face (its tables, its shaping data) costs far more than changing its
 // size, and a screen uses a handful of faces in many sizes.
+//
+// Faces are opened one at a time; once open, different faces may be used on different threads at
+// the same time (FreeType's rule: a face on one thread at a time), for fonts already found.
 class FontCache {
  public:
   FontCache();
@@ -39,6 +43,9 @@ class FontCache {
   // when Get is to run on a worker.
   TTF_Font* Get(const std::string& font, FontStyle style, int pixelSize);
   void Find(const std::string& font, FontStyle style) { Resolve(font, style); }
+  // The opened face a font and style use (its file and the style SDL_ttf adds), nullptr-like
+  // when there is none; fonts with the same face share one opened face. Find them first.
+  std::optional<std::pair<std::string, int>> FaceOf(const std::string& font, FontStyle style);
   // Where the fonts' problems (and their texts') are reported.
   HeldLog& Reports() { return reports_; }
   // The font renderer, started on first use (its library is loaded ahead, on a worker, from the
@@ -57,6 +64,8 @@ class FontCache {
     int pixelSize = 0;
   };
   std::optional<Face> Resolve(const std::string& font, FontStyle style);
+  // Whether this is the first problem with `what` (a font, a face file): each is reported once.
+  bool FirstProblem(const std::string& what);
   const FontFile& File(const std::string& file);
 
   // Declared before the fonts, which read from them until they are closed.
@@ -64,6 +73,7 @@ class FontCache {
   std::map<std::pair<std::string, int>, Opened> fonts_;  // by file and synthesized style
   std::map<std::pair<std::string, int>, std::optional<Face>> faces_;
   std::set<std::string> reported_;
+  std::mutex reporting_;  // guards reported_: faces in use on several threads report on theirs
   HeldLog reports_;
   const TtfApi* ttf_ = nullptr;
   bool started_ = false, failed_ = false;

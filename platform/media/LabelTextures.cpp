@@ -3,7 +3,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Log.h"
+#include "platform/core/ParallelFor.h"
 #include "platform/media/FontCache.h"
 #include "platform/media/TintedTexture.h"
 #include "platform/media/TtfApi.h"
@@ -84,7 +90,21 @@ LabelTextures::Texture LabelTextures::Prepare(const TextLabel& label, int pixelS
 
 void LabelTextures::RenderListed() {
   fonts_.Reports().Hold();
-  for (Entry* entry : listed_) Render(*entry);
+  // By the face they use, each face opened here, one after the other.
+  std::map<std::pair<std::string, int>, std::vector<Entry*>> byFace;
+  for (Entry* entry : listed_) {
+    auto face = fonts_.FaceOf(entry->font, entry->style);
+    if (face && (byFace.count(*face) || fonts_.Get(entry->font, entry->style, entry->pixelSize))) {
+      byFace[*face].push_back(entry);
+    } else {
+      Render(*entry);  // gives nothing, and says why
+    }
+  }
+  std::vector<const std::vector<Entry*>*> faces;
+  for (const auto& [face, entries] : byFace) faces.push_back(&entries);
+  ParallelFor(faces.size(), [&](std::size_t i) {
+    for (Entry* entry : *faces[i]) Render(*entry);
+  });
   listed_.clear();
 }
 

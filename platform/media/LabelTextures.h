@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -51,9 +52,10 @@ class LabelTextures {
   // their tinted copies.
   SDL_Texture* White(const TextLabel& label);
   // While on, Prepare() lists the labels whose text must be rendered, and gives them 0 by 0,
-  // instead of rendering them: RenderListed() renders them all at once, on any one thread while
-  // nothing else uses the fonts (a worker, while the frame's pictures are made), and
-  // ReportListed() then logs, on the main thread, what could not be rendered.
+  // instead of rendering them: RenderListed() renders them all at once, called on any one thread
+  // while nothing else uses the fonts (a worker, while the frame's pictures are made), the texts of
+  // each face on a thread of their own once the faces are open; ReportListed() then logs, on the
+  // main thread, what could not be rendered.
   void SetGathering(bool on) { gathering_ = on; }
   bool HasListed() const { return !listed_.empty(); }
   void RenderListed();
@@ -90,7 +92,7 @@ class LabelTextures {
   SDL_Renderer* renderer_;
   FontCache& fonts_;
   std::unordered_map<const TextLabel*, Entry> entries_;
-  std::uint64_t renders_ = 0;
+  std::atomic<std::uint64_t> renders_{0};
   std::vector<std::uint32_t> scratch_;  // tinted pixels on their way to a texture
   bool gathering_ = false;
   std::vector<Entry*> listed_;  // entries stay put in the map while others are added

@@ -125,6 +125,8 @@ std::optional<std::uint32_t> SpriteTextures::UniformOf(SDL_Surface* surface, Par
 SpriteTextures::Job& SpriteTextures::Want(const std::shared_ptr<Sprite>& sprite) {
   for (Job& job : wanted_)
     if (job.sprite == sprite) return job;
+  // Its decoding starts now, while the rest of the frame is gathered.
+  sprite->DecodeAhead();
   Job job;
   job.sprite = sprite;
   return wanted_.emplace_back(std::move(job));
