@@ -43,8 +43,8 @@ class FontCache {
   // when Get is to run on a worker.
   TTF_Font* Get(const std::string& font, FontStyle style, int pixelSize);
   void Find(const std::string& font, FontStyle style) { Resolve(font, style); }
-  // The opened face a font and style use (its file and the style SDL_ttf adds), nullptr-like
-  // when there is none; fonts with the same face share one opened face. Find them first.
+  // The opened face a font and style use (its file and the style SDL_ttf adds); none when the
+  // font is not in the resources. Fonts with the same face share one opened face. Find them first.
   std::optional<std::pair<std::string, int>> FaceOf(const std::string& font, FontStyle style);
   // Where the fonts' problems (and their texts') are reported.
   HeldLog& Reports() { return reports_; }
