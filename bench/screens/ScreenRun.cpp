@@ -81,9 +81,9 @@ Platform::Vec2 Centre(const Platform::SceneObject& o) {
 class Screen {
  public:
   explicit Screen(const ScreenCase& screenCase)
-      : store_(Platform::ResourceStore::DefaultRoot()),
+      : video_(Options()),
+        store_(Platform::ResourceStore::DefaultRoot()),
         prefs_(folder_.Path()),
-        video_(Options()),
         ahead_(store_.Root(),
                Platform::App::OpeningFiles(screenCase.scene, OpeningContentFor(store_, prefs_, screenCase))),
         window_(Options()) {
@@ -162,10 +162,10 @@ class Screen {
     return o;
   }
 
+  Platform::VideoSubsystem video_;  // first, as the game opens
   PrefsFolder folder_;
   Platform::ResourceStore store_;
   Platform::PreferenceStore prefs_;
-  Platform::VideoSubsystem video_;  // as the game opens
   Platform::ParseAhead ahead_;
   Platform::Window window_;
   std::unique_ptr<Platform::Runtime> runtime_;

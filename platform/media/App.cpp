@@ -84,18 +84,19 @@ void Poll(EventTranslator& events, const Window& window, Device& device, SceneRe
 }
 }  // namespace
 
-// Everything a run holds, in the order it is opened; members go in reverse, so the runtime and
-// its scene go before the window and the audio, and the preferences are saved last.
+// Everything a run holds, in the order it is opened, SDL's video first; members go in reverse, so
+// the runtime and its scene go before the window and the audio, and the preferences are saved
+// last, before the video stops.
 struct App::Session {
   explicit Session(const AppOptions& options)
-      : root(options.resources ? *options.resources : ResourceStore::DefaultRoot()),
+      : video(MakeWindowOptions(options)),
+        root(options.resources ? *options.resources : ResourceStore::DefaultRoot()),
         store(CheckedRoot(root)),
         storeScope(store),
         prefs(options.prefs ? *options.prefs : PreferenceStore::DefaultFolder()),
         prefsScope(prefs),
         saveOnExit(prefs),
         scene(PickScene(options.scene)),
-        video(MakeWindowOptions(options)),
         ahead(root,
               App::OpeningFiles(scene, options.readAhead ? options.readAhead(scene) : std::vector<std::string>())),
         aheadScope(ahead),
@@ -128,6 +129,7 @@ struct App::Session {
     return w;
   }
 
+  VideoSubsystem video;  // first: see VideoSubsystem
   std::filesystem::path root;
   ResourceStore store;
   CurrentScope<ResourceStore> storeScope;
@@ -135,7 +137,6 @@ struct App::Session {
   CurrentScope<PreferenceStore> prefsScope;
   SaveOnExit saveOnExit;
   std::string scene;
-  VideoSubsystem video;  // first: see VideoSubsystem
   ParseAhead ahead;
   CurrentScope<ParseAhead> aheadScope;
   Window window;
