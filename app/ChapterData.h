@@ -14,6 +14,9 @@ class ChapterData {
 
   ChapterData() = default;
 
+  // The picture behind the chapter, on the map and on the game screen.
+  std::string Wallpaper() const { return path + "/wallpaper"; }
+
   template <class V>
   void Fields(V& v) {
     v("id", id);

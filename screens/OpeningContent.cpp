@@ -19,6 +19,11 @@ std::vector<std::string> OpeningContent() {
   return files;
 }
 
+namespace {
+// What the game screen shows of its own, whatever the chapter.
+const std::vector<std::string> kGameFrame = {"Game/board", "Game/panel"};
+}  // namespace
+
 std::vector<std::string> OpeningPictures(const std::string& scene) {
   if (scene != "Game" && scene != "Menu") return {};
   try {
@@ -28,22 +33,26 @@ std::vector<std::string> OpeningPictures(const std::string& scene) {
     return wallpaper.empty() ? std::vector<std::string>() : std::vector<std::string>{wallpaper};
   } catch (const std::exception&) {
     // Only a head start is lost: the screen's own load of the same file says what is wrong.
-    return scene == "Game" ? std::vector<std::string>{"Game/board", "Game/panel"} : std::vector<std::string>();
+    return scene == "Game" ? kGameFrame : std::vector<std::string>();
   }
 }
 
 std::vector<std::string> GamePictures(const ChapterData& chapter) {
-  return {"Game/board", "Game/panel", chapter.path + "/wallpaper"};
+  std::vector<std::string> pictures = kGameFrame;
+  pictures.push_back(chapter.Wallpaper());
+  return pictures;
 }
 
 std::string MapWallpaper(const StoryData& story) {
   for (const ActData& act : story.acts)
     for (const std::shared_ptr<ChapterData>& chapter : act.chapters)
-      if (chapter) return chapter->path + "/wallpaper";
+      if (chapter) return chapter->Wallpaper();
   return "";
 }
 
-void DecodeOpeningPictures(const std::string& scene) {
-  for (const std::string& path : OpeningPictures(scene))
+void DecodeOpeningPictures(const std::string& scene) { DecodeAhead(OpeningPictures(scene)); }
+
+void DecodeAhead(const std::vector<std::string>& pictures) {
+  for (const std::string& path : pictures)
     if (auto picture = Platform::Sprite::Load(path)) picture->DecodeAhead();
 }

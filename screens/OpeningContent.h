@@ -19,6 +19,8 @@ class StoryData;
 // gives none here and is reported by the screen's own load.
 std::vector<std::string> OpeningPictures(const std::string& scene);
 void DecodeOpeningPictures(const std::string& scene);
+// Starts decoding these pictures on the workers; one not in the resources is skipped.
+void DecodeAhead(const std::vector<std::string>& pictures);
 // The game screen's largest pictures when it shows `chapter`.
 std::vector<std::string> GamePictures(const ChapterData& chapter);
 // The wallpaper the map's first page shows: the story's first chapter's, locked or not.

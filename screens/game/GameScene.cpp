@@ -60,8 +60,7 @@ void GameScene::OnStart() {
   if (!Main->IsStoryChapter(Globals::LEVEL.get())) Globals::LEVEL = Main->LastPlayedLevel();
   // The pictures are what the first frame waits for: begun before the window when the game opens
   // on this screen (OpeningPictures), from here after a switch from the map.
-  for (const std::string& path : GamePictures(*Globals::LEVEL))
-    if (auto picture = Platform::Sprite::Load(path)) picture->DecodeAhead();
+  DecodeAhead(GamePictures(*Globals::LEVEL));
   state.levelId = PlayerPrefsHelper::LEVEL + std::to_string(Globals::LEVEL->id);
   // Written to storage with the next save.
   Platform::PreferenceStore::Current().SetInt(PlayerPrefsHelper::LAST_PLAYED, Globals::LEVEL->id);
@@ -131,7 +130,7 @@ void GameScene::InitStyle() {
   // chapter's colour and wallpaper below are its own.
   Main->Theme->Apply(canvas, true, 10, "default", "default");
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(state.levelData.color);
-  auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->path + "/wallpaper");
+  auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->Wallpaper());
   if (auto* display = view.BackgroundSprite->GetComponent<Platform::SpriteDisplay>()) display->color = color;
   if (auto* display = view.WallpaperSprite->GetComponent<Platform::SpriteDisplay>()) display->sprite = wallpaper;
   // The chapter's goal beside the best tile, so the player knows what wins it; an endless chapter

@@ -151,7 +151,7 @@ void MenuScene::FillLocked(SceneObject& page, const MenuPage& level) {
   LabelOf(SceneObjectExtensions::FindChild(page, "LockedValueText")).SetText(std::to_string(chapter.require));
   // A dimmed glimpse of what the coins will open: the chapter's wallpaper and emblem, tinted in the scene.
   ImageOf(SceneObjectExtensions::FindChild(page, "PreviewWallpaper")).sprite =
-      Platform::Sprite::Load(chapter.path + "/wallpaper");
+      Platform::Sprite::Load(chapter.Wallpaper());
   ImageOf(SceneObjectExtensions::FindChild(page, "PreviewImage")).sprite =
       Platform::Sprite::Load(chapter.path + "/" + Globals::VALUES_TO_SPRITES.At(0));
   NameChapter(page, level);
@@ -176,7 +176,7 @@ void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
   const LevelData data = LevelDataLoader::LoadChapter(level.chapter->path);
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(data.color);
   ImageOf(SceneObjectExtensions::FindChild(page, "WallpaperImage")).sprite =
-      Platform::Sprite::Load(level.chapter->path + "/wallpaper");
+      Platform::Sprite::Load(level.chapter->Wallpaper());
   ImageOf(SceneObjectExtensions::FindChild(page, "Map0")).color = color;
   ImageOf(SceneObjectExtensions::FindChild(page, "Map1")).color = color;
 
