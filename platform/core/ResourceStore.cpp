@@ -75,6 +75,16 @@ bool IsInside(const fs::path& canonicalRoot, const fs::path& candidate) {
   return rootEnd == canonicalRoot.end();
 }
 
+// The type the listing gave (a link not followed). Asked in this order, the entry answers from what
+// the directory read returned: symlink_status() would stat every file of the folder again.
+fs::file_type ListedType(const fs::directory_entry& entry) {
+  std::error_code ec;
+  if (entry.is_symlink(ec)) return fs::file_type::symlink;
+  if (entry.is_directory(ec)) return fs::file_type::directory;
+  if (entry.is_regular_file(ec)) return fs::file_type::regular;
+  return fs::file_type::unknown;  // never what is looked for
+}
+
 // Each folder's names with their types as listed (a link is not followed), by folder.
 using Listings = std::map<fs::path, std::vector<std::pair<std::string, fs::file_type>>>;
 
@@ -82,10 +92,8 @@ const std::vector<std::pair<std::string, fs::file_type>>& Listed(const fs::path&
   auto [it, added] = listings.try_emplace(folder);
   if (added) {
     std::error_code ec;
-    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
-      std::error_code typeError;
-      it->second.emplace_back(entry->path().filename().string(), entry->symlink_status(typeError).type());
-    }
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
+      it->second.emplace_back(entry->path().filename().string(), ListedType(*entry));
   }
   return it->second;
 }
