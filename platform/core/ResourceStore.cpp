@@ -1,5 +1,7 @@
 #include "platform/core/ResourceStore.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -75,14 +77,23 @@ bool IsInside(const fs::path& canonicalRoot, const fs::path& candidate) {
   return rootEnd == canonicalRoot.end();
 }
 
-// The type the listing gave (a link not followed). Asked in this order, the entry answers from what
-// the directory read returned: symlink_status() would stat every file of the folder again.
-fs::file_type ListedType(const fs::directory_entry& entry) {
-  std::error_code ec;
-  if (entry.is_symlink(ec)) return fs::file_type::symlink;
-  if (entry.is_directory(ec)) return fs::file_type::directory;
-  if (entry.is_regular_file(ec)) return fs::file_type::regular;
-  return fs::file_type::unknown;  // never what is looked for
+// The type a directory read gives an entry, a link not followed: stat only where the file system
+// does not say (std::filesystem's own listing stats every entry again).
+fs::file_type ListedType(const dirent& entry, const fs::path& folder) {
+  switch (entry.d_type) {
+    case DT_LNK:
+      return fs::file_type::symlink;
+    case DT_DIR:
+      return fs::file_type::directory;
+    case DT_REG:
+      return fs::file_type::regular;
+    case DT_UNKNOWN: {
+      std::error_code ec;
+      return fs::symlink_status(folder / entry.d_name, ec).type();
+    }
+    default:
+      return fs::file_type::unknown;  // never what is looked for
+  }
 }
 
 // Each folder's names with their types as listed (a link is not followed), by folder.
@@ -90,10 +101,12 @@ using Listings = std::map<fs::path, std::vector<std::pair<std::string, fs::file_
 
 const std::vector<std::pair<std::string, fs::file_type>>& Listed(const fs::path& folder, Listings& listings) {
   auto [it, added] = listings.try_emplace(folder);
-  if (added) {
-    std::error_code ec;
-    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
-      it->second.emplace_back(entry->path().filename().string(), ListedType(*entry));
+  if (!added) return it->second;
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), &closedir);
+  if (!dir) return it->second;
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") it->second.emplace_back(std::string(name), ListedType(*entry, folder));
   }
   return it->second;
 }

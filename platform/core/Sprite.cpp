@@ -4,12 +4,13 @@
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -57,9 +58,10 @@ int BorderValue(const nlohmann::json& node, const char* key, std::string_view pa
 
 // Width and height from a PNG's header: the signature, then the IHDR chunk.
 std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  // A C stream: opening a C++ one costs several times as much, and a screen opens dozens.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   unsigned char header[24] = {};
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+  if (!in || std::fread(header, 1, sizeof header, in.get()) != sizeof header) return std::nullopt;
   if (std::memcmp(header, kPngSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return std::nullopt;
   constexpr auto kLargest = static_cast<std::uint32_t>(PngCodec::kLargest);
   const std::uint32_t w = PngNumber(header + 16), h = PngNumber(header + 20);
