@@ -369,7 +369,8 @@ TEST_F(SpriteTexturesTest, PicturesAFrameLacksAreListedThenMadeTogetherWithTheSa
   EXPECT_FALSE(sprites.UniformColor(one, flatWhole));
   EXPECT_FALSE(sprites.UniformColor(broken, flatWhole));
   EXPECT_EQ(sprites.Get(broken, flatWhole, 16, 16, 0xFFFFFFFFu).texture, nullptr);
-  EXPECT_FALSE(picture->Decoded() || one->Decoded() || broken->Decoded()) << "nothing is made while gathering";
+  // Listed pictures start decoding on the workers at once, so whether they are decoded by now is
+  // up to the workers: only what Prepare leaves behind is certain.
 
   EXPECT_TRUE(sprites.Prepare());
   EXPECT_TRUE(picture->Decoded() && one->Decoded() && broken->Decoded());
