@@ -22,6 +22,7 @@
 #include "platform/core/SpriteDisplay.h"
 #include "platform/core/TextLabel.h"
 #include "platform/core/UiOrder.h"
+#include "platform/media/BlendCopy.h"
 #include "platform/media/BlendFill.h"
 #include "platform/media/DirtyRegion.h"
 #include "platform/media/NineSlice.h"
@@ -256,6 +257,7 @@ void SceneRenderer::Replay(SDL_Rect area, SDL_Color background) {
     SDL_RenderSetClipRect(renderer_, &clip);
     const SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     if (c.texture) {
+      if (CopyByHand(c, clip)) continue;
       SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(c.texture, c.a);
       SDL_SetTextureBlendMode(c.texture, mode);
@@ -268,6 +270,24 @@ void SceneRenderer::Replay(SDL_Rect area, SDL_Color background) {
       SDL_RenderFillRect(renderer_, &c.dest);
     }
   }
+}
+
+bool SceneRenderer::CopyByHand(const DrawCommand& step, const SDL_Rect& clip) {
+  if (step.r != 255 || step.g != 255 || step.b != 255 || step.a != 255) return false;
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(step.texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ABGR8888 ||
+      access != SDL_TEXTUREACCESS_STREAMING || w != step.dest.w || h != step.dest.h)
+    return false;
+  SDL_Surface* target = SoftwareTarget();
+  void* pixels = nullptr;
+  int pitch = 0;
+  // The software renderer's streaming texture is its pixels in memory: locked, they are read.
+  if (!target || SDL_LockTexture(step.texture, nullptr, &pixels, &pitch) != 0) return false;
+  BlendCopy::Copy(*target, {static_cast<const std::uint8_t*>(pixels), pitch, w, h}, {step.dest.x, step.dest.y}, clip,
+                  step.blend);
+  SDL_UnlockTexture(step.texture);
+  return true;
 }
 
 SDL_Surface* SceneRenderer::SoftwareTarget() {

@@ -58,10 +58,13 @@ class SceneRenderer {
   void DrawImage(const SceneObject& object, const Image& image, Color color, Vec2 offset);
   void DrawLabel(const SceneObject& object, const TextLabel& label, Color color, Vec2 offset);
   void FillRect(SDL_FRect dest, Color color);
-  // The window surface a software renderer draws into, for blended fills done faster by hand
-  // (BlendFill), with what the renderer has queued drawn first; nullptr for other renderers and
-  // targets, which fill through SDL.
+  // The window surface a software renderer draws into, for blended fills and copies done faster by
+  // hand (BlendFill, BlendCopy), with what the renderer has queued drawn first; nullptr for other
+  // renderers and targets, which draw through SDL.
   SDL_Surface* SoftwareTarget();
+  // A step's texture copied into the software renderer's window by hand, where it is one of the
+  // RGBA pictures scaled on the workers and drawn unmodulated; false where SDL must draw it.
+  bool CopyByHand(const DrawCommand& step, const SDL_Rect& clip);
   // A part of a sprite stretched over `dest`: a fill when it is one colour, else its copy at that size.
   void CopySprite(const std::shared_ptr<Sprite>& sprite, SDL_Rect part, SDL_FRect dest, Color color, bool flipX = false,
                   bool flipY = false);
