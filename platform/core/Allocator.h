@@ -16,6 +16,11 @@ void KeepLargeBuffers();
 // lands in memory already mapped instead of faulting its pages in one by one while the screen
 // waits. Returns at once, with what is ready once the memory is back in the heap; nothing is done
 // (and the future is not valid) where the buffers are not kept or there are no workers.
-std::future<void> WarmHeap(std::size_t bytes);
+std::shared_future<void> WarmHeap(std::size_t bytes);
+
+// Waits for the last WarmHeap to give its memory back (at once if there is none). Called before a
+// large allocation the main thread cannot do without, the window's pixels: made while the warm
+// memory is still held, it would fault in fresh pages of its own.
+void AwaitWarmHeap();
 
 }  // namespace Platform

@@ -54,6 +54,8 @@ Window::Window(const WindowOptions& options)
   if (!headless_ && std::getenv("SDL_VIDEODRIVER") == nullptr && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
     throw ResourceError("no display found to open the game window on; run with --headless to draw off-screen");
   }
+  // SDL clears the window's pixels as it makes them: in the memory being warmed, not in fresh pages.
+  AwaitWarmHeap();
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless_) flags = SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

@@ -18,9 +18,8 @@ long PageFaults() {
 
 TEST(AllocatorTest, LargeBuffersAfterAWarmedHeapFaultNoPagesIn) {
   Platform::KeepLargeBuffers();
-  std::future<void> warmed = Platform::WarmHeap(8 << 20);
-  if (!warmed.valid()) GTEST_SKIP() << "this C library (or sanitizer) does not keep large buffers";
-  warmed.get();
+  if (!Platform::WarmHeap(8 << 20).valid()) GTEST_SKIP() << "this C library (or sanitizer) does not keep large buffers";
+  Platform::AwaitWarmHeap();
   const long before = PageFaults();
   // Three textures' worth, as a screen's first frame makes: 1,536 pages if fresh.
   std::vector<void*> buffers;
