@@ -2,7 +2,7 @@
 // the map, the game screen idle and in play and each dialog open, and the worst frame of a minute
 // of seeded random play. Every case runs in a process of its own, interleaved with bench_floor
 // on the same driver and frame counts; medians of the runs are printed with their ratios.
-//   bench_screens [--rounds N] [--only NAME,NAME]     the table
+//   bench_screens [--rounds N] [--only NAME,NAME]     the table (21 rounds unless told)
 //   bench_screens --case NAME SINCE                    one run of one case (what the table runs)
 // SINCE is the wall time (ms, steady clock) at which the driver started the run: the first drawn
 // frame counts from there, so that starting the process and loading its libraries count too.
@@ -123,7 +123,9 @@ std::vector<std::string> Split(const std::string& text) {
 int main(int argc, char** argv) {
   Platform::KeepLargeBuffers();  // as the game does
   try {
-    int rounds = 5;
+    // A first frame swings by a millisecond from run to run on a busy machine: a median of five
+    // could land either side of a target; of 21 it holds (a minute for the whole table).
+    int rounds = 21;
     std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
       const std::string arg = argv[i];
