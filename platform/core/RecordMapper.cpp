@@ -7,16 +7,65 @@ namespace Platform {
 
 namespace {
 struct TooDeep {};
+
+// nlohmann's own tree builder, refusing nesting deeper than kMaxDepth as it reads: deeper trees
+// would overflow the stack of whoever walks them. Its parse with a callback checks the same at
+// every value, and costs a third more.
+class DepthLimitedTree {
+ public:
+  using Json = nlohmann::json;
+  explicit DepthLimitedTree(Json& root) : tree_(root, true) {}
+  bool null() { return Shallow() && tree_.null(); }
+  bool boolean(bool value) { return Shallow() && tree_.boolean(value); }
+  bool number_integer(Json::number_integer_t value) { return Shallow() && tree_.number_integer(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Shallow() && tree_.number_unsigned(value); }
+  bool number_float(Json::number_float_t value, const Json::string_t& text) {
+    return Shallow() && tree_.number_float(value, text);
+  }
+  bool string(Json::string_t& value) { return Shallow() && tree_.string(value); }
+  bool binary(Json::binary_t& value) { return Shallow() && tree_.binary(value); }
+  bool key(Json::string_t& name) { return Shallow() && tree_.key(name); }
+  bool start_object(std::size_t size) {
+    Open();
+    return tree_.start_object(size);
+  }
+  bool end_object() {
+    --open_;
+    return tree_.end_object();
+  }
+  bool start_array(std::size_t size) {
+    Open();
+    return tree_.start_array(size);
+  }
+  bool end_array() {
+    --open_;
+    return tree_.end_array();
+  }
+  template <class Exception>
+  bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+    return tree_.parse_error(position, token, error);  // throws it
+  }
+
+ private:
+  bool Shallow() const {
+    if (open_ > RecordMapper::kMaxDepth) throw TooDeep{};
+    return true;
+  }
+  void Open() {
+    Shallow();
+    ++open_;
+  }
+  nlohmann::detail::json_sax_dom_parser<Json> tree_;
+  int open_ = 0;
+};
 }  // namespace
 
 nlohmann::json RecordMapper::ParseTree(std::string_view text, std::string_view resourceName) {
-  // Deeper trees would overflow the stack of whoever walks them.
-  const auto limit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-    if (depth > kMaxDepth) throw TooDeep{};
-    return true;
-  };
   try {
-    return nlohmann::json::parse(text.begin(), text.end(), limit);
+    nlohmann::json root;
+    DepthLimitedTree tree(root);
+    nlohmann::json::sax_parse(text.begin(), text.end(), &tree);
+    return root;
   } catch (const TooDeep&) {
     throw ResourceError(std::string(resourceName) + ": nested more than " + std::to_string(kMaxDepth) + " levels deep");
   } catch (const nlohmann::json::parse_error& e) {
