@@ -159,12 +159,12 @@ void GameScene::InitAudio() {
 }
 
 void GameScene::LoadSprites() {
-  state.TileSprites.clear();
-  for (const auto& [value, name] : Globals::VALUES_TO_SPRITES)
-    state.TileSprites[std::stoi(name)] = Platform::Sprite::Load(Globals::LEVEL->path + "/" + name);
-  state.PreviewSprites.clear();
-  for (const auto& [value, name] : Globals::VALUES_TO_SPRITES)
-    state.PreviewSprites[std::stoi(name)] = Platform::Sprite::Load(Globals::LEVEL->path + "/" + name + "-preview");
+  state.TileSprites.Clear();
+  state.PreviewSprites.Clear();
+  for (const auto& [value, name] : Globals::VALUES_TO_SPRITES) {
+    state.TileSprites.Name(std::stoi(name), Globals::LEVEL->path + "/" + name);
+    state.PreviewSprites.Name(std::stoi(name), Globals::LEVEL->path + "/" + name + "-preview");
+  }
 }
 
 void GameScene::StartGame() {
@@ -230,12 +230,6 @@ std::string GameScene::WrongMarkerName(Movement move) { return Format(Globals::M
 ProjectTesselle::Board& GameScene::ModelBoard() const {
   if (!Model.Board) throw Platform::ArgumentError("the game screen has no board yet");
   return *Model.Board;
-}
-
-std::shared_ptr<Platform::Sprite> GameScene::SpriteOf(
-    const std::map<std::int32_t, std::shared_ptr<Platform::Sprite>>& sprites, std::int32_t value) {
-  auto it = sprites.find(value);
-  return it == sprites.end() ? nullptr : it->second;
 }
 
 SceneObject& GameScene::Need(const Platform::Handle<SceneObject>& object, const std::string& name) {

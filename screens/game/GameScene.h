@@ -162,9 +162,6 @@ class GameScene : public Platform::ComponentOf<GameScene> {
 
   // The board of the latest snapshot; ArgumentError before a game has started.
   ProjectTesselle::Board& ModelBoard() const;
-  // The sprite stored for a tile value, or nullptr.
-  static std::shared_ptr<Platform::Sprite> SpriteOf(
-      const std::map<std::int32_t, std::shared_ptr<Platform::Sprite>>& sprites, std::int32_t value);
   // `object`, or NotFoundError naming it when a look-up of the opening found nothing or the
   // object has been destroyed since.
   static Platform::SceneObject& Need(const Platform::Handle<Platform::SceneObject>& object, const std::string& name);

@@ -71,7 +71,7 @@ void GameScene::CreateMoveAnimations() {
   ForEachIn2DArray(ModelBoard(), [this](Item& cell, std::int32_t y, std::int32_t x) {
     if (!cell.Moved) return;
     for (const ProjectTesselle::ItemOrigin& origin : cell.MovedOrigins)
-      InitMoveAnimations(SpriteOf(state.TileSprites, origin.Value), GetTile(origin.Y, origin.X), GetTile(y, x))
+      InitMoveAnimations(state.TileSprites.Get(origin.Value), GetTile(origin.Y, origin.X), GetTile(y, x))
           .SetActive(true);
     cell.Moved = false;
     cell.MovedOrigins = ProjectTesselle::OriginList(std::span<const ProjectTesselle::ItemOrigin>());

@@ -17,7 +17,7 @@ using ProjectTesselle::Movement;
 void GameScene::UpdateSprites() {
   ForEachIn2DArray(ModelBoard(), [this](const Item& cell, std::int32_t y, std::int32_t x) {
     auto& display = ComponentOn<Platform::SpriteDisplay>(GetTile(y, x));
-    display.sprite = cell.Value > 0 ? SpriteOf(state.TileSprites, cell.Value) : nullptr;
+    display.sprite = cell.Value > 0 ? state.TileSprites.Get(cell.Value) : nullptr;
   });
 }
 
@@ -31,7 +31,7 @@ void GameScene::UpdateScore() {
   ComponentOn<Platform::TextLabel>(Need(view.CompletionValue, "CompletionText"))
       .SetText(std::to_string(tileMax) + " /2048");
   ComponentOn<Platform::SpriteDisplay>(Need(view.CompletionPreviewImage, "CompletionPreviewImage")).sprite =
-      SpriteOf(state.PreviewSprites, tileMax);
+      state.PreviewSprites.Get(tileMax);
   tileMaxReached = tileMax;
 }
 

@@ -103,14 +103,15 @@ TEST_F(GameScreenOpening, LoadsTheChapterFolderStoresTheChapterAndAsksForTheBann
   EXPECT_FLOAT_EQ(shown.b, color.b);
   EXPECT_EQ(SpritePath("WallpaperSprite"), "Levels/f41/wallpaper");
 
-  ASSERT_EQ(screen.state.TileSprites.size(), 12u);
-  ASSERT_EQ(screen.state.PreviewSprites.size(), 12u);
+  ASSERT_EQ(screen.state.TileSprites.Size(), 12u);
+  ASSERT_EQ(screen.state.PreviewSprites.Size(), 12u);
   for (const auto& [value, name] : Globals::VALUES_TO_SPRITES) {
-    ASSERT_TRUE(screen.state.TileSprites.at(value)) << value;
-    EXPECT_EQ(screen.state.TileSprites.at(value)->Path(), "Levels/f41/" + name);
-    ASSERT_TRUE(screen.state.PreviewSprites.at(value)) << value;
-    EXPECT_EQ(screen.state.PreviewSprites.at(value)->Path(), "Levels/f41/" + name + "-preview");
+    ASSERT_TRUE(screen.state.TileSprites.Get(value)) << value;
+    EXPECT_EQ(screen.state.TileSprites.Get(value)->Path(), "Levels/f41/" + name);
+    ASSERT_TRUE(screen.state.PreviewSprites.Get(value)) << value;
+    EXPECT_EQ(screen.state.PreviewSprites.Get(value)->Path(), "Levels/f41/" + name + "-preview");
   }
+  EXPECT_EQ(screen.state.TileSprites.Get(3), nullptr) << "no tile of that value";
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.rfind("RequestBanner BannerView Bottom ", 0) == 0; }));
 }
