@@ -8,22 +8,19 @@
 #include <cstring>
 #include <random>
 
+#include "support/SamePixels.h"
+
+using TestSupport::SamePixels;
+
 namespace {
-// Every alpha, and channels far from and near to what they are drawn over, in a few rows.
+// Random pixels: in a few thousand, every alpha and every distance between a channel and what it
+// is drawn over turn up.
 void Scatter(SDL_Surface* s, unsigned seed) {
   std::mt19937 random(seed);
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x) row[x] = static_cast<std::uint32_t>(random());
   }
-}
-
-bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
-  for (int y = 0; y < a->h; ++y)
-    if (std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
-                    static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4))
-      return false;
-  return true;
 }
 }  // namespace
 

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "support/SamePixels.h"
+
+using TestSupport::SamePixels;
+
 namespace {
 // Every value of every channel somewhere in the first 256 pixels of each row.
 SDL_Surface* Pattern(Uint32 format, int w, int h) {
@@ -21,14 +25,6 @@ SDL_Surface* Pattern(Uint32 format, int w, int h) {
     }
   }
   return s;
-}
-
-bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
-  for (int y = 0; y < a->h; ++y)
-    if (std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
-                    static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4))
-      return false;
-  return true;
 }
 }  // namespace
 
