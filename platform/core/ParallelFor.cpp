@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -16,11 +20,21 @@
 namespace Platform {
 
 namespace {
+// The processors this process may run on: where it is held to a few, more workers than those only
+// take turns with the main thread.
+unsigned UsableCores() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+  return std::thread::hardware_concurrency();
+}
+
 class Workers {
  public:
   Workers() {
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    const unsigned count = std::min(cores - 1, kMostThreads);
+    // Two at least: on two processors one worker left the opening's files queued behind its pictures.
+    const unsigned count = std::clamp(UsableCores(), 3u, kMostThreads + 1) - 1;
     try {
       for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Serve(); });
     } catch (const std::system_error&) {
