@@ -6,6 +6,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/media/BlendFill.h"
+
 namespace Platform {
 
 namespace {
@@ -93,10 +95,8 @@ void Row(std::uint32_t* out, const std::uint8_t* in, int count, bool blend, bool
 }
 }  // namespace
 
-bool BlendCopy::Handles(const SDL_PixelFormat& target) {
-  return target.BytesPerPixel == 4 && target.Rmask == 0x00FF0000u && target.Gmask == 0x0000FF00u &&
-         target.Bmask == 0x000000FFu && (target.Amask == 0 || target.Amask == kTop);
-}
+// The surfaces the blended fills draw into: the software renderer's window.
+bool BlendCopy::Handles(const SDL_PixelFormat& target) { return BlendFill::Handles(target); }
 
 void BlendCopy::Copy(SDL_Surface& target, const Picture& picture, SDL_Point at, SDL_Rect clip, bool blend) {
   if (!target.format || !Handles(*target.format) || !picture.pixels) return;
