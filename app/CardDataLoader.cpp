@@ -1,8 +1,7 @@
 #include "app/CardDataLoader.h"
 
 #include "app/Globals.h"
-#include "app/PlayerPrefsHelper.h"
-#include "platform/core/PreferenceStore.h"
+#include "app/Progress.h"
 #include "platform/core/RecordMapper.h"
 
 CardDataLoader::CardDataLoader() : JSONPath("cards") {}
@@ -27,12 +26,10 @@ std::vector<CardView> CardDataLoader::Load(const CardData& card, int maxTile) {
 
 std::vector<CardView> CardDataLoader::LoadAll() {
   const CardsData data = CardDataLoader().Load();
-  const Platform::PreferenceStore& prefs = Platform::PreferenceStore::Current();
   std::vector<CardView> all;
   all.reserve(data.cards.size() * Globals::CARDS_BY_LEVEL);
   for (const CardData& card : data.cards) {
-    const int maxTile = prefs.GetInt(PlayerPrefsHelper::LEVEL + std::to_string(card.id));
-    for (CardView& view : Load(card, maxTile)) all.push_back(std::move(view));
+    for (CardView& view : Load(card, Progress::Best(card.id))) all.push_back(std::move(view));
   }
   return all;
 }

@@ -16,6 +16,11 @@ class ChapterData {
 
   // The picture behind the chapter, on the map and on the game screen.
   std::string Wallpaper() const { return path + "/wallpaper"; }
+  // The objective label: a tile against the chapter's own goal ("32 / 128"); an endless chapter
+  // has no goal, so the tile alone.
+  std::string ObjectiveText(int tile) const {
+    return unlimited ? std::to_string(tile) : std::to_string(tile) + " / " + std::to_string(objective);
+  }
 
   template <class V>
   void Fields(V& v) {

@@ -13,6 +13,7 @@
 #include "app/ChapterData.h"
 #include "app/IMain.h"
 #include "app/PlayerPrefsHelper.h"
+#include "app/Progress.h"
 #include "app/StoryData.h"
 #include "commons/ui/ButtonStyle.h"
 #include "commons/ui/IStyleProvider.h"
@@ -26,8 +27,8 @@ std::shared_ptr<ChapterData> LastPlayedChapter(const StoryData& story);
 
 // Made by the first Instance() and kept for the whole run; needs a runtime and the resource and
 // preference stores. The construction builds, in order: frame rate, ads, preference defaults,
-// engine, style provider, translation provider, story. When any step throws there is no root and
-// the next Instance() tries again.
+// engine, style provider, translation provider, story, progress. When any step throws there is no
+// root and the next Instance() tries again.
 class Main : public IMain {
  public:
   // The ad configuration the root reads.
@@ -45,8 +46,10 @@ class Main : public IMain {
   std::unique_ptr<PlayerPrefsHelper> Save;
   std::unique_ptr<AdMobHelper> Ads;
   StoryData Levels;
+  // The one owner of the player's progress over Levels.
+  std::unique_ptr<::Progress> Progress;
 
-  // --- progress ---
+  // --- progress (Progress answers) ---
   // Sum over every chapter of the tile index of its saved best tile.
   int CountCoins() const override;
   int CountCards() const override;
@@ -64,8 +67,6 @@ class Main : public IMain {
   // The chapter after actualLevel; after the last one, or for one not in the story, FirstLevel().
   std::shared_ptr<ChapterData> NextLevel(const ChapterData& actualLevel) const override;
   bool MustStartTutorial() const;
-  // The chapters, in story order, that coinsAfter opens and coinsBefore did not.
-  std::vector<std::shared_ptr<ChapterData>> ChaptersOpenedBetween(int coinsBefore, int coinsAfter) const;
 
   // The style provider shared by every screen and dialog for the whole run.
   std::unique_ptr<Commons::UI::IStyleProvider> Theme;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/Globals.h"
+#include "app/Progress.h"
 #include "commons/ui/LanguageCodes.h"
 #include "platform/core/PreferenceStore.h"
 
@@ -19,16 +20,16 @@ void PlayerPrefsHelper::LoadThenInitializeIfNeeded(std::optional<int> systemLang
   CheckOrInit(THEME, Globals::THEME);
   CheckOrInit(HELP_AT_STARTUP, "True");
   Globals::THEME = Store().GetString(THEME);
-  setDefaultSave("0", 2);
-  setDefaultSave("101", 8);
+  setDefaultSave(0, 2);
+  setDefaultSave(101, 8);
 }
 
 void PlayerPrefsHelper::CheckOrInit(const std::string& key, const std::string& defaultValue) {
   if (Store().GetString(key).empty()) Store().SetString(key, defaultValue);
 }
 
-void PlayerPrefsHelper::setDefaultSave(const std::string& levelId, int coins) {
-  const std::string key = LEVEL + levelId;
+void PlayerPrefsHelper::setDefaultSave(int levelId, int coins) {
+  const std::string key = Progress::BestKey(levelId);
   if (Store().GetInt(key) == 0) Store().SetInt(key, coins);
 }
 

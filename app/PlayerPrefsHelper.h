@@ -14,6 +14,9 @@ class PlayerPrefsHelper {
   // Followed by a chapter's id in decimal: the best tile reached there.
   static inline const std::string LEVEL = "save.level_";
   static inline const std::string LAST_PLAYED = "save.last_played";
+  // Followed by a chapter's id in decimal: the game in progress there (SavedBoard's text; empty
+  // when there is none).
+  static inline const std::string BOARD = "save.board_";
 
   PlayerPrefsHelper() = default;
 
@@ -25,8 +28,8 @@ class PlayerPrefsHelper {
   // Stores defaultValue under key when the text there is absent or empty.
   void CheckOrInit(const std::string& key, const std::string& defaultValue);
 
-  // Stores coins (a tile value) under LEVEL + levelId while the integer there is 0 or absent.
-  static void setDefaultSave(const std::string& levelId, int coins);
+  // Stores coins (a tile value) as the chapter's best tile while the integer there is 0 or absent.
+  static void setDefaultSave(int levelId, int coins);
 
   // "True" in any letter case is true; absent, empty, "False" and anything else read false.
   static bool GetBool(const std::string& key);

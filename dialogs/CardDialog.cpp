@@ -6,7 +6,7 @@
 #include "app/CardDataLoader.h"
 #include "app/Globals.h"
 #include "app/Main.h"
-#include "app/PlayerPrefsHelper.h"
+#include "app/Progress.h"
 #include "commons/SceneObjectExtensions.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/ListLayout.h"
@@ -69,8 +69,7 @@ void CardDialog::BuildDialogCards(const CardView& card) {
     if (old) old->Destroy();
   CardDialogCards.clear();
 
-  const int best = Platform::PreferenceStore::Current().GetInt(PlayerPrefsHelper::LEVEL + std::to_string(card.id));
-  const std::vector<CardView> views = CardDataLoader::Load(card, best);
+  const std::vector<CardView> views = CardDataLoader::Load(card, Progress::Best(card.id));
   for (Platform::SceneObject* made : InstantiateCards(views, on, off)) CardDialogCards.emplace_back(made);
   ShowCount(views);
   if (on.Parent() != nullptr) ListLayout::Row(*on.Parent(), kCardSpacing, kCardSpacing);

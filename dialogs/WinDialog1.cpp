@@ -34,10 +34,15 @@ void WinDialog1::ShowOutcome() {
                       Coins > 0 ? DialogFill::Filled("WIN_COINS", {{"coins", std::to_string(Coins)}})
                                 : DialogFill::Filled("WIN_NO_COINS"));
   std::string chapter;
-  if (Opened)
-    chapter = DialogFill::Filled("WIN_OPENED", {{"chapter", DialogFill::ChapterName(Opened->id)}});
-  else if (Next)
+  if (Opened.size() == 1) {
+    chapter = DialogFill::Filled("WIN_OPENED", {{"chapter", DialogFill::ChapterName(Opened.front()->id)}});
+  } else if (!Opened.empty()) {
+    std::string names;
+    for (const auto& opened : Opened) names += (names.empty() ? "" : ", ") + DialogFill::ChapterName(opened->id);
+    chapter = DialogFill::Filled("WIN_OPENED_MANY", {{"chapters", names}});
+  } else if (Next) {
     chapter = DialogFill::Filled("WIN_UP_NEXT", {{"chapter", DialogFill::ChapterName(Next->id)}});
+  }
   DialogFill::SetText(dialog, "ChapterText", std::move(chapter));
 }
 

@@ -4,12 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ChapterData.h"
 #include "platform/core/Component.h"
 
-// The win dialog of the game screen: what the winning turn brought (the tile, its coins and the
-// chapter they opened, or the one that comes next). Styled and translated on every showing; both
+// The win dialog of the game screen: what the game brought (the tile, its coins and the chapters
+// they opened, or else the one that comes next). Styled and translated on every showing; both
 // of its buttons hide it and hand over to the screen's Action.
 class WinDialog1 : public Platform::ComponentOf<WinDialog1> {
  public:
@@ -23,10 +24,10 @@ class WinDialog1 : public Platform::ComponentOf<WinDialog1> {
 
   // Set by the game screen before it shows the dialog; with no Tile the dialog tells nothing of it.
   int Tile = 0;
-  std::string TileSprite;               // the tile's picture in the chapter's art
-  int Coins = 0;                        // coins the tile added to the player's count
-  std::shared_ptr<ChapterData> Opened;  // the chapter those coins opened, if any
-  std::shared_ptr<ChapterData> Next;    // the chapter the dialog's buttons lead to
+  std::string TileSprite;                            // the tile's picture in the chapter's art
+  int Coins = 0;                                     // coins the game added to the player's count
+  std::vector<std::shared_ptr<ChapterData>> Opened;  // the chapters those coins opened, in story order
+  std::shared_ptr<ChapterData> Next;                 // the chapter the dialog's buttons lead to
 
   void OnActivate() override;
   void ConfirmAction();

@@ -109,10 +109,9 @@ bool CanShift(const Board& board, Movement move) {
 
 }  // namespace
 
-std::mt19937 GameManager::random{std::random_device{}()};
 std::function<std::uint32_t()> GameManager::seed_source;
 
-GameManager::GameManager() {
+GameManager::GameManager() : spawn(NewSpawnSeed()) {
   score_values[4] = 4;
   for (std::int32_t value = 8; value <= MAX; value *= 2) {
     score_values[static_cast<std::size_t>(value)] = 2 * score_values[static_cast<std::size_t>(value / 2)] + value;
@@ -127,6 +126,7 @@ GameManager::GameManager() {
 Game GameManager::Start(const GameStartInput& input) {
   Clean();
   Setup(input);
+  spawn = SplitMix64(NewSpawnSeed());
   Fill_with_zeros_items();
   Create_random_item();
   Create_random_item();
@@ -160,6 +160,74 @@ Game GameManager::Reload(const Game& input) {
   Board = input.Board;
   History_Save();
   return Update_and_Return();
+}
+
+SavedGame GameManager::Export() const {
+  RequireBoard("Export");
+  SavedGame saved;
+  saved.History.reserve(history.size());
+  for (const auto& board : history) saved.History.push_back(*board);
+  saved.Spawn = spawn.State();
+  return saved;
+}
+
+Game GameManager::Restore(const SavedGame& saved, const GameStartInput& size) {
+  const auto& boards = saved.History;
+  if (boards.empty()) throw std::invalid_argument("a saved game needs a board");
+  if (boards.size() > HISTORY_LIMIT)
+    throw std::invalid_argument("a saved game keeps at most " + std::to_string(HISTORY_LIMIT) + " boards, not " +
+                                std::to_string(boards.size()));
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    const ProjectTesselle::Board& board = boards[i];
+    if (board.Height() != size.Height || board.Width() != size.Width)
+      throw std::invalid_argument("saved board " + std::to_string(i) + " is " + std::to_string(board.Height()) +
+                                  " by " + std::to_string(board.Width()) + ", not " + std::to_string(size.Height) +
+                                  " by " + std::to_string(size.Width));
+    for (const Item& cell : board.Cells())
+      if (!IsCellValue(cell.Value))
+        throw std::invalid_argument("saved board " + std::to_string(i) + " holds " + std::to_string(cell.Value) +
+                                    ", which is not a tile");
+    if (i > 0 && !IsTurnOf(boards[i - 1], board))
+      throw std::invalid_argument("saved board " + std::to_string(i) + " is not a turn of the board before it");
+  }
+  Clean();
+  Width = size.Width;
+  Height = size.Height;
+  for (const ProjectTesselle::Board& board : boards) {
+    auto copy = std::make_shared<ProjectTesselle::Board>(board);
+    // Nothing moved into place: the board is shown as it stands.
+    Board_ResetOrigins(*copy);
+    history.push_back(std::move(copy));
+  }
+  Board = history.back();
+  spawn = SplitMix64(saved.Spawn);
+  return Update_and_Return();
+}
+
+bool GameManager::IsTurnOf(const ProjectTesselle::Board& before, const ProjectTesselle::Board& after) {
+  if (before.Height() != after.Height() || before.Width() != after.Width()) return false;
+  for (Movement move : Calc_available_moves(before)) {
+    ProjectTesselle::Board moved = before;
+    Board_ResetStates(moved);
+    while (Pass(moved, move)) {
+    }
+    // A move that is allowed always leaves a free cell, so exactly one cell differs: the spawn.
+    const std::span<const Item> a = moved.Cells();
+    const std::span<const Item> b = after.Cells();
+    std::size_t differing = 0;
+    bool spawned = true;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i].Value == b[i].Value) continue;
+      ++differing;
+      spawned = spawned && a[i].Value == FREE && (b[i].Value == NEW_2 || b[i].Value == NEW_4);
+    }
+    if (differing == 1 && spawned) return true;
+  }
+  return false;
+}
+
+bool GameManager::IsCellValue(std::int32_t value) {
+  return value == FREE || (value >= NEW_2 && value <= MAX && (value & (value - 1)) == 0);
 }
 
 Game GameManager::Continue() {
@@ -270,20 +338,19 @@ void GameManager::Fill_with_zeros_items() {
 void GameManager::Create_random_item() {
   const std::vector<Point> free = GetItemsByValue(*Board, FREE);
   if (free.empty()) return;
-  // A generator of its own for the cell; the 4-or-2 draw uses the shared one.
-  SplitMix64 generator(NextSeed());
   std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
-  const Point& cell = free[pick(generator)];
+  const Point& cell = free[pick(spawn)];
   Board->At(cell.y, cell.x).Value = isRandomTrue(NEW_4_PROB) ? NEW_4 : NEW_2;
 }
 
 bool GameManager::isRandomTrue(std::int32_t prob) {
-  return std::uniform_int_distribution<std::int32_t>(0, 99)(random) < prob;
+  return std::uniform_int_distribution<std::int32_t>(0, 99)(spawn) < prob;
 }
 
 void GameManager::History_Save() {
   // Board_Clone is a plain copy, made here in place.
   history.push_back(std::make_shared<ProjectTesselle::Board>(*Board));
+  if (history.size() > HISTORY_LIMIT) history.erase(history.begin());
 }
 
 bool GameManager::Can_undo() const { return history.size() > 1; }
@@ -349,9 +416,7 @@ Game GameManager::Return() const {
 // --- Helpers -----------------------------------------------------------------------------------
 
 std::function<std::uint32_t()> GameManager::SetSeedSource(std::function<std::uint32_t()> source) {
-  std::function<std::uint32_t()> previous = std::exchange(seed_source, std::move(source));
-  random.seed(NextSeed());
-  return previous;
+  return std::exchange(seed_source, std::move(source));
 }
 
 std::uint32_t GameManager::NextSeed() {
@@ -366,6 +431,11 @@ std::uint32_t GameManager::NextSeed() {
     }
   }();
   return (*device)();
+}
+
+std::uint64_t GameManager::NewSpawnSeed() {
+  const std::uint64_t high = NextSeed();
+  return (high << 32) | NextSeed();
 }
 
 void GameManager::RequireBoard(const char* operation) const {

@@ -14,6 +14,8 @@
 #include "engine/IGameManager.h"
 #include "engine/Item.h"
 #include "engine/Movement.h"
+#include "engine/SavedGame.h"
+#include "engine/SplitMix64.h"
 
 namespace ProjectTesselle {
 
@@ -34,6 +36,8 @@ class GameManager : public Game, public IGameManager {
   static constexpr std::int32_t NEW_4_PROB = 10;  // percent
   static constexpr std::int32_t FREE = 0;
   static constexpr std::int32_t MAX = 2048;
+  // Boards kept for undo, the one in play included: 49 turns can be taken back.
+  static constexpr std::size_t HISTORY_LIMIT = 50;
 
   GameManager();
 
@@ -42,6 +46,18 @@ class GameManager : public Game, public IGameManager {
   Game Reload(const Game& input) override;
   Game Undo();
   Game Continue();
+  // The game in play as it can be stored: its undo history and its spawn generator.
+  SavedGame Export() const;
+  // Continues a game Export gave, on a board of `size`. Throws std::invalid_argument, leaving the
+  // running game as it was, when it does not fit the rules: no board or more than HISTORY_LIMIT,
+  // a board of another size, a value that is not a tile, or a board that is not one turn (a move
+  // and one new 2 or 4) of the board before it.
+  Game Restore(const SavedGame& saved, const GameStartInput& size);
+  // Whether `after` is one turn of `before`: a move the rules allow, then one new 2 or 4 in a cell
+  // the move left free. Boards of different sizes never are.
+  static bool IsTurnOf(const ProjectTesselle::Board& before, const ProjectTesselle::Board& after);
+  // 0 or a tile value (2, 4 ... MAX).
+  static bool IsCellValue(std::int32_t value);
   // Tile index of a value (1 for 2 ... 11 for 2048); 0 for anything that is not a tile value,
   // including values outside 0..2048 that a damaged save may hold.
   std::int32_t ToTileIndex(std::int32_t value) const;
@@ -55,8 +71,8 @@ class GameManager : public Game, public IGameManager {
   static std::vector<Movement> Calc_available_moves(const ProjectTesselle::Board& matrix);
   static std::vector<Point> GetItemsByValue(const ProjectTesselle::Board& matrix, std::int32_t value);
 
-  // Where the seeds of new generators come from, so a game can be replayed. Also reseeds the shared
-  // generator from it. An empty function restores std::random_device. Returns the source it replaces.
+  // Where the seeds of new games' spawn generators come from, so a game can be replayed. An empty
+  // function restores std::random_device. Returns the source it replaces.
   static std::function<std::uint32_t()> SetSeedSource(std::function<std::uint32_t()> source);
 
  protected:
@@ -81,10 +97,13 @@ class GameManager : public Game, public IGameManager {
   std::array<std::int32_t, TABLE_SIZE> score_values{};
   std::array<std::int32_t, TABLE_SIZE> values{};
   std::vector<std::shared_ptr<ProjectTesselle::Board>> history;
-  static std::mt19937 random;
+  // Draws every spawn of the game (the cell, then 2 or 4); seeded when a game starts, and stored
+  // with it so that a game continued after a restart spawns what it would have.
+  SplitMix64 spawn{0};
 
  private:
   static std::uint32_t NextSeed();
+  static std::uint64_t NewSpawnSeed();
   // Turn, Undo and Continue need a board from Start or Reload.
   void RequireBoard(const char* operation) const;
   static std::int32_t TableIndex(std::int32_t value);

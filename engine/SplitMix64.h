@@ -17,6 +17,9 @@ class SplitMix64 {
   static constexpr result_type min() { return 0; }
   static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
 
+  // The whole state: a generator made from it draws what this one would draw next.
+  std::uint64_t State() const { return state_; }
+
   result_type operator()() {
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;

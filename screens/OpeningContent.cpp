@@ -43,12 +43,7 @@ std::vector<std::string> GamePictures(const ChapterData& chapter) {
   return pictures;
 }
 
-std::string MapWallpaper(const StoryData& story) {
-  for (const ActData& act : story.acts)
-    for (const std::shared_ptr<ChapterData>& chapter : act.chapters)
-      if (chapter) return chapter->Wallpaper();
-  return "";
-}
+std::string MapWallpaper(const StoryData& story) { return LastPlayedChapter(story)->Wallpaper(); }
 
 void DecodeOpeningPictures(const std::string& scene) { DecodeAhead(OpeningPictures(scene)); }
 

@@ -13,8 +13,8 @@ class ChapterData;
 class StoryData;
 
 // The largest pictures the first frame of `scene` shows when the game opens on it (the game's
-// board frame, objective panel and last played chapter's wallpaper; the map's first page's
-// wallpaper), and the start of their decoding on the workers: started before the window opens,
+// board frame, objective panel and last played chapter's wallpaper; the wallpaper of the map's
+// page of that chapter), and the start of their decoding on the workers: started before the window opens,
 // they are ready when the frame is drawn. The wallpapers come from the story file; a damaged one
 // gives none here and is reported by the screen's own load.
 std::vector<std::string> OpeningPictures(const std::string& scene);
@@ -23,5 +23,5 @@ void DecodeOpeningPictures(const std::string& scene);
 void DecodeAhead(const std::vector<std::string>& pictures);
 // The game screen's largest pictures when it shows `chapter`.
 std::vector<std::string> GamePictures(const ChapterData& chapter);
-// The wallpaper the map's first page shows: the story's first chapter's, locked or not.
+// The wallpaper of the page the map opens on at the start of a run: the last played chapter's.
 std::string MapWallpaper(const StoryData& story);

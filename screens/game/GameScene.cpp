@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "app/LevelDataLoader.h"
 #include "app/Main.h"
-#include "app/PlayerPrefsHelper.h"
+#include "app/Progress.h"
 #include "commons/SceneObjectExtensions.h"
 #include "commons/animations/FadeAway.h"
 #include "commons/ui/AppQuit.h"
@@ -56,14 +56,12 @@ void GameScene::OnStart() {
   state = GameSceneState();
   Main = &::Main::Instance();
   Core = Main->Core.get();
-  // Opened without the map (--scene Game): the built-in record is no chapter of the story.
-  if (!Main->IsStoryChapter(Globals::LEVEL.get())) Globals::LEVEL = Main->LastPlayedLevel();
+  // Opened without the map (--scene Game), the built-in record gives way to the last played chapter.
+  Main->Progress->Open(Globals::LEVEL);
   // The pictures are what the first frame waits for: begun before the window when the game opens
   // on this screen (OpeningPictures), from here after a switch from the map.
-  DecodeAhead(GamePictures(*Globals::LEVEL));
-  state.levelId = PlayerPrefsHelper::LEVEL + std::to_string(Globals::LEVEL->id);
-  // Written to storage with the next save.
-  Platform::PreferenceStore::Current().SetInt(PlayerPrefsHelper::LAST_PLAYED, Globals::LEVEL->id);
+  DecodeAhead(GamePictures(Chapter()));
+  state.levelId = Progress::BestKey(Chapter().id);
 
   LoadData();
   InitBindView();
@@ -79,7 +77,7 @@ void GameScene::OnStart() {
 
 void GameScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
 
-void GameScene::LoadData() { state.levelData = LevelDataLoader::LoadChapter(Globals::LEVEL->path); }
+void GameScene::LoadData() { state.levelData = LevelDataLoader::LoadChapter(Chapter().path); }
 
 void GameScene::InitBindView() {
   GameSceneView v;
@@ -130,14 +128,14 @@ void GameScene::InitStyle() {
   // chapter's colour and wallpaper below are its own.
   Main->Theme->Apply(canvas, true, 10, "default", "default");
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(state.levelData.color);
-  auto wallpaper = Platform::Sprite::Load(Globals::LEVEL->Wallpaper());
+  auto wallpaper = Platform::Sprite::Load(Chapter().Wallpaper());
   if (auto* display = view.BackgroundSprite->GetComponent<Platform::SpriteDisplay>()) display->color = color;
   if (auto* display = view.WallpaperSprite->GetComponent<Platform::SpriteDisplay>()) display->sprite = wallpaper;
   // The chapter's goal beside the best tile, so the player knows what wins it; an endless chapter
   // has none.
   if (auto* goal =
           SceneObjectExtensions::FindChild(Object(), "ObjectiveGoalText", false).GetComponent<Platform::TextLabel>())
-    goal->SetText(Globals::LEVEL->unlimited ? "\u221E" : std::to_string(Globals::LEVEL->objective));
+    goal->SetText(Chapter().unlimited ? "\u221E" : std::to_string(Chapter().objective));
 }
 
 void GameScene::InitActions() {
@@ -162,8 +160,8 @@ void GameScene::LoadSprites() {
   state.TileSprites.Clear();
   state.PreviewSprites.Clear();
   for (const auto& [value, name] : Globals::VALUES_TO_SPRITES) {
-    state.TileSprites.Name(std::stoi(name), Globals::LEVEL->path + "/" + name);
-    state.PreviewSprites.Name(std::stoi(name), Globals::LEVEL->path + "/" + name + "-preview");
+    state.TileSprites.Name(std::stoi(name), Chapter().path + "/" + name);
+    state.PreviewSprites.Name(std::stoi(name), Chapter().path + "/" + name + "-preview");
   }
 }
 
@@ -171,7 +169,8 @@ void GameScene::StartGame() {
   ProjectTesselle::GameStartInput input;
   input.Width = Globals::WIDTH;
   input.Height = Globals::HEIGHT;
-  Model = Core->Start(input);
+  // The chapter's game in progress goes on where it stopped.
+  Model = Main->Progress->StartGame(*Core, input);
 }
 
 void GameScene::InitSprites() {
@@ -235,6 +234,12 @@ ProjectTesselle::Board& GameScene::ModelBoard() const {
 SceneObject& GameScene::Need(const Platform::Handle<SceneObject>& object, const std::string& name) {
   if (!object) throw Platform::NotFoundError(name);
   return *object;
+}
+
+const ChapterData& GameScene::Chapter() const {
+  const auto& chapter = Main->Progress->Current();
+  if (!chapter) throw Platform::ArgumentError("the game screen has no chapter yet");
+  return *chapter;
 }
 
 SceneObject& GameScene::UICanvasObject() const { return Need(view.UICanvas, "UICanvas"); }

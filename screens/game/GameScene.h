@@ -27,10 +27,13 @@ namespace Platform {
 class AdInterstitial;
 }  // namespace Platform
 class CardView;
+class ChapterData;
 class Main;
+class TurnOutcome;
 class SoundAudio;
 
-// The game screen: plays the chapter in Globals::LEVEL. Opens when it first runs (binds the scene,
+// The game screen: plays the chapter in Globals::LEVEL (through the progress, which keeps it as the
+// chapter being played). Opens when it first runs (binds the scene,
 // attaches the dialogs, detectors and animations, starts a game), then turns directions into
 // turns, redraws the board one frame later and decides the chapter's outcome.
 //
@@ -113,14 +116,12 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   bool DialogShowing() const;
   void UndoAction();
   void CheckBonusWinOrLoss();
-  bool HasWon() const;
   bool HasLost() const;
-  bool HasProgressed() const;
   bool HasMoved() const;
   bool HasMerged() const;
   void SaveProgress();
-  // Tells the win dialog what the winning turn brought, counted from the coins before it was saved.
-  void FillWinDialog(int coinsBefore);
+  // Tells the win dialog what the game brought (coins and chapters since it began) and what is next.
+  void FillWinDialog(const TurnOutcome& outcome);
   // Tells the loss dialog the highest tile of the game.
   void FillLossDialog();
   void DisableGameInputs();
@@ -175,7 +176,9 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   // The highest tile on the board of the latest snapshot.
   std::int32_t HighestTile() const;
   // The chapter's picture of a tile value.
-  static std::string TileSpritePath(std::int32_t value);
+  std::string TileSpritePath(std::int32_t value) const;
+  // The chapter being played (the progress's); ArgumentError before the opening.
+  const ChapterData& Chapter() const;
 };
 
 template <class T>

@@ -29,7 +29,7 @@ void GameScene::UpdateScore() {
   // The label never goes down, not even when an undo takes the highest tile away.
   if (tileMaxReached >= tileMax) return;
   ComponentOn<Platform::TextLabel>(Need(view.CompletionValue, "CompletionText"))
-      .SetText(std::to_string(tileMax) + " /2048");
+      .SetText(Chapter().ObjectiveText(tileMax));
   ComponentOn<Platform::SpriteDisplay>(Need(view.CompletionPreviewImage, "CompletionPreviewImage")).sprite =
       state.PreviewSprites.Get(tileMax);
   tileMaxReached = tileMax;

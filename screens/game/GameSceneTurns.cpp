@@ -72,8 +72,8 @@ void GameScene::InitComponents() {
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CardsButton", false), [this] {
     auto card = std::make_shared<CardView>();
     card->locked = true;
-    card->id = Globals::LEVEL->id;
-    card->path = Globals::LEVEL->path;
+    card->id = Chapter().id;
+    card->path = Chapter().path;
     card->objective = 0;
     OpenDialogAction(card);
   });
@@ -143,53 +143,35 @@ bool GameScene::DialogShowing() const {
 void GameScene::UndoAction() {
   if (Ads && Ads->IsLoaded()) Ads->Show();
   Model = Core->Undo();
+  Main->Progress->KeepGame(*Core, Model);
   // From the top bar, under the loss dialog: a board with a move again is no longer lost.
   if (!HasLost() && view.LooseDialog != nullptr) view.LooseDialog->SetActive(false);
   StartRoutine(UpdateScreenRoutine());
 }
 
 void GameScene::CheckBonusWinOrLoss() {
-  const bool won = HasWon();
-  if (won) {
-    const int coinsBefore = Main->CountCoins();
+  const TurnOutcome outcome = Main->Progress->RecordTurn(*Core, Model);
+  if (outcome.won) {
     SaveProgress();
-    FillWinDialog(coinsBefore);
+    FillWinDialog(outcome);
     if (SoundAudio) SoundAudio->PlayWin();
     CreateWinAnimations();
     DisableGameInputs();
     StartRoutine(WinRoutine());
-  } else if (HasProgressed()) {
+  } else if (outcome.newBest) {
     SaveProgress();
     if (StoredBest() > Globals::ACHIV_NEWTILE_ANIM_THRESHOLD) CreateNewMaxTileAnimations();
   }
   // A win that fills the board is still a win: its dialog follows, and "No moves left" with its undo
   // would take the winning move back.
-  if (!won && HasLost()) {
+  if (outcome.lost) {
     if (SoundAudio) SoundAudio->PlayLoss();
     FillLossDialog();
     Need(view.LooseDialog, "LooseDialog").SetActive(true);
   }
 }
 
-bool GameScene::HasWon() const {
-  if (Globals::LEVEL->unlimited) return false;
-  bool won = false;
-  ForEachIn2DArray(ModelBoard(), [&won](const Item& cell, std::int32_t, std::int32_t) {
-    if (cell.Value >= Globals::LEVEL->objective) won = true;
-  });
-  return won;
-}
-
 bool GameScene::HasLost() const { return Model.AvailableMoves.empty(); }
-
-bool GameScene::HasProgressed() const {
-  const std::int32_t best = StoredBest();
-  bool progressed = false;
-  ForEachIn2DArray(ModelBoard(), [&](const Item& cell, std::int32_t, std::int32_t) {
-    if (cell.Value > best) progressed = true;
-  });
-  return progressed;
-}
 
 bool GameScene::HasMoved() const {
   bool moved = false;
@@ -206,28 +188,19 @@ bool GameScene::HasMerged() const {
 }
 
 void GameScene::SaveProgress() {
-  Platform::PreferenceStore& prefs = Platform::PreferenceStore::Current();
-  const std::int32_t top = HighestTile();
-  if (top > StoredBest()) prefs.SetInt(state.levelId, top);
-  // Also writes what is pending from elsewhere, such as the chapter last played.
-  prefs.Save();
+  // Also writes what is pending from elsewhere, such as the chapter last played and the board.
+  Platform::PreferenceStore::Current().Save();
 }
 
-void GameScene::FillWinDialog(int coinsBefore) {
+void GameScene::FillWinDialog(const TurnOutcome& outcome) {
   auto& dialog = ComponentOn<::WinDialog1>(Need(view.WinDialog1, "WinDialog1"));
   const std::int32_t tile = HighestTile();
   dialog.Tile = tile;
   dialog.TileSprite = TileSpritePath(tile);
-  const int coinsAfter = Main->CountCoins();
-  dialog.Coins = coinsAfter - coinsBefore;
-  // The chapter being played may be among them when the win dialog of the one before led here.
-  dialog.Opened = nullptr;
-  for (const auto& chapter : Main->ChaptersOpenedBetween(coinsBefore, coinsAfter)) {
-    if (chapter->id == Globals::LEVEL->id) continue;
-    dialog.Opened = chapter;
-    break;
-  }
-  dialog.Next = Main->NextLevel(*Globals::LEVEL);
+  // The whole game's, not the winning turn's alone.
+  dialog.Coins = Main->Progress->CoinsThisGame();
+  dialog.Opened = Main->Progress->OpenedThisGame();
+  dialog.Next = outcome.next;
 }
 
 void GameScene::FillLossDialog() {
@@ -243,9 +216,9 @@ std::int32_t GameScene::HighestTile() const {
   return top;
 }
 
-std::string GameScene::TileSpritePath(std::int32_t value) {
+std::string GameScene::TileSpritePath(std::int32_t value) const {
   const std::string* sprite = Globals::VALUES_TO_SPRITES.Find(value);
-  return Globals::LEVEL->path + "/" + (sprite ? *sprite : Globals::VALUES_TO_SPRITES.At(0));
+  return Chapter().path + "/" + (sprite ? *sprite : Globals::VALUES_TO_SPRITES.At(0));
 }
 
 std::int32_t GameScene::StoredBest() const { return Platform::PreferenceStore::Current().GetInt(state.levelId); }
@@ -257,13 +230,15 @@ void GameScene::DisableGameInputs() {
 
 void GameScene::WinAction() {
   Platform::PreferenceStore::Current().Save();
-  Globals::LEVEL = Main->NextLevel(*Globals::LEVEL);
+  Globals::LEVEL = Main->NextLevel(Chapter());
   Platform::Runtime::Current().LoadScene(Globals::SCENE_GAME);
 }
 
 void GameScene::QuitAction() { Need(view.QuitDialog, "QuitDialog").SetActive(true); }
 
 void GameScene::QuitConfirmAction() {
+  // Given up: the chapter starts afresh next time.
+  Main->Progress->EndGame();
   Core->State = ProjectTesselle::GameState::Loss;
   Platform::Runtime::Current().LoadScene(Globals::SCENE_MAP);
 }

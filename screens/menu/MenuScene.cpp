@@ -4,7 +4,7 @@
 #include "app/LevelData.h"
 #include "app/LevelDataLoader.h"
 #include "app/Main.h"
-#include "app/PlayerPrefsHelper.h"
+#include "app/Progress.h"
 #include "commons/SceneObjectExtensions.h"
 #include "commons/animations/ScreenOpenAnimator.h"
 #include "commons/animations/ScreenTransitionAnimator.h"
@@ -85,8 +85,8 @@ void MenuScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
 
 void MenuScene::DecodeAhead() const {
   // Started before the window when the game opens on the map; this covers a switch from a game.
-  const std::string path = MapWallpaper(Main->Levels);
-  if (auto wallpaper = path.empty() ? nullptr : Platform::Sprite::Load(path)) wallpaper->DecodeAhead();
+  const auto chapter = Main->Progress->MapChapter();
+  if (auto wallpaper = chapter ? Platform::Sprite::Load(chapter->Wallpaper()) : nullptr) wallpaper->DecodeAhead();
 }
 
 void MenuScene::buildMap() {
@@ -107,19 +107,30 @@ void MenuScene::buildMap() {
       page.chapter = level;
       page.actId = act.id;
       page.locked = state.coinsCount < level->require;
-      page.best = Platform::PreferenceStore::Current().GetInt(PlayerPrefsHelper::LEVEL + std::to_string(level->id));
+      page.best = Progress::Best(level->id);
       levels.push_back(std::move(page));
     }
 
   SceneObjectExtensions::OnClick(*NextButton, [this] { NextAction(); });
   SceneObjectExtensions::OnClick(*PrevButton, [this] { PrevAction(); });
-  ButtonOf(*PrevButton).interactable = false;
 
-  // The first page only, shown unless it is locked: the canvas is translated and styled with it
-  // right after.
+  // The page of the chapter a win has just opened, else of the last played: a returning player
+  // starts there. Only that page, shown unless it is locked: the canvas is translated and styled
+  // with it right after.
+  index = OpeningPage();
+  Main->Progress->MapShown();
+  ButtonOf(*PrevButton).interactable = index > 0;
+  ButtonOf(*NextButton).interactable = index + 1 < static_cast<int>(levels.size());
   if (levels.empty()) return;
-  SceneObject& first = BuildPage(0);
-  if (!levels[0].locked) first.SetActive(true);
+  SceneObject& first = BuildPage(index);
+  if (!levels[static_cast<std::size_t>(index)].locked) first.SetActive(true);
+}
+
+int MenuScene::OpeningPage() const {
+  const std::shared_ptr<ChapterData> chapter = Main->Progress->MapChapter();
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    if (levels[i].chapter == chapter && !levels[i].locked) return static_cast<int>(i);
+  return 0;
 }
 
 SceneObject& MenuScene::BuildPage(int position) {
@@ -165,7 +176,7 @@ void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
     best = 0;
     sprite = &Globals::VALUES_TO_SPRITES.At(0);
   }
-  LabelOf(SceneObjectExtensions::FindChild(page, "ObjectiveValueText")).SetText(std::to_string(best) + " /2048");
+  LabelOf(SceneObjectExtensions::FindChild(page, "ObjectiveValueText")).SetText(level.chapter->ObjectiveText(best));
   ImageOf(SceneObjectExtensions::FindChild(page, "TileImage")).sprite =
       Platform::Sprite::Load(level.chapter->path + "/" + *sprite);
 

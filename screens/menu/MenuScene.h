@@ -20,7 +20,8 @@ class TextLabel;
 
 // The chapter map: one page per chapter of the story, one shown at a time, with the player's coins
 // and buttons to step between the pages. Built from the progress saved when the scene opens: the
-// first page then, each other page when it is first shown; starting a chapter loads the game
+// page it opens on (the chapter last played, or one a win has just opened) then, each other page
+// when it is first shown; starting a chapter loads the game
 // screen.
 class MenuScene : public Platform::ComponentOf<MenuScene> {
  public:
@@ -58,9 +59,11 @@ class MenuScene : public Platform::ComponentOf<MenuScene> {
   Platform::SceneObject& PageAt(int position);
 
  private:
-  // Starts decoding the first page's wallpaper on another core while the map is built.
+  // Starts decoding the opening page's wallpaper on another core while the map is built.
   void DecodeAhead() const;
   void buildMap();
+  // The page the map opens on: Progress::MapChapter()'s, or the first when that one is locked.
+  int OpeningPage() const;
   // Copies the locked or unlocked template for the page at `position` and fills it in.
   Platform::SceneObject& BuildPage(int position);
   void FillLocked(Platform::SceneObject& page, const MenuPage& level);

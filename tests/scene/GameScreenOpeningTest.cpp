@@ -82,7 +82,7 @@ TEST_F(GameScreenOpening, FirstDrawingShowsNoUndoAndTheStartingBestTile) {
   EXPECT_FALSE(Shown("Badge1"));
   int top = 0;
   for (const auto& row : Values()) top = std::max({top, row[0], row[1], row[2], row[3]});
-  EXPECT_EQ(Text("CompletionText"), std::to_string(top) + " /2048");
+  EXPECT_EQ(Text("CompletionText"), std::to_string(top) + " / 128");
   EXPECT_EQ(SpritePath("CompletionPreviewImage"), "Levels/f40/" + Globals::VALUES_TO_SPRITES.At(top) + "-preview");
 }
 
@@ -167,18 +167,18 @@ TEST_F(GameScreenOpening, EmptyCellsShowNothingAndTheTopTileItsOwnPicture) {
   EXPECT_EQ(SpritePath("0x0"), "Levels/f40/2048");
   EXPECT_EQ(SpritePath("2x3"), "Levels/f40/0002");
   EXPECT_EQ(SpritePath("0x1"), "");
-  EXPECT_EQ(Text("CompletionText"), "2048 /2048");
+  EXPECT_EQ(Text("CompletionText"), "2048 / 128");
   EXPECT_EQ(SpritePath("CompletionPreviewImage"), "Levels/f40/2048-preview");
 }
 
 TEST_F(GameScreenOpening, BestTileLabelNeverGoesDownAfterAnUndo) {
   Open();
   SetBoard({{{32, 32, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
-  EXPECT_EQ(Text("CompletionText"), "32 /2048");
+  EXPECT_EQ(Text("CompletionText"), "32 / 128");
   Push(Key::Left);
   driver.StepFrame();
   ASSERT_EQ(Values()[0][0], 64);
-  EXPECT_EQ(Text("CompletionText"), "64 /2048");
+  EXPECT_EQ(Text("CompletionText"), "64 / 128");
   EXPECT_TRUE(Interactable("UndoButton style=button_fab_primary"));
   EXPECT_TRUE(Shown("Badge1"));
   EXPECT_FALSE(Shown("Badge0"));
@@ -186,7 +186,7 @@ TEST_F(GameScreenOpening, BestTileLabelNeverGoesDownAfterAnUndo) {
   driver.Click("UndoButton style=button_fab_primary");
   driver.StepFrame();
   ASSERT_EQ(Values()[0][0], 32);
-  EXPECT_EQ(Text("CompletionText"), "64 /2048");
+  EXPECT_EQ(Text("CompletionText"), "64 / 128");
   EXPECT_EQ(SpritePath("CompletionPreviewImage"), "Levels/f40/0064-preview");
   EXPECT_FALSE(Interactable("UndoButton style=button_fab_primary"));
 }

@@ -15,6 +15,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/UiOrder.h"
+#include "screens/menu/MenuScene.h"
 
 using Platform::Key;
 using Platform::SceneObject;
@@ -336,6 +337,34 @@ TEST_F(GameScreenTurn, TheWinDialogTellsTheTileItsCoinsAndTheChapterTheyOpened) 
     EXPECT_EQ(TextIn("WinDialog1", "ChapterText"), c.chapter);
     EXPECT_EQ(PictureIn("WinDialog1"), "Levels/f41/0256");
   }
+}
+
+TEST_F(GameScreenTurn, TheWinDialogCountsEveryCoinOfTheGameNotOnlyTheWinningTurns) {
+  prefs.SetInt("save.level_0", 16);
+  prefs.SetInt("save.level_101", 128);
+  prefs.SetInt("save.level_102", 8);
+  Open(StoryChapter(102));  // objective 256
+  SetBoard({{{64, 64, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);  // a best of 128: 4 coins
+  SetBoard({{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  Push(Key::Left);  // 256 wins: 1 more
+  driver.StepSeconds(1.6f);
+  ASSERT_TRUE(DialogShown("WinDialog1"));
+  EXPECT_EQ(TextIn("WinDialog1", "CoinsText"), "Coins earned: 5");
+  EXPECT_EQ(TextIn("WinDialog1", "ChapterText"), "New chapter open: Lantern Market");
+
+  // On to the chapter it opened, then back to the map: the map opens on that chapter's page.
+  ClickIn(Dialog("WinDialog1"), "ConfirmButton");
+  driver.StepFrames(2);
+  ASSERT_EQ(Globals::LEVEL, StoryChapter(103));
+  driver.Click("QuitButton style=button_fab_primary");
+  driver.StepFrame();
+  ClickIn(Dialog("QuitDialog"), "ConfirmButton");
+  driver.StepFrames(2);
+  ASSERT_EQ(runtime.ActiveScene().Name(), "Menu");
+  const std::vector<std::shared_ptr<ChapterData>> all = Main::Instance().GetAllChapters();
+  const auto page = std::find(all.begin(), all.end(), StoryChapter(103)) - all.begin();
+  EXPECT_EQ(driver.Find("MenuScreen").GetComponent<MenuScene>()->index, page);
 }
 
 TEST_F(GameScreenTurn, TheWinDialogSpeaksThePlayersLanguage) {

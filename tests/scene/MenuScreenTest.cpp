@@ -79,7 +79,7 @@ TEST_F(MenuScreenTest, ThePictureDecodedBeforeTheWindowOpensIsTheFirstPagesWallp
 TEST_F(MenuScreenTest, AnUnlockedPageShowsTheBestTileItsPicturesAndTheChapterColour) {
   Open();
 
-  EXPECT_EQ(TextIn(1, "ObjectiveValueText"), "8 /2048");
+  EXPECT_EQ(TextIn(1, "ObjectiveValueText"), "8 / 128");
   EXPECT_EQ(SpriteIn(1, "TileImage"), "Levels/f40/0008");
   EXPECT_EQ(SpriteIn(1, "WallpaperImage"), "Levels/f40/wallpaper");
   const Platform::Color colour =
@@ -122,7 +122,7 @@ TEST_F(MenuScreenTest, ABestTileThatIsNoTileReadsAsNothingReached) {
 
   for (int p = 0; p < 3; ++p) {
     SCOPED_TRACE(p);
-    EXPECT_EQ(TextIn(p, "ObjectiveValueText"), "0 /2048");
+    EXPECT_EQ(TextIn(p, "ObjectiveValueText"), "0 / 2048");
     EXPECT_EQ(SpriteIn(p, "TileImage"), Menu().levels[p].chapter->path + "/0000");
   }
   EXPECT_EQ(MenuErrors(), std::vector<std::string>{});
@@ -155,7 +155,7 @@ TEST_F(MenuScreenTest, WithASingleChapterTheButtonsDoNotMove) {
   Open(Story({Chapter(1, 0)}));
 
   EXPECT_FALSE(Interactable("PrevButton"));
-  driver.Click("NextButton");
+  EXPECT_FALSE(Interactable("NextButton"));
   EXPECT_EQ(Menu().index, 0);
   EXPECT_EQ(ActivePages(), std::vector<int>{0});
   EXPECT_EQ(TextIn(0, "LevelPositionText"), " o");
@@ -217,15 +217,43 @@ TEST_F(MenuScreenTest, TheMapIsBuiltFromTheProgressAtOpening) {
   prefs.SetInt("save.level_1", 32);  // 5 coins, as if won on the game screen
   driver.StepFrames(3);
   EXPECT_TRUE(IsLockedPage(1)) << "nothing changes while the map is open";
-  EXPECT_EQ(TextIn(0, "ObjectiveValueText"), "0 /2048");
+  EXPECT_EQ(TextIn(0, "ObjectiveValueText"), "0 / 2048");
 
   driver.Click("NextButton");
   runtime.LoadScene("Menu");
   driver.StepFrame();
   EXPECT_FALSE(IsLockedPage(1));
-  EXPECT_EQ(TextIn(0, "ObjectiveValueText"), "32 /2048");
+  EXPECT_EQ(TextIn(0, "ObjectiveValueText"), "32 / 2048");
   EXPECT_EQ(ActivePages(), std::vector<int>{0}) << "a new opening starts on the first page";
   EXPECT_EQ(driver.Find("AchiementCountText style=body2_large").GetComponent<Platform::TextLabel>()->Text(), "5");
+}
+
+TEST_F(MenuScreenTest, TheMapOpensOnThePageOfTheChapterLastPlayedWithItsWallpaperReadAhead) {
+  prefs.SetInt("save.last_played", 101);
+  Open();
+  EXPECT_EQ(Menu().index, 1);
+  EXPECT_EQ(ActivePages(), std::vector<int>{1});
+  EXPECT_TRUE(Interactable("PrevButton"));
+  EXPECT_TRUE(Interactable("NextButton"));
+  EXPECT_EQ(OpeningPictures("Menu"), std::vector<std::string>{SpriteIn(1, "WallpaperImage")});
+  driver.Click("PrevButton");
+  EXPECT_EQ(ActivePages(), std::vector<int>{0});
+  EXPECT_FALSE(Interactable("PrevButton"));
+
+  // The last of the story: no page after it. One that is locked (a damaged save) gives the first.
+  struct Case {
+    int lastPlayed, page;
+    bool prev, next;
+  };
+  for (const Case& c : {Case{3, 2, true, false}, Case{2, 0, false, true}, Case{999, 0, false, true}}) {
+    SCOPED_TRACE(c.lastPlayed);
+    prefs.SetInt("save.last_played", c.lastPlayed);
+    Open(Story({Chapter(1, 0), Chapter(2, 99), Chapter(3, 0)}));
+    EXPECT_EQ(Menu().index, c.page);
+    EXPECT_EQ(ActivePages(), std::vector<int>{c.page});
+    EXPECT_EQ(Interactable("PrevButton"), c.prev);
+    EXPECT_EQ(Interactable("NextButton"), c.next);
+  }
 }
 
 TEST_F(MenuScreenTest, TheScreenGetsItsSoundsTheSettingsButtonAndAFadingShade) {

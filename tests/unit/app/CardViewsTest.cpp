@@ -46,11 +46,11 @@ TEST(CardViews, BestTileUnlocksEveryValueUpToIt) {
   }
 }
 
-TEST(CardViews, LoadAllUsesEachChaptersSavedBestTile) {
+TEST(CardViews, LoadAllUsesEachChaptersSavedBestTileAndADamagedOneOpensNothing) {
   AppTestEnvironment env;  // cards of chapters 0, 101 and 102
-  env.Prefs().SetInt("save.level_101", 100);
+  env.Prefs().SetInt("save.level_0", 64);
+  env.Prefs().SetInt("save.level_101", 100);  // no tile: counts as nothing reached, as in the coins
   env.Prefs().SetInt("save.level_102", 2048);
-  env.Prefs().SetInt("save.level_0", 0);
   const std::vector<CardView> all = CardDataLoader::LoadAll();
   ASSERT_EQ(all.size(), 36u);
   auto unlockedIn = [&](size_t card) {
@@ -58,8 +58,8 @@ TEST(CardViews, LoadAllUsesEachChaptersSavedBestTile) {
     for (size_t i = card * 12; i < card * 12 + 12; ++i) n += all[i].locked ? 0 : 1;
     return n;
   };
-  EXPECT_EQ(unlockedIn(0), 0);
-  EXPECT_EQ(unlockedIn(1), 7);
+  EXPECT_EQ(unlockedIn(0), 7);
+  EXPECT_EQ(unlockedIn(1), 0);
   EXPECT_EQ(unlockedIn(2), 12);
   EXPECT_EQ(all[12].id, 101);
   EXPECT_EQ(all[12].objective, 0);

@@ -75,7 +75,7 @@ TEST_F(MainTest, TheChaptersOpenedBetweenTwoCoinCountsAreThoseWhoseRequirementWa
                         Case{0, 0, {}}, Case{34, 40, {}}, Case{10, 10, {}}}) {
     SCOPED_TRACE(std::to_string(c.before) + " -> " + std::to_string(c.after));
     std::vector<int> ids;
-    for (const auto& chapter : root.ChaptersOpenedBetween(c.before, c.after)) ids.push_back(chapter->id);
+    for (const auto& chapter : root.Progress->ChaptersOpenedBetween(c.before, c.after)) ids.push_back(chapter->id);
     EXPECT_EQ(ids, c.opened);
   }
 }
@@ -110,8 +110,10 @@ TEST_F(MainTest, CardsCountUnlockedViewsAndTheTotalLeavesOutTheTutorialAct) {
   Main& root = Main::Instance();
   EXPECT_EQ(root.CountCardsTotal(), 60);
   EXPECT_EQ(root.CountCards(), 4) << "chapter 101 at 8 unlocks 0, 2, 4 and 8";
-  SaveBest(102, 100);
+  SaveBest(102, 64);
   EXPECT_EQ(root.CountCards(), 11);
+  SaveBest(102, 100);  // no tile: nothing reached, as the coins count it
+  EXPECT_EQ(root.CountCards(), 4);
 }
 
 TEST_F(MainTest, TutorialIsDueWhileCoinsAreBelowItsObjectiveIndex) {

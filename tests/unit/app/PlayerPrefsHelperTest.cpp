@@ -71,12 +71,12 @@ TEST(PlayerPrefsHelper, LaterStartsKeepThePlayersChoicesAndProgress) {
 
 TEST(PlayerPrefsHelper, SetDefaultSaveOnlyFillsZero) {
   AppTestEnvironment env;
-  PlayerPrefsHelper::setDefaultSave("7", 4);
+  PlayerPrefsHelper::setDefaultSave(7, 4);
   EXPECT_EQ(env.Prefs().GetInt("save.level_7"), 4);
-  PlayerPrefsHelper::setDefaultSave("7", 16);
+  PlayerPrefsHelper::setDefaultSave(7, 16);
   EXPECT_EQ(env.Prefs().GetInt("save.level_7"), 4);
   env.Prefs().SetInt("save.level_7", 0);
-  PlayerPrefsHelper::setDefaultSave("7", 16);
+  PlayerPrefsHelper::setDefaultSave(7, 16);
   EXPECT_EQ(env.Prefs().GetInt("save.level_7"), 16);
 }
 

@@ -203,7 +203,7 @@ TEST_F(GameManagerTest, RestoredBoardKeepsTheMarksOfItsMoveUntilTheNextTurnReset
   EXPECT_NE(engine.Board, restored);
 }
 
-TEST_F(GameManagerTest, HistoryKeepsEveryTurnOfAWholeGame) {
+TEST_F(GameManagerTest, HistoryKeepsTheLastBoardsOfAWholeGame) {
   OpenGameManager engine;
   Game game = engine.Start(Size(4, 4));
   std::vector<TestBoards::Rows> seen{TestBoards::Values(*game.Board)};
@@ -213,8 +213,9 @@ TEST_F(GameManagerTest, HistoryKeepsEveryTurnOfAWholeGame) {
     seen.push_back(TestBoards::Values(*game.Board));
   }
   ASSERT_GT(seen.size(), 60u);
-  EXPECT_EQ(engine.history.size(), seen.size());
-  for (std::size_t i = seen.size() - 1; i > 0; --i) {
+  ASSERT_EQ(engine.history.size(), GameManager::HISTORY_LIMIT);
+  const std::size_t oldest = seen.size() - GameManager::HISTORY_LIMIT;
+  for (std::size_t i = seen.size() - 1; i > oldest; --i) {
     game = engine.Undo();
     ASSERT_EQ(TestBoards::Values(*game.Board), seen[i - 1]) << "undo to turn " << i - 1;
   }

@@ -17,7 +17,6 @@ class OpenGameManager : public ProjectTesselle::GameManager {
   using GameManager::History_Save;
   using GameManager::isRandomTrue;
   using GameManager::Move_Items;
-  using GameManager::random;
   using GameManager::Return;
   using GameManager::score_values;
   using GameManager::Setup;
