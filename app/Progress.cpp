@@ -1,6 +1,7 @@
 #include "app/Progress.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <string>
 
@@ -28,6 +29,9 @@ std::int32_t HighestTile(const ProjectTesselle::Board& board) {
   return top;
 }
 
+// The coins a best tile is worth: its tile index (1 for 2 ... 11 for 2048), 0 for no tile.
+int TileIndex(std::int32_t best) { return best > 0 ? std::countr_zero(static_cast<std::uint32_t>(best)) : 0; }
+
 bool Wins(const ChapterData& chapter, const ProjectTesselle::Board& board) {
   return !chapter.unlimited && HighestTile(board) >= chapter.objective;
 }
@@ -44,9 +48,8 @@ std::int32_t Progress::Best(int chapterId) {
 }
 
 int Progress::Coins() const {
-  static const ProjectTesselle::GameManager tiles;
   int coins = 0;
-  for (const auto& chapter : Chapters()) coins += tiles.ToTileIndex(Best(chapter->id));
+  for (const auto& chapter : Chapters()) coins += TileIndex(Best(chapter->id));
   return coins;
 }
 
@@ -139,15 +142,16 @@ TurnOutcome Progress::RecordTurn(const ProjectTesselle::GameManager& engine, con
   if (!current_) throw Platform::ArgumentError("no chapter is open");
   if (!game.Board) throw Platform::ArgumentError("a turn without a board");
   TurnOutcome outcome;
-  const int coinsBefore = Coins();
   const std::int32_t top = HighestTile(*game.Board);
-  if (top > Best(current_->id)) {
+  const std::int32_t best = Best(current_->id);
+  if (top > best) {
     Store().SetInt(BestKey(current_->id), top);
     outcome.newBest = true;
+    // Only this chapter's best changed: the coins are counted once, on a new best only.
+    outcome.coinsGained = TileIndex(top) - TileIndex(best);
+    const int coinsAfter = Coins();
+    outcome.opened = ChaptersOpenedBetween(coinsAfter - outcome.coinsGained, coinsAfter);
   }
-  const int coinsAfter = Coins();
-  outcome.coinsGained = coinsAfter - coinsBefore;
-  outcome.opened = ChaptersOpenedBetween(coinsBefore, coinsAfter);
   outcome.won = Wins(*current_, *game.Board);
   outcome.lost = !outcome.won && game.AvailableMoves.empty();
   if (outcome.won) {

@@ -28,7 +28,8 @@ T Number(std::string_view text, const char* what, int base = 10) {
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    throw Platform::FormatError(std::string("saved board: ") + what + " is not a number: \"" + std::string(text) + "\"");
+    throw Platform::FormatError(std::string("saved board: ") + what + " is not a number: \"" + std::string(text) +
+                                "\"");
   return value;
 }
 
@@ -58,8 +59,10 @@ std::string SavedBoard::Format() const {
 
 SavedBoard SavedBoard::Parse(std::string_view text) {
   const std::vector<std::string_view> fields = Split(text, ';');
-  if (fields.size() != 6) throw Platform::FormatError("saved board: 6 fields expected, " + std::to_string(fields.size()) + " found");
-  if (fields[0] != kVersion) throw Platform::FormatError("saved board: unknown version \"" + std::string(fields[0]) + "\"");
+  if (fields.size() != 6)
+    throw Platform::FormatError("saved board: 6 fields expected, " + std::to_string(fields.size()) + " found");
+  if (fields[0] != kVersion)
+    throw Platform::FormatError("saved board: unknown version \"" + std::string(fields[0]) + "\"");
   const std::vector<std::string_view> size = Split(fields[1], 'x');
   if (size.size() != 2) throw Platform::FormatError("saved board: no size (\"" + std::string(fields[1]) + "\")");
   const auto height = Number<std::int32_t>(size[0], "the height");

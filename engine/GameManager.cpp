@@ -111,7 +111,7 @@ bool CanShift(const Board& board, Movement move) {
 
 std::function<std::uint32_t()> GameManager::seed_source;
 
-GameManager::GameManager() : spawn(NewSpawnSeed()) {
+GameManager::GameManager() {
   score_values[4] = 4;
   for (std::int32_t value = 8; value <= MAX; value *= 2) {
     score_values[static_cast<std::size_t>(value)] = 2 * score_values[static_cast<std::size_t>(value / 2)] + value;
@@ -158,6 +158,7 @@ Game GameManager::Reload(const Game& input) {
   Width = input.Width;
   Height = input.Height;
   Board = input.Board;
+  spawn = SplitMix64(NewSpawnSeed());
   History_Save();
   return Update_and_Return();
 }

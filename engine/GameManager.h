@@ -97,8 +97,8 @@ class GameManager : public Game, public IGameManager {
   std::array<std::int32_t, TABLE_SIZE> score_values{};
   std::array<std::int32_t, TABLE_SIZE> values{};
   std::vector<std::shared_ptr<ProjectTesselle::Board>> history;
-  // Draws every spawn of the game (the cell, then 2 or 4); seeded when a game starts, and stored
-  // with it so that a game continued after a restart spawns what it would have.
+  // Draws every spawn of the game (the cell, then 2 or 4); seeded when a game starts (Start,
+  // Reload), and stored with it so that a game continued after a restart spawns what it would have.
   SplitMix64 spawn{0};
 
  private:

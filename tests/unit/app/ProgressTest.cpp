@@ -32,7 +32,8 @@ class ProgressTest : public ::testing::Test {
   ProgressTest() {
     auto seeds = std::make_shared<ProjectTesselle::SplitMix64>(11);
     globals.Set(&GameManager::SetSeedSource, [seeds] { return static_cast<std::uint32_t>((*seeds)()); })
-        .Set(&Platform::Log::SetSink, [this](Platform::Log::Level, std::string_view line) { logged.emplace_back(line); });
+        .Set(&Platform::Log::SetSink,
+             [this](Platform::Log::Level, std::string_view line) { logged.emplace_back(line); });
   }
 
   static GameStartInput Size() {
@@ -96,10 +97,10 @@ TEST_F(ProgressTest, KeysAreTheOnesSavesHaveAlwaysHadAndADamagedBestCountsNothin
     EXPECT_EQ(Progress::Best(103), c.best);
   }
   env.Prefs().SetInt("save.level_103", 0);
-  env.Prefs().SetInt("save.level_0", 16);    // 4
-  env.Prefs().SetInt("save.level_101", 8);   // 3
-  env.Prefs().SetInt("save.level_102", 100); // damaged: 0
-  env.Prefs().SetInt("save.level_999", 64);  // no chapter of the story
+  env.Prefs().SetInt("save.level_0", 16);     // 4
+  env.Prefs().SetInt("save.level_101", 8);    // 3
+  env.Prefs().SetInt("save.level_102", 100);  // damaged: 0
+  env.Prefs().SetInt("save.level_999", 64);   // no chapter of the story
   EXPECT_EQ(progress.Coins(), 7);
   EXPECT_TRUE(progress.IsOpen(*Chapter(101)));
   EXPECT_FALSE(progress.IsOpen(*Chapter(102)));
@@ -123,8 +124,8 @@ TEST_F(ProgressTest, ATurnSaysWhatItDidAndTheWinCountsTheWholeGame) {
   progress.StartGame(engine, Size());
 
   // 64 + 64: a best of 128 in chapter 102, 7 coins, which pass chapter 103's 17.
-  TurnOutcome first = progress.RecordTurn(engine, (Put({{64, 64, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}),
-                                                   Turn(Movement::Left)));
+  TurnOutcome first = progress.RecordTurn(
+      engine, (Put({{64, 64, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}), Turn(Movement::Left)));
   EXPECT_FALSE(first.won);
   EXPECT_FALSE(first.lost);
   EXPECT_TRUE(first.newBest);
@@ -134,14 +135,14 @@ TEST_F(ProgressTest, ATurnSaysWhatItDidAndTheWinCountsTheWholeGame) {
   EXPECT_FALSE(StoredBoard(102).empty()) << "a game that goes on is kept";
 
   // A turn below the best brings nothing.
-  TurnOutcome quiet = progress.RecordTurn(engine, (Put({{2, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}),
-                                                   Turn(Movement::Left)));
+  TurnOutcome quiet = progress.RecordTurn(
+      engine, (Put({{2, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}), Turn(Movement::Left)));
   EXPECT_FALSE(quiet.newBest);
   EXPECT_EQ(quiet.coinsGained, 0);
   EXPECT_TRUE(quiet.opened.empty());
 
-  TurnOutcome win = progress.RecordTurn(engine, (Put({{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}),
-                                                 Turn(Movement::Left)));
+  TurnOutcome win = progress.RecordTurn(
+      engine, (Put({{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}), Turn(Movement::Left)));
   EXPECT_TRUE(win.won);
   EXPECT_EQ(win.coinsGained, 1);
   EXPECT_EQ(win.next, Chapter(103));
@@ -157,8 +158,8 @@ TEST_F(ProgressTest, AnEndlessChapterIsNeverWonAndALostOrGivenUpGameStartsAfresh
   env.Prefs().SetInt("save.level_104", 1024);
   progress.Open(Chapter(105));
   progress.StartGame(engine, Size());
-  TurnOutcome big = progress.RecordTurn(engine, (Put({{1024, 1024, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}),
-                                                 Turn(Movement::Left)));
+  TurnOutcome big = progress.RecordTurn(
+      engine, (Put({{1024, 1024, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}), Turn(Movement::Left)));
   EXPECT_FALSE(big.won);
   EXPECT_TRUE(big.newBest);
   EXPECT_FALSE(StoredBoard(105).empty());
@@ -229,8 +230,7 @@ TEST_F(ProgressTest, ASavedBoardThatDoesNotFitIsDroppedWithOneLineAndANewGameSta
       {"a history that does not lead to the board",
        with([](SavedBoard& s) { std::swap(s.Game.History[2], s.Game.History[3]); })},
       {"a tile no turn could make", with([](SavedBoard& s) { s.Game.History.back().At(0, 0).Value = 2048; })},
-      {"a game that had ended",
-       with([](SavedBoard& s) {
+      {"a game that had ended", with([](SavedBoard& s) {
          ProjectTesselle::Board full(4, 4);
          const std::int32_t rows[4][4] = {{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}};
          for (int y = 0; y < 4; ++y)
