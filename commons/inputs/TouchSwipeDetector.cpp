@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "commons/SceneObjectExtensions.h"
 #include "platform/core/Canvas.h"
@@ -16,30 +17,38 @@ void TouchSwipeDetector::OnFrame() {
   const Platform::Input& input = Platform::Runtime::Current().GetInput();
   if (!HasAllHandlers() || input.TouchCount() == 0) return;
 
-  const Platform::Vec2 position = input.TouchPosition(0);
-  const Platform::Vec2 delta = input.TouchDelta(0);
+  std::span<const Platform::TouchReport> reports = input.TouchReports(0);
+  // Where the finger was when this frame's reports began: where it came down, for a new finger.
+  Platform::Vec2 from = input.TouchPosition(0) - input.TouchDelta(0);
   if (input.TouchBegan(0) || input.TouchId(0) != touchId_) {
     touchId_ = input.TouchId(0);
     swiping = false;
     eventSent = false;
-  }
-  const double now = Platform::Runtime::Current().Time();
-  if (delta.Length() == 0) {
-    if (now - lastMoved_ >= kRestSeconds) {
-      swiping = false;
-      eventSent = false;
+    if (!reports.empty()) {
+      from = reports.front().position;
+      reports = reports.subspan(1);
     }
-    return;
   }
-  lastMoved_ = now;
+  for (const Platform::TouchReport& report : reports) {
+    Follow(from, report.position, report.time);
+    from = report.position;
+  }
+}
+
+void TouchSwipeDetector::Follow(Platform::Vec2 from, Platform::Vec2 to, double time) {
+  if (to == from) return;
+  if (swiping && time - lastMoved_ >= kRestSeconds) {
+    swiping = false;
+    eventSent = false;
+  }
+  lastMoved_ = time;
   if (!swiping) {
-    // The way of this frame counts when it began over the object (for a new finger, where it
+    // The way of this movement counts when it began over the object (for a new finger, where it
     // came down); a finger that comes in from outside starts the swipe where it is now.
-    const Platform::Vec2 previous = position - delta;
-    if (Commons::SceneObjectExtensions::IsInSameArea(Object(), previous)) {
-      lastPosition = previous;
-    } else if (Commons::SceneObjectExtensions::IsInSameArea(Object(), position)) {
-      lastPosition = position;
+    if (Commons::SceneObjectExtensions::IsInSameArea(Object(), from)) {
+      lastPosition = from;
+    } else if (Commons::SceneObjectExtensions::IsInSameArea(Object(), to)) {
+      lastPosition = to;
     } else {
       return;
     }
@@ -47,7 +56,7 @@ void TouchSwipeDetector::OnFrame() {
     marginPixels_ = Margin * ScaleFactor();
   }
   if (eventSent) return;
-  const Platform::Vec2 d = position - lastPosition;
+  const Platform::Vec2 d = to - lastPosition;
   if (d.Length() < marginPixels_) return;
   Decide(d);
   eventSent = true;

@@ -10,17 +10,18 @@ namespace Commons::Inputs {
 // taken from the whole way the finger has gone since the swipe began, once that way is `Margin`
 // canvas units long, so a slow start or a wobbling first frame does not decide it. One swipe gives
 // at most one event; the swipe ends when the finger rests or when a new finger touches the screen
-// (quick swipes one after the other never rest). A rest is a stillness of `kRestSeconds` of frame
-// time, not one frame: on fast screens, and with touch reports that come late, frames without a
-// movement fall in the middle of one moving swipe.
+// (quick swipes one after the other never rest). A rest is judged from the touch reports' own
+// times, report by report, never from the frame clock: a busy screen's late or long frames neither
+// make a rest in the middle of a stroke nor hide one.
 class TouchSwipeDetector : public Platform::ComponentOf<TouchSwipeDetector, InputDetector> {
  public:
   static constexpr std::string_view kTypeName = "TouchSwipeDetector";
   static constexpr float MARGIN_IN_DEGREE = 5;
   static constexpr float MIN_DIRECTION = 0;
-  // Longer than the gap between two touch reports of a moving finger, even a late one (reports
-  // come at 60 Hz or more), and shorter than the pause a player makes between two swipes.
-  static constexpr double kRestSeconds = 0.06;
+  // A finger that stops this long and then goes on starts a new swipe. A hesitation in the middle
+  // of one stroke lasts up to about 150 ms; a player who means a second stroke without lifting
+  // rests a quarter of a second or more.
+  static constexpr double kRestSeconds = 0.2;
 
   // The shortest swipe that counts, in canvas units: the same length of finger on every screen.
   float Margin = 30;
@@ -32,13 +33,15 @@ class TouchSwipeDetector : public Platform::ComponentOf<TouchSwipeDetector, Inpu
   void ReadSettings(const nlohmann::json& settings) override;
 
  private:
+  // One movement of the finger, from `from` to `to`, reported at `time`.
+  void Follow(Platform::Vec2 from, Platform::Vec2 to, double time);
   void Decide(Platform::Vec2 d);
   // Screen pixels per canvas unit: the canvas above the object, or for a world object the scene's
   // first canvas, or a canvas of the default reference resolution.
   float ScaleFactor() const;
   long long touchId_ = -1;  // the finger of the current swipe
   float marginPixels_ = 0;  // Margin on this screen, taken when the swipe begins
-  double lastMoved_ = 0;    // frame time of the finger's last movement
+  double lastMoved_ = 0;    // report time of the finger's last movement
 };
 
 }  // namespace Commons::Inputs

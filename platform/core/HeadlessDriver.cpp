@@ -14,7 +14,7 @@
 namespace Platform {
 
 HeadlessDriver::HeadlessDriver(Runtime& runtime, float step, AfterFrame afterFrame)
-    : runtime_(runtime), clock_(step), afterFrame_(std::move(afterFrame)), dispatcher_(runtime) {}
+    : runtime_(runtime), clock_(step), afterFrame_(std::move(afterFrame)), dispatcher_(runtime), focus_(runtime) {}
 
 HeadlessDriver::~HeadlessDriver() = default;
 
@@ -63,6 +63,30 @@ void HeadlessDriver::TouchPath(std::span<const Vec2> path, long long finger) {
   }
   TouchUp(finger);
   StepFrame();
+}
+
+void HeadlessDriver::TouchReports(std::span<const TouchReport> reports, std::span<const float> frameSeconds,
+                                  long long finger) {
+  if (reports.empty() || frameSeconds.empty()) return;
+  const float step = clock_.Step();
+  const double start = runtime_.Time();
+  Input& input = runtime_.GetInput();
+  std::size_t next = 0;
+  for (std::size_t frame = 0; next < reports.size(); ++frame) {
+    for (; next < reports.size() && start + reports[next].time <= runtime_.Time(); ++next) {
+      const TouchReport& r = reports[next];
+      if (next == 0) {
+        input.TouchDown(finger, r.position, start + r.time);
+      } else {
+        input.TouchMove(finger, r.position, start + r.time);
+      }
+    }
+    clock_.SetStep(frameSeconds[frame % frameSeconds.size()]);
+    StepFrame();
+  }
+  TouchUp(finger);
+  StepFrame();
+  clock_.SetStep(step);
 }
 
 SceneObject& HeadlessDriver::Find(std::string_view nameOrPath) const {

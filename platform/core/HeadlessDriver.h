@@ -6,6 +6,7 @@
 
 #include "platform/core/FixedClock.h"
 #include "platform/core/Input.h"
+#include "platform/core/KeyboardFocus.h"
 #include "platform/core/PointerDispatcher.h"
 #include "platform/core/Runtime.h"
 
@@ -28,6 +29,7 @@ class HeadlessDriver {
 
   Runtime& GetRuntime() { return runtime_; }
   FixedClock& Clock() { return clock_; }
+  KeyboardFocus& Focus() { return focus_; }
   void SetAfterFrame(AfterFrame afterFrame) { afterFrame_ = std::move(afterFrame); }
 
   void StepFrame() { StepFrames(1); }
@@ -45,8 +47,9 @@ class HeadlessDriver {
   // A quick tap: down and up before the next frame, which this call runs. The control on top at
   // that point takes it, whatever the test meant to press.
   void TapAt(Vec2 screen);
-  void TouchDown(long long id, Vec2 screen) { runtime_.GetInput().TouchDown(id, screen); }
-  void TouchMove(long long id, Vec2 screen) { runtime_.GetInput().TouchMove(id, screen); }
+  // Touches injected between frames are reported at the time of the last frame run.
+  void TouchDown(long long id, Vec2 screen) { runtime_.GetInput().TouchDown(id, screen, runtime_.Time()); }
+  void TouchMove(long long id, Vec2 screen) { runtime_.GetInput().TouchMove(id, screen, runtime_.Time()); }
   void TouchUp(long long id) { runtime_.GetInput().TouchUp(id); }
   // A finger put down at `from`, moved to `to` over `frames` frames, then lifted.
   void Swipe(Vec2 from, Vec2 to, int frames = 3);
@@ -54,6 +57,10 @@ class HeadlessDriver {
   // each next point and run a frame, then lifted and run a frame. A point repeated is a frame in
   // which the finger did not move.
   void TouchPath(std::span<const Vec2> path, long long finger = 1);
+  // A finger's reports at their own times (seconds from the first, which puts the finger down),
+  // read by frames of the given lengths, taken in turn: each frame sees the reports made before
+  // it began, as a busy screen would. Lifts the finger after the last report and runs a frame.
+  void TouchReports(std::span<const TouchReport> reports, std::span<const float> frameSeconds, long long finger = 1);
 
   // --- look-up ---
   // An active object of the active scene (or under the persistent root) by name or "a/b" path;
@@ -70,6 +77,7 @@ class HeadlessDriver {
   FixedClock clock_;
   AfterFrame afterFrame_;
   PointerDispatcher dispatcher_;
+  KeyboardFocus focus_;
 };
 
 }  // namespace Platform

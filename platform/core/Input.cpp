@@ -13,6 +13,7 @@ void Input::BeginFrame() {
   for (auto& t : touches_) {
     t.delta = {};
     t.fresh = false;
+    t.reports.clear();
   }
 }
 
@@ -28,25 +29,35 @@ void Input::ReleasePointer(Vec2 position) {
   pointerDown_ = false;
 }
 
-void Input::TouchDown(long long id, Vec2 position) {
+Input::Touch Input::NewTouch(long long id, Vec2 position, double time) {
+  Touch t;
+  t.id = id;
+  t.position = position;
+  t.reports.push_back({time, position});
+  return t;
+}
+
+void Input::TouchDown(long long id, Vec2 position, double time) {
   auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; });
   if (it != touches_.end()) {
     it->delta = it->delta + (position - it->position);
     it->position = position;
     it->lifted = false;  // down again before a frame saw it go up
+    it->reports.push_back({time, position});
     return;
   }
-  touches_.push_back({id, position, {}});
+  touches_.push_back(NewTouch(id, position, time));
 }
 
-void Input::TouchMove(long long id, Vec2 position) {
+void Input::TouchMove(long long id, Vec2 position, double time) {
   auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; });
   if (it == touches_.end()) {
-    touches_.push_back({id, position, {}});
+    touches_.push_back(NewTouch(id, position, time));
     return;
   }
   it->delta = it->delta + (position - it->position);
   it->position = position;
+  it->reports.push_back({time, position});
 }
 
 void Input::TouchUp(long long id) {

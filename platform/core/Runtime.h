@@ -12,6 +12,7 @@
 namespace Platform {
 
 class Component;
+class KeyboardFocus;
 
 // The frame loop and what every component can reach: the active scene, the clock, the input,
 // the device and the screen size. One runtime exists at a time (Current()).
@@ -64,6 +65,9 @@ class Runtime {
   // Returns an id for RemovePreFrameStep.
   int AddPreFrameStep(std::function<void()> step);
   void RemovePreFrameStep(int id);
+  // The keyboard focus over the controls, where the window layer (or the test driver) made one.
+  KeyboardFocus* GetKeyboardFocus() const { return focus_; }
+  void SetKeyboardFocus(KeyboardFocus* focus) { focus_ = focus; }
   // True while Step runs.
   bool InFrame() const;
   // Routines alive (waiting or due), for tests and the benchmark.
@@ -89,6 +93,7 @@ class Runtime {
   std::unique_ptr<Impl> impl_;
   Platform::Input input_;
   std::unique_ptr<Platform::Device> device_;
+  KeyboardFocus* focus_ = nullptr;
   float deltaTime_ = 0;
   double time_ = 0;
   long long frameCount_ = 0;

@@ -10,6 +10,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/FixedClock.h"
+#include "platform/core/KeyboardFocus.h"
 #include "platform/core/Log.h"
 #include "platform/core/ParseAhead.h"
 #include "platform/core/PointerDispatcher.h"
@@ -113,6 +114,7 @@ struct App::Session {
 #endif
     runtime->SetScreenSize(window.PixelWidth(), window.PixelHeight());
     dispatcher.emplace(*runtime);
+    focus.emplace(*runtime);
     renderer.emplace(window.Renderer());
     events.emplace(runtime->GetInput());
     if (options.input) script = InputScript::Load(*options.input);
@@ -143,6 +145,7 @@ struct App::Session {
   std::optional<AudioDevice> audio;
   std::unique_ptr<Runtime> runtime;
   std::optional<PointerDispatcher> dispatcher;
+  std::optional<KeyboardFocus> focus;
   std::optional<SceneRenderer> renderer;
   std::optional<EventTranslator> events;
   std::optional<InputScript> script;

@@ -2,11 +2,21 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace Platform {
 
 namespace {
-bool KeyFor(SDL_Keycode code, Key& key) {
+bool KeyFor(SDL_Keycode code, Uint16 mod, Key& key) {
   switch (code) {
+    case SDLK_TAB:
+      key = (mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      key = Key::Enter;
+      return true;
     case SDLK_LEFT:
       key = Key::Left;
       return true;
@@ -27,6 +37,8 @@ bool KeyFor(SDL_Keycode code, Key& key) {
       return false;
   }
 }
+// SDL stamps each event in milliseconds when it is queued, not when a late frame reads it.
+double EventSeconds(std::uint32_t milliseconds) { return static_cast<double>(milliseconds) / 1000.0; }
 }  // namespace
 
 Vec2 EventTranslator::MouseToPixels(float x, float y) const {
@@ -49,7 +61,7 @@ EventTranslator::Outcome EventTranslator::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYUP: {
       Key key;
-      if (event.key.repeat == 0 && KeyFor(event.key.keysym.sym, key)) input_.ReleaseKey(key);
+      if (event.key.repeat == 0 && KeyFor(event.key.keysym.sym, event.key.keysym.mod, key)) input_.ReleaseKey(key);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -65,10 +77,12 @@ EventTranslator::Outcome EventTranslator::Handle(const SDL_Event& event) {
         input_.MovePointer(MouseToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
     case SDL_FINGERDOWN:
-      input_.TouchDown(static_cast<long long>(event.tfinger.fingerId), TouchToPixels(event.tfinger.x, event.tfinger.y));
+      input_.TouchDown(static_cast<long long>(event.tfinger.fingerId), TouchToPixels(event.tfinger.x, event.tfinger.y),
+                       EventSeconds(event.tfinger.timestamp));
       break;
     case SDL_FINGERMOTION:
-      input_.TouchMove(static_cast<long long>(event.tfinger.fingerId), TouchToPixels(event.tfinger.x, event.tfinger.y));
+      input_.TouchMove(static_cast<long long>(event.tfinger.fingerId), TouchToPixels(event.tfinger.x, event.tfinger.y),
+                       EventSeconds(event.tfinger.timestamp));
       break;
     case SDL_FINGERUP:
       input_.TouchUp(static_cast<long long>(event.tfinger.fingerId));

@@ -9,10 +9,10 @@ union SDL_Event;
 
 namespace Platform {
 
-// Turns SDL events into the frame's input. Keys: arrow and Escape releases, Android's back key as
-// Escape. Pointer: the primary mouse button and the mouse position (synthetic mouse events made
-// from touches are ignored). Touches: by finger id. Positions are mapped into drawable pixels with
-// y up.
+// Turns SDL events into the frame's input. Keys: releases of the arrows, Escape (and Android's
+// back key), Tab (BackTab with Shift), Enter (Return, the keypad's Enter, the space bar). Pointer: the primary mouse
+// button and the mouse position (synthetic mouse events made from touches are ignored). Touches: by finger id.
+// Positions are mapped into drawable pixels with y up.
 class EventTranslator {
  public:
   struct Geometry {

@@ -22,6 +22,8 @@ std::optional<SDL_Keycode> KeyNamed(const std::string& name) {
   if (name == "Up") return SDLK_UP;
   if (name == "Down") return SDLK_DOWN;
   if (name == "Escape") return SDLK_ESCAPE;
+  if (name == "Tab") return SDLK_TAB;
+  if (name == "Enter") return SDLK_RETURN;
   return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ class Runtime;
 // queue at its frame, so it takes the road of a real finger, key, close button or signal. One
 // event per line; blank lines and lines starting with "#" are skipped:
 //
-//   12 key Left              Left, Right, Up, Down or Escape, pressed and released
+//   12 key Left              Left, Right, Up, Down, Escape, Tab or Enter, pressed and released
 //   20 tap 0.5 0.9           a finger down and up at a point (fractions of the window, from the top left)
 //   30 swipe 0.2 0.5 0.8 0.5 a finger put down, moved over four frames and lifted
 //   40 tap-on SettingsButton a tap at the centre of an active object: "/"-separated name prefixes,

@@ -12,10 +12,12 @@
 #include "platform/core/Button.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
+#include "platform/core/KeyboardFocus.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/Outline.h"
 #include "platform/core/ParallelFor.h"
 #include "platform/core/Protect.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Shadow.h"
@@ -189,6 +191,28 @@ void SceneRenderer::Record(const Scene& scene) {
   frame_.clear();
   DrawWorld(scene);
   for (SceneObject* canvas : UiOrder::Canvases(scene)) DrawUi(*canvas, UiOrder::Viewports(*canvas));
+  DrawFocusRing();
+}
+
+void SceneRenderer::DrawFocusRing() {
+  const KeyboardFocus* focus = Runtime::Exists() ? KeyboardFocus::Of(Runtime::Current()) : nullptr;
+  const std::optional<Rect> ring = focus ? focus->Ring() : std::nullopt;
+  if (!ring) return;
+  clip_.reset();
+  const SDL_FRect box = ToRenderer(*ring, {0, 0});
+  // A light band with a dark edge on each side reads on pale and dark pictures alike.
+  const float t = std::max(3.0f, std::round(static_cast<float>(height_) / 240));
+  auto frame = [&](float out, float width, Color color) {
+    const SDL_FRect o{box.x - out, box.y - out, box.w + 2 * out, box.h + 2 * out};
+    FillRect({o.x, o.y, o.w, width}, color);
+    FillRect({o.x, o.y + o.h - width, o.w, width}, color);
+    FillRect({o.x, o.y + width, width, o.h - 2 * width}, color);
+    FillRect({o.x + o.w - width, o.y + width, width, o.h - 2 * width}, color);
+  };
+  const Color dark{0.05f, 0.07f, 0.12f, 1};
+  frame(2 * t, t / 2, dark);
+  frame(1.5f * t, t, Color::White());
+  frame(0.5f * t, t / 2, dark);
 }
 
 bool SceneRenderer::Draw(const Scene& scene) {

@@ -52,6 +52,8 @@ class SceneRenderer {
   using Viewports = std::unordered_set<const SceneObject*>;
   // The frame's steps into frame_.
   void Record(const Scene& scene);
+  // Around the control the keyboard focus is on, over everything, while it shows.
+  void DrawFocusRing();
   void DrawWorld(const Scene& scene);
   void DrawUi(const SceneObject& object, const Viewports& viewports);
   void DrawObject(const SceneObject& object);

@@ -71,6 +71,10 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   // Redraws the board from Model on the next frame (after a turn, an undo or a board put on the
   // engine).
   void UpdateScreenAfterAction();
+  // A direction from a detector: MoveAction, unless a dialog or an ad is over the board. The one
+  // rule for keys, mouse and fingers alike.
+  void DirectionAction(ProjectTesselle::Movement move);
+  bool BoardCovered() const;
 
   // "{y}x{x}": row, then column.
   static std::string TileName(std::int32_t y, std::int32_t x);
@@ -85,6 +89,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   // The settings button attached by InitAudio; its panel holds the help, settings and choosers.
   Platform::Handle<SettingsButton> Settings;
   std::int32_t tileMaxReached = 0;
+  // The interstitial shown by an undo is up until its closed event.
+  bool adShowing = false;
 
   // --- opening ---
   void LoadData();
@@ -108,11 +114,6 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   Platform::Routine UpdateScreenRoutine();
 
   // --- turns and outcome ---
-  // A swipe over the board: MoveAction, unless the card collection is open over it.
-  void SwipeAction(ProjectTesselle::Movement move);
-  // A finger on a dialog's button over the board is a tap, not a swipe: touches move no tile
-  // while any dialog of the screen is up.
-  void TouchSwipeAction(ProjectTesselle::Movement move);
   bool DialogShowing() const;
   void UndoAction();
   void CheckBonusWinOrLoss();

@@ -31,20 +31,13 @@ using ProjectTesselle::Movement;
 
 namespace {
 
+// Every input path (keys, mouse, finger) plays through the same guarded action.
 template <class Detector>
 void BindDirections(Detector& detector, GameScene* screen) {
-  detector.Left = [screen] { screen->MoveAction(Movement::Left); };
-  detector.Right = [screen] { screen->MoveAction(Movement::Right); };
-  detector.Up = [screen] { screen->MoveAction(Movement::Up); };
-  detector.Down = [screen] { screen->MoveAction(Movement::Down); };
-}
-
-template <class Detector>
-void BindSwipes(Detector& detector, GameScene* screen, void (GameScene::*action)(Movement)) {
-  detector.Left = [screen, action] { (screen->*action)(Movement::Left); };
-  detector.Right = [screen, action] { (screen->*action)(Movement::Right); };
-  detector.Up = [screen, action] { (screen->*action)(Movement::Up); };
-  detector.Down = [screen, action] { (screen->*action)(Movement::Down); };
+  detector.Left = [screen] { screen->DirectionAction(Movement::Left); };
+  detector.Right = [screen] { screen->DirectionAction(Movement::Right); };
+  detector.Up = [screen] { screen->DirectionAction(Movement::Up); };
+  detector.Down = [screen] { screen->DirectionAction(Movement::Down); };
 }
 
 }  // namespace
@@ -88,10 +81,10 @@ void GameScene::InitListeners() {
 
   SceneObject& board = SceneObjectExtensions::FindChild(view.UICanvas.Get(), "UIBoard", false);
   BindDirections(board.AddComponent<Commons::Inputs::KeysArrowDetector>(), this);
-  BindSwipes(board.AddComponent<Commons::Inputs::MouseSwipeDetectorDiagonal>(), this, &GameScene::SwipeAction);
+  BindDirections(board.AddComponent<Commons::Inputs::MouseSwipeDetectorDiagonal>(), this);
   // A phone's fingers arrive as touches, never as the pointer: read them over the board too.
   SceneObject& touchBoard = SceneObjectExtensions::FindChild(own, "TouchBoard", false);
-  BindSwipes(touchBoard.AddComponent<Commons::Inputs::TouchSwipeDetector>(), this, &GameScene::TouchSwipeAction);
+  BindDirections(touchBoard.AddComponent<Commons::Inputs::TouchSwipeDetector>(), this);
 }
 
 void GameScene::InitAds() {
@@ -116,16 +109,12 @@ void GameScene::MoveAction(Movement move) {
   CheckBonusWinOrLoss();
 }
 
-void GameScene::SwipeAction(Movement move) {
-  // The card strip lies over the board: a drag along it scrolls the cards and must not move tiles.
-  if (CardDialog && CardDialog->ActiveInHierarchy()) return;
+void GameScene::DirectionAction(Movement move) {
+  if (BoardCovered()) return;
   MoveAction(move);
 }
 
-void GameScene::TouchSwipeAction(Movement move) {
-  if (DialogShowing()) return;
-  SwipeAction(move);
-}
+bool GameScene::BoardCovered() const { return adShowing || DialogShowing(); }
 
 bool GameScene::DialogShowing() const {
   for (const SceneObject* dialog :
@@ -141,7 +130,10 @@ bool GameScene::DialogShowing() const {
 }
 
 void GameScene::UndoAction() {
-  if (Ads && Ads->IsLoaded()) Ads->Show();
+  if (Ads && Ads->IsLoaded()) {
+    Ads->Show();
+    adShowing = true;
+  }
   Model = Core->Undo();
   Main->Progress->KeepGame(*Core, Model);
   // From the top bar, under the loss dialog: a board with a move again is no longer lost.
@@ -245,7 +237,10 @@ void GameScene::QuitConfirmAction() {
 
 void GameScene::QuitCancelAction() { Need(view.QuitDialog, "QuitDialog").SetActive(false); }
 
-void GameScene::HandleOnAdClosed() { StartRoutine(HandleOnAdClosedWaitRoutine()); }
+void GameScene::HandleOnAdClosed() {
+  adShowing = false;
+  StartRoutine(HandleOnAdClosedWaitRoutine());
+}
 
 Platform::Routine GameScene::WinRoutine() {
   co_await Platform::WaitSeconds(props.WinAnimationTime);

@@ -141,41 +141,59 @@ TEST_F(GameScreenSwipe, EveryFingerPathPlaysTheMoveOfItsDiagonalOnEveryPhoneShap
 }
 
 // A hand as a touch screen reports it: straight strokes of the finger, reported at the screen's
-// touch rate with some timing jitter, and read by frames at their own rate. A frame that no report
-// reached sees the finger where it was, although it is still on its way.
+// touch rate with some timing jitter, each report at its own time, and read by frames of their own
+// lengths, as a busy phone draws them. A frame that no report reached sees the finger where it
+// was, although it is still on its way.
 struct Hand {
   const char* name;
-  int fps;
+  std::vector<float> frameMs;  // the frames' lengths, taken in turn
   float touchHz;
   float jitterMs;              // each report comes up to this much early or late
   float gapMs;                 // the longest time without a report in the middle of each stroke
   std::vector<float> strokes;  // the direction of each stroke, in degrees; a second one goes back,
-                               // so that its move can always be played
+                               // so that its move could always be played
   float pauseMs;               // the finger stays still between two strokes
   int moves;
   const char* firstLands;  // the cell of the 8 after the first move
 };
 
 const Hand kHands[] = {
-    {"120 fps, touches reported at 60 Hz", 120, 60, 0, 0, {45}, 0, 1, "0x1"},
-    {"120 fps, touches at 60 Hz, 4 ms late or early", 120, 60, 4, 0, {135}, 0, 1, "1x0"},
-    {"60 fps, touches at 60 Hz, 7 ms late or early", 60, 60, 7, 0, {225}, 0, 1, "3x1"},
-    {"90 fps, touches at 60 Hz", 90, 60, 3, 0, {315}, 0, 1, "1x3"},
-    {"60 fps, 50 ms without a report in the middle", 60, 60, 2, 50, {45}, 0, 1, "0x1"},
-    {"120 fps, touches at 120 Hz, 50 ms without a report in the middle", 120, 120, 2, 50, {225}, 0, 1, "3x1"},
-    {"60 fps, up and right, a pause of 150 ms, back down and left", 60, 60, 2, 0, {45, 225}, 150, 2, "0x1"},
-    {"120 fps, up and left, a pause of 150 ms, back down and right", 120, 60, 2, 0, {135, 315}, 150, 2, "1x0"},
-    {"30 fps, down and right, a pause of 150 ms, back up and left", 30, 60, 2, 0, {315, 135}, 150, 2, "1x3"},
-    {"60 fps, down and left, a pause of 100 ms, back up and right", 60, 120, 0, 0, {225, 45}, 100, 2, "3x1"},
+    {"120 fps, touches reported at 60 Hz", {8.3f}, 60, 0, 0, {45}, 0, 1, "0x1"},
+    {"120 fps, touches at 60 Hz, 4 ms late or early", {8.3f}, 60, 4, 0, {135}, 0, 1, "1x0"},
+    {"60 fps, touches at 60 Hz, 7 ms late or early", {16.7f}, 60, 7, 0, {225}, 0, 1, "3x1"},
+    {"90 fps, touches at 60 Hz", {11.1f}, 60, 3, 0, {315}, 0, 1, "1x3"},
+    {"60 fps, 50 ms without a report in the middle", {16.7f}, 60, 2, 50, {45}, 0, 1, "0x1"},
+    {"120 fps, touches at 120 Hz, 50 ms without a report in the middle", {8.3f}, 120, 2, 50, {225}, 0, 1, "3x1"},
+    {"a busy phone, frames of 16 to 100 ms", {16, 100, 40, 70, 16, 90}, 60, 4, 0, {135}, 0, 1, "1x0"},
+    {"frames of 100 ms, 80 ms without a report", {100}, 60, 2, 80, {315}, 0, 1, "1x3"},
+    {"60 fps, a hesitation of 130 ms, then back down and left", {16.7f}, 60, 2, 0, {45, 225}, 130, 1, "0x1"},
+    {"frames of 16 to 100 ms, a hesitation of 150 ms, then on", {16, 100, 33, 80}, 60, 2, 0, {135, 315}, 150, 1, "1x0"},
+    {"frames of 100 ms, a hesitation of 150 ms, then on", {100}, 60, 3, 0, {315, 135}, 150, 1, "1x3"},
+    {"60 fps, up and right, a rest of 250 ms, back down and left", {16.7f}, 60, 2, 0, {45, 225}, 250, 2, "0x1"},
+    {"120 fps, up and left, a rest of 300 ms, back down and right", {8.3f}, 60, 2, 0, {135, 315}, 300, 2, "1x0"},
+    {"frames of 100 ms, down and right, a rest of 250 ms, back up and left",
+     {100},
+     60,
+     2,
+     0,
+     {315, 135},
+     250,
+     2,
+     "1x3"},
+    {"frames of 16 to 100 ms, down and left, a rest of 250 ms, back",
+     {100, 16, 60, 33},
+     120,
+     0,
+     0,
+     {225, 45},
+     250,
+     2,
+     "3x1"},
 };
 
-// The finger's position on each frame of a hand: strokes of a quarter of the board's width in a
-// fifth of a second each, the first centred on the board.
-std::vector<Vec2> FramesOf(const Hand& h, Platform::Rect board, std::uint32_t seed) {
-  struct Report {
-    float time;
-    Vec2 at;
-  };
+// The finger's reports of a hand: strokes of a quarter of the board's width in a fifth of a second
+// each, the first centred on the board; the first report puts the finger down.
+std::vector<Platform::TouchReport> ReportsOf(const Hand& h, Platform::Rect board, std::uint32_t seed) {
   constexpr float kStrokeSeconds = 0.2f;
   auto wayOf = [&](float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -183,13 +201,13 @@ std::vector<Vec2> FramesOf(const Hand& h, Platform::Rect board, std::uint32_t se
   };
   const Vec2 centre{board.x + board.width / 2, board.y + board.height / 2};
   Vec2 from = centre - wayOf(h.strokes.front()) * 0.5f;
-  const Vec2 down{std::round(from.x), std::round(from.y)};
-  std::vector<Report> reports;
+  std::vector<Platform::TouchReport> reports{{0, {std::round(from.x), std::round(from.y)}}};
   float start = 0;
   for (float degrees : h.strokes) {
     const Vec2 way = wayOf(degrees);
     const float gapFrom = std::ceil(0.4f * kStrokeSeconds * h.touchHz) / h.touchHz;
     const float gapTo = gapFrom + h.gapMs / 1000 - 1e-4f;
+    float last = start;
     for (int i = 1;; ++i) {
       const float t = static_cast<float>(i) / h.touchHz;
       if (t > kStrokeSeconds + 0.5f / h.touchHz) break;
@@ -197,34 +215,28 @@ std::vector<Vec2> FramesOf(const Hand& h, Platform::Rect board, std::uint32_t se
       seed = seed * 1664525u + 1013904223u;
       const float late = h.jitterMs / 1000 * (static_cast<float>(seed >> 8) / static_cast<float>(1u << 23) - 1);
       const Vec2 at = from + way * std::min(1.0f, t / kStrokeSeconds);
-      reports.push_back({start + t + late, {std::round(at.x), std::round(at.y)}});
+      last = std::max(last + 1e-3f, start + t + late);  // reports keep their order
+      reports.push_back({last, {std::round(at.x), std::round(at.y)}});
     }
     from = from + way;
-    start += kStrokeSeconds + h.pauseMs / 1000;
+    // The pause runs from the last report of this stroke to the first of the next.
+    start = last + h.pauseMs / 1000 - 1 / h.touchHz;
   }
-  std::vector<Vec2> frames{down};
-  std::size_t next = 0;
-  const float frame = 1.0f / static_cast<float>(h.fps);
-  for (int k = 1; next < reports.size(); ++k) {
-    Vec2 at = frames.back();
-    while (next < reports.size() && reports[next].time <= static_cast<float>(k) * frame) at = reports[next++].at;
-    frames.push_back(at);
-  }
-  return frames;
+  return reports;
 }
 
-// Still frames in the middle of one stroke do not split it into two moves; a real pause does.
-TEST_F(GameScreenSwipe, OnlyAPauseOfTheFingerEndsItsSwipeNotAFrameWithoutAReport) {
+// Still frames and late, long frames in the middle of one stroke do not split it into two moves,
+// nor does a hesitation; a real rest does.
+TEST_F(GameScreenSwipe, OnlyARestOfTheFingerEndsItsSwipeNotAFrameWithoutAReportOrAHesitation) {
   for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 2400}, std::pair{540, 1260}}) {
     runtime.SetScreenSize(width, height);
     Open(StoryChapter(102));
     for (const Hand& h : kHands) {
       SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ": " + h.name);
-      driver.Clock().SetStep(1.0f / static_cast<float>(h.fps));
       SetBoard(kEightInTheMiddle);
-      const std::vector<Vec2> frames = FramesOf(h, BoardOnScreen(), 14);
-      ASSERT_NE(std::adjacent_find(frames.begin(), frames.end()), frames.end()) << "no frame without a report";
-      driver.TouchPath(frames);
+      std::vector<float> frames;
+      for (float ms : h.frameMs) frames.push_back(ms / 1000);
+      driver.TouchReports(ReportsOf(h, BoardOnScreen(), 14), frames);
       driver.StepFrames(2);
       // Step back through the moves played, back to the board the hand began on.
       std::vector<std::string> cells{CellOfTheEight()};  // after the last move first

@@ -496,9 +496,8 @@ TEST_F(GameScreenTurn, AnUndoFromTheTopBarThatBringsMovesBackClosesTheLossDialog
 TEST_F(GameScreenTurn, BonusLabelsAndCoinsRiseUnderTheDialogsAndTakeNoTaps) {
   Open(StoryChapter(102));
   SetBoard({{{2, 2, 4, 4}, {2, 2, 4, 4}, {2, 2, 4, 4}, {2, 2, 4, 4}}});
+  Push(Key::Left);
   driver.Click("QuitButton style=button_fab_primary");
-  Push(Key::Left);  // moves still play under the quit dialog
-  driver.StepFrame();
   ASSERT_EQ(BonusLabels().size(), 8u);
   ASSERT_EQ(Coins().size(), 1u);
   // Risen 30 pixels, the labels of the third row lie over the middle of the cancel button.
@@ -614,11 +613,11 @@ TEST_F(GameScreenTurn, ClosingOrCancellingTheQuitDialogLeavesTheGameAsItWas) {
     SCOPED_TRACE(button);
     Open(StoryChapter(102));
     SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 4}, {0, 0, 0, 0}}});
-    driver.Click("QuitButton style=button_fab_primary");
-    // Moves are still played under the quit dialog.
     Push(Key::Left);
     const Rows played = Values();
     EXPECT_EQ(played[0][0], 2);
+    driver.Click("QuitButton style=button_fab_primary");
+    Push(Key::Right);  // no move under the dialog
     ClickIn(Dialog("QuitDialog"), button);
     EXPECT_FALSE(DialogShown("QuitDialog"));
     driver.StepFrames(3);

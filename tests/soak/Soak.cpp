@@ -108,7 +108,7 @@ class Player {
       if (finger_.empty())
         input.TouchUp(1);
       else
-        input.TouchMove(1, at);
+        input.TouchMove(1, at, runtime_.Time());
       return;
     }
     if (idle_ > 0) {
@@ -127,7 +127,7 @@ class Player {
       const Vec2 to{Uniform(0, w), Uniform(0, h)};
       const int steps = 4 + Pick(5);
       const float bend = Uniform(-0.1f, 0.1f);
-      input.TouchDown(1, from);
+      input.TouchDown(1, from, runtime_.Time());
       for (int s = steps; s >= 1; --s) {
         const float t = static_cast<float>(s) / static_cast<float>(steps);
         finger_.push_back({from.x + (to.x - from.x) * t - (to.y - from.y) * bend * t * (1 - t),
@@ -146,7 +146,7 @@ class Player {
 
  private:
   void Tap(Vec2 at) {
-    runtime_.GetInput().TouchDown(1, at);
+    runtime_.GetInput().TouchDown(1, at, runtime_.Time());
     finger_.push_back(at);  // lifted on the next frame
   }
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }

@@ -53,7 +53,7 @@ class TouchFixture : public ::testing::Test {
     }
   }
   // The finger stays still long enough to end its swipe.
-  void Rest() { driver.StepSeconds(0.1f); }
+  void Rest() { driver.StepSeconds(0.3f); }
 };
 
 }  // namespace
@@ -69,8 +69,7 @@ TEST_F(TouchFixture, OneEventPerSwipeOnceTheFingerHasGoneTheMargin) {
   MoveBy({-10, 5}, 3);  // still the same swipe
   EXPECT_EQ(fired, "U");
 
-  Rest();  // the swipe is over
-  EXPECT_FALSE(detector->swiping);
+  Rest();               // the swipe is over once the finger goes on
   MoveBy({-10, 5}, 2);  // about 153 degrees
   EXPECT_EQ(fired, "UL");
 }
@@ -105,28 +104,41 @@ TEST_F(TouchFixture, TheDirectionIsThatOfTheWholeWaySinceTheSwipeBegan) {
   }
 }
 
-// On fast screens, or when a touch report comes late, frames without a movement fall in the middle
-// of one moving swipe; only a stillness of some time is a rest, whatever the frame rate.
-TEST_F(TouchFixture, FramesWithoutMovementInTheMiddleOfASwipeAreNoRest) {
+// However long the frames, only the time between the finger's own reports tells a hesitation in
+// one stroke (up to 150 ms: one move) from a rest before a second stroke (250 ms or more).
+TEST_F(TouchFixture, OnlyTheTimeBetweenReportsTellsAHesitationFromARest) {
   struct Case {
-    int fps;
-    int stillFrames;
+    float frameMs;
+    float stillMs;  // from the last report of the first stroke to the first of the second
     const char* expected;
   };
-  const Case cases[] = {{120, 1, "U"}, {120, 6, "U"}, {120, 8, "UL"}, {60, 1, "U"},
-                        {60, 3, "U"},  {60, 4, "UL"}, {30, 1, "U"},   {30, 2, "UL"}};
+  const Case cases[] = {{16, 60, "U"},   {16, 150, "U"},  {16, 250, "UL"}, {50, 130, "U"},   {50, 150, "U"},
+                        {50, 250, "UL"}, {100, 100, "U"}, {100, 150, "U"}, {100, 250, "UL"}, {100, 400, "UL"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.fps) + " fps, " + std::to_string(c.stillFrames) + " still frames");
-    driver.Clock().SetStep(1.0f / static_cast<float>(c.fps));
+    SCOPED_TRACE(std::to_string(c.frameMs) + " ms frames, still for " + std::to_string(c.stillMs) + " ms");
     fired.clear();
-    Put({270, 480});
-    MoveBy({5, 5}, 3);
-    driver.StepFrames(c.stillFrames);
-    MoveBy({-10, 5}, 3);  // a new swipe, if the still frames were a rest, towards the upper left
+    // Reports every 10 ms: up and right, then still, then up and left: a second move only if the
+    // stillness was a rest.
+    std::vector<Platform::TouchReport> reports{{0, {270, 480}}};
+    Vec2 at{270, 480};
+    double t = 0;
+    for (int i = 0; i < 5; ++i) reports.push_back({t += 0.01, at = at + Vec2{5, 5}});
+    t += c.stillMs / 1000 - 0.01;
+    for (int i = 0; i < 5; ++i) reports.push_back({t += 0.01, at = at + Vec2{-10, 5}});
+    const float frames[] = {c.frameMs / 1000};
+    driver.TouchReports(reports, frames, kFinger);
     EXPECT_EQ(fired, c.expected);
-    driver.TouchUp(kFinger);
     Rest();
   }
+}
+
+// A frame that sees all of a stroke, a rest and the next stroke at once still sees the rest.
+TEST_F(TouchFixture, ARestInsideOneLongFrameStillEndsTheSwipe) {
+  const std::vector<Platform::TouchReport> reports{
+      {0, {270, 480}}, {0.01, {285, 495}}, {0.02, {300, 510}}, {0.32, {280, 520}}, {0.33, {260, 530}}};
+  const float frames[] = {0.5f};
+  driver.TouchReports(reports, frames, kFinger);
+  EXPECT_EQ(fired, "UL");
 }
 
 TEST_F(TouchFixture, TheMarginIsInCanvasUnitsOnEveryScreen) {

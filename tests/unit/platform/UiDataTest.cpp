@@ -282,8 +282,8 @@ TEST_F(UiDataTest, InputEdgesLastOneFrame) {
   auto& input = runtime->GetInput();
   input.ReleaseKey(Platform::Key::Left);
   input.PressPointer({10, 20});
-  input.TouchDown(7, {0, 0});
-  input.TouchMove(7, {30, 40});
+  input.TouchDown(7, {0, 0}, 0);
+  input.TouchMove(7, {30, 40}, 0.01);
   bool seen = false;
   runtime->AddPreFrameStep([&] {
     if (runtime->FrameCount() == 1)
