@@ -1,5 +1,7 @@
 #include "platform/web/WebDevice.h"
 
+#include <emscripten.h>
+
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 
@@ -10,6 +12,30 @@ void WebDevice::Quit() {
     PreferenceStore& prefs = PreferenceStore::Current();
     if (prefs.HasUnsavedChanges()) prefs.Save();
   });
+}
+
+bool WebDevice::PrefersReducedMotion() const {
+  return EM_ASM_INT({
+           return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+         }) != 0;
+}
+
+bool WebDevice::CanVibrate() const {
+  // Desktop browsers have the call too, and it does nothing there: a coarse pointer tells a phone.
+  return EM_ASM_INT({
+           return typeof navigator.vibrate ==
+                  = 'function' && window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
+         }) != 0;
+}
+
+void WebDevice::Vibrate(Haptic strength) {
+  // Only a length can be asked of a browser's motor: longer is felt as stronger.
+  const int ms = strength == Haptic::Light ? 8 : strength == Haptic::Medium ? 18 : 45;
+  EM_ASM(
+      {
+        if (typeof navigator.vibrate == = 'function') navigator.vibrate($0);
+      },
+      ms);
 }
 
 }  // namespace Platform
