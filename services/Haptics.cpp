@@ -13,7 +13,9 @@ void Buzz(Platform::Haptic strength) {
 
 }  // namespace
 
-bool Haptics::Available() { return Platform::Runtime::Exists() && Platform::Runtime::Current().GetDevice().CanVibrate(); }
+bool Haptics::Available() {
+  return Platform::Runtime::Exists() && Platform::Runtime::Current().GetDevice().CanVibrate();
+}
 
 bool Haptics::On() {
   if (!Platform::PreferenceStore::Exists()) return true;
