@@ -14,28 +14,32 @@ void WebDevice::Quit() {
   });
 }
 
+// clang-format off
 bool WebDevice::PrefersReducedMotion() const {
   return EM_ASM_INT({
-           return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
-         }) != 0;
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  }) != 0;
 }
 
 bool WebDevice::CanVibrate() const {
   // Desktop browsers have the call too, and it does nothing there: a coarse pointer tells a phone.
   return EM_ASM_INT({
-           return typeof navigator.vibrate ==
-                  = 'function' && window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
-         }) != 0;
+    return typeof navigator.vibrate === 'function' && window.matchMedia &&
+           window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
+  }) != 0;
 }
 
+// EM_ASM names its arguments $0, $1...
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
 void WebDevice::Vibrate(Haptic strength) {
   // Only a length can be asked of a browser's motor: longer is felt as stronger.
   const int ms = strength == Haptic::Light ? 8 : strength == Haptic::Medium ? 18 : 45;
-  EM_ASM(
-      {
-        if (typeof navigator.vibrate == = 'function') navigator.vibrate($0);
-      },
-      ms);
+  EM_ASM({
+    if (typeof navigator.vibrate === 'function') navigator.vibrate($0);
+  }, ms);
 }
+#pragma clang diagnostic pop
+// clang-format on
 
 }  // namespace Platform

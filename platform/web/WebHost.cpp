@@ -77,7 +77,7 @@ void Wake() {
 
 // Idle or not after a frame that started at `startMs`.
 void Settle(double startMs) {
-  const Runtime& runtime = loop->app.GetRuntime();
+  Runtime& runtime = loop->app.GetRuntime();
   const bool busy = loop->app.LastFrameDrawn() || runtime.LastInputTime() >= runtime.Time();
   if (busy) loop->lastBusyMs = startMs;
   if (loop->idle) {
@@ -127,12 +127,14 @@ void WebHost::Start(AppOptions options) {
   emscripten_set_main_loop(OnAnimationFrame, 0, 0);
   Pace(loop->app.GetRuntime().GetDevice().TargetFrameRate());
   // Captured on the window, so that they run before the events reach SDL's own listeners.
+  // clang-format off
   EM_ASM({
-    const wake = () = > Module._tesselle_wake();
-    for (const type of['pointerdown', 'pointerup', 'touchstart', 'touchend', 'keydown', 'keyup', 'wheel', 'resize',
-                       'focus', 'visibilitychange'])
-      window.addEventListener(type, wake, {capture : true, passive : true});
+    const wake = function() { Module._tesselle_wake(); };
+    for (const type of ['pointerdown', 'pointerup', 'touchstart', 'touchend', 'keydown', 'keyup', 'wheel',
+                        'resize', 'focus', 'visibilitychange'])
+      window.addEventListener(type, wake, {capture: true, passive: true});
   });
+  // clang-format on
 }
 
 }  // namespace Platform
