@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "commons/animations/Motion.h"
+#include "services/Haptics.h"
+
 // The keys of the saved progress and settings, their defaults, and booleans stored as "True" and
 // "False". Works on Platform::PreferenceStore::Current().
 class PlayerPrefsHelper {
@@ -11,6 +14,10 @@ class PlayerPrefsHelper {
   static inline const std::string SOUND = "app.settings_sound";
   static inline const std::string THEME = "app.settings_theme2";
   static inline const std::string HELP_AT_STARTUP = "pref.help_at_startup";
+  // "True" for full motion; absent until the player chooses, and the device's setting holds.
+  static inline const std::string MOTION = Commons::Animations::Motion::PREFERENCE;
+  // Vibrations on a phone; absent reads on.
+  static inline const std::string HAPTICS = Haptics::PREFERENCE;
   // Followed by a chapter's id in decimal: the best tile reached there.
   static inline const std::string LEVEL = "save.level_";
   static inline const std::string LAST_PLAYED = "save.last_played";

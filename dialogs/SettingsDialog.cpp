@@ -2,9 +2,12 @@
 
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
+#include "commons/animations/Motion.h"
 #include "dialogs/DialogLook.h"
+#include "platform/core/LayoutRect.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/SoundSource.h"
+#include "services/Haptics.h"
 
 using Commons::SceneObjectExtensions;
 
@@ -20,6 +23,15 @@ void SettingsDialog::OnStart() {
   SoundButtonOn = &SceneObjectExtensions::FindChild(sound, "On", true);
   SoundButtonOff = &SceneObjectExtensions::FindChild(sound, "Off", true);
   SceneObjectExtensions::OnClick(sound, [this] { ToggleSoundAction(); });
+  auto& motion = SceneObjectExtensions::FindChild(Object(), "MotionButton");
+  MotionButtonOn = &SceneObjectExtensions::FindChild(motion, "On", true);
+  MotionButtonOff = &SceneObjectExtensions::FindChild(motion, "Off", true);
+  SceneObjectExtensions::OnClick(motion, [this] { ToggleMotionAction(); });
+  auto& haptics = SceneObjectExtensions::FindChild(Object(), "HapticsButton", true);
+  HapticsButtonOn = &SceneObjectExtensions::FindChild(haptics, "On", true);
+  HapticsButtonOff = &SceneObjectExtensions::FindChild(haptics, "Off", true);
+  SceneObjectExtensions::OnClick(haptics, [this] { ToggleHapticsAction(); });
+  if (!Haptics::Available()) HideHaptics(haptics);
   UpdateUI();
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "ThemeButton"),
                                  [this] { ThemeOpenAction(); });
@@ -49,8 +61,42 @@ void SettingsDialog::ToggleSoundAction() {
   UpdateUI();
 }
 
+void SettingsDialog::ToggleMotionAction() {
+  Commons::Animations::Motion::SetFull(Commons::Animations::Motion::Reduced());
+  UpdateUI();
+}
+
+void SettingsDialog::ToggleHapticsAction() {
+  Haptics::SetOn(!Haptics::On());
+  UpdateUI();
+}
+
+namespace {
+
+void ShowSwitch(Platform::SceneObject* on, Platform::SceneObject* off, bool state) {
+  if (on != nullptr) on->SetActive(state);
+  if (off != nullptr) off->SetActive(!state);
+}
+
+}  // namespace
+
 void SettingsDialog::UpdateUI() {
-  const bool on = PlayerPrefsHelper::GetBool(PlayerPrefsHelper::SOUND);
-  if (SoundButtonOn != nullptr) SoundButtonOn->SetActive(on);
-  if (SoundButtonOff != nullptr) SoundButtonOff->SetActive(!on);
+  ShowSwitch(SoundButtonOn.Get(), SoundButtonOff.Get(), PlayerPrefsHelper::GetBool(PlayerPrefsHelper::SOUND));
+  ShowSwitch(MotionButtonOn.Get(), MotionButtonOff.Get(), !Commons::Animations::Motion::Reduced());
+  ShowSwitch(HapticsButtonOn.Get(), HapticsButtonOff.Get(), Haptics::On());
+}
+
+void SettingsDialog::HideHaptics(Platform::SceneObject& button) {
+  button.SetActive(false);
+  auto* own = button.GetComponent<Platform::LayoutRect>();
+  Platform::SceneObject* panel = button.Parent();
+  if (own == nullptr || panel == nullptr) return;
+  // The rows are stacked from the top: everything below the switch moves up by its row.
+  const float row = own->sizeDelta.y + 8;
+  for (std::size_t i = 0; i < panel->ChildCount(); ++i) {
+    auto* rect = panel->Child(i).GetComponent<Platform::LayoutRect>();
+    if (rect != nullptr && rect != own && rect->anchoredPosition.y < own->anchoredPosition.y)
+      rect->anchoredPosition.y += row;
+  }
+  if (auto* rect = panel->GetComponent<Platform::LayoutRect>()) rect->sizeDelta.y -= row;
 }

@@ -10,8 +10,9 @@ class SceneObject;
 class SoundSource;
 }  // namespace Platform
 
-// The settings: sound switch, help, language and theme choosers, version.
-// Its "ThemeButton" opens the theme chooser.
+// The settings: the sound, motion and vibration switches, help, language and theme choosers,
+// version. Its "ThemeButton" opens the theme chooser. The vibration switch shows only where the
+// device can vibrate; the rows under it move up when it does not.
 class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
  public:
   static constexpr std::string_view kTypeName = "SettingsDialog";
@@ -24,6 +25,10 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
   Platform::Handle<Platform::SoundSource> SoundAudioSource;
   Platform::Handle<Platform::SceneObject> SoundButtonOn;
   Platform::Handle<Platform::SceneObject> SoundButtonOff;
+  Platform::Handle<Platform::SceneObject> MotionButtonOn;
+  Platform::Handle<Platform::SceneObject> MotionButtonOff;
+  Platform::Handle<Platform::SceneObject> HapticsButtonOn;
+  Platform::Handle<Platform::SceneObject> HapticsButtonOff;
 
   void OnActivate() override;
   void OnStart() override;
@@ -34,6 +39,14 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
   void ThemeOpenAction();
   // Flips "app.settings_sound" and mutes the screen's source to match.
   void ToggleSoundAction();
-  // Shows "On" or "Off" by the sound switch.
+  // Flips between full and reduced motion ("app.settings_motion").
+  void ToggleMotionAction();
+  // Flips the vibrations ("app.settings_haptics").
+  void ToggleHapticsAction();
+  // Shows "On" or "Off" by each switch.
   void UpdateUI();
+
+ private:
+  // Hides the vibration switch and closes the gap it leaves.
+  void HideHaptics(Platform::SceneObject& button);
 };

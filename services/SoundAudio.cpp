@@ -1,5 +1,7 @@
 #include "services/SoundAudio.h"
 
+#include "services/Haptics.h"
+
 namespace {
 
 SoundAudio::ClipLoader& Loader() {
@@ -31,7 +33,17 @@ void SoundAudio::Play(const std::shared_ptr<Platform::SoundClip>& clip) {
 }
 
 void SoundAudio::PlayMove() {}  // a plain slide is silent
-void SoundAudio::PlayMerge() { Play(MergeAudioClip); }
-void SoundAudio::PlayWrong() { Play(WrongAudioClip); }
-void SoundAudio::PlayWin() { Play(WinAudioClip); }
+// A phone also feels what it plays: the switch of each is the player's own.
+void SoundAudio::PlayMerge() {
+  Play(MergeAudioClip);
+  Haptics::Merge();
+}
+void SoundAudio::PlayWrong() {
+  Play(WrongAudioClip);
+  Haptics::Wrong();
+}
+void SoundAudio::PlayWin() {
+  Play(WinAudioClip);
+  Haptics::Win();
+}
 void SoundAudio::PlayLoss() { Play(LossAudioClip); }

@@ -9,7 +9,8 @@
 #include "platform/media/SoundClip.h"
 #include "platform/media/SoundSource.h"
 
-// The screen's sound effects, all played as one-shots on one source. The clips are loaded when the
+// The screen's sound effects, all played as one-shots on one source; a merge, a win and a wrong
+// move are also felt on a phone (Haptics). The clips are loaded when the
 // component first runs; a clip that cannot be loaded stays empty and plays nothing.
 class SoundAudio : public Platform::ComponentOf<SoundAudio> {
  public:

@@ -1,5 +1,8 @@
 #include "commons/animations/BlinkAnimator.h"
 
+#include "commons/animations/Motion.h"
+
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SpriteDisplay.h"
@@ -22,9 +25,16 @@ void SetAlpha(const BlinkAnimator& self, float alpha) {
 
 Platform::Routine BlinkAnimator::Blink(BlinkAnimator* self) {
   if (!self->Object().GetComponent<Platform::SpriteDisplay>()) co_return;
+  const double since = Platform::Runtime::Current().Time();
   while (true) {
     // The table is read again at every pass so that UpdateProps takes effect on the next one.
     const StepTable forward = self->transitions;
+    if (!Motion::AmbientAwake(since)) {
+      // At rest it shows the table's first alpha, where a pass also ends.
+      if (!forward.empty()) SetAlpha(*self, forward.front()[0]);
+      co_await Platform::WaitSeconds(Motion::AMBIENT_POLL);
+      continue;
+    }
     for (const Step& step : forward) {
       SetAlpha(*self, step[0]);
       co_await Platform::WaitSeconds(step[1]);

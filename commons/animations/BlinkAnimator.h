@@ -6,8 +6,9 @@
 
 namespace Commons::Animations {
 
-// Pulses the alpha of its object's sprite display without end: the table forwards, then backwards,
-// then a pause of `interval` seconds. The sprite shows white at the step's alpha.
+// Pulses the alpha of its object's sprite display while the ambient motion is awake (Motion): the
+// table forwards, then backwards, then a pause of `interval` seconds; at rest it shows the first
+// step's alpha. The sprite shows white at the step's alpha.
 class BlinkAnimator : public Platform::ComponentOf<BlinkAnimator> {
  public:
   static constexpr std::string_view kTypeName = "BlinkAnimator";

@@ -1,5 +1,7 @@
 #include "commons/animations/FadeAway.h"
 
+#include "commons/animations/Motion.h"
+
 #include "platform/core/SceneObject.h"
 #include "platform/core/SpriteDisplay.h"
 
@@ -19,7 +21,7 @@ Platform::Routine FadeAway::Fade(FadeAway* self) {
     if (auto* display = self->Object().GetComponent<Platform::SpriteDisplay>(); display && self->hasCol) {
       display->color = Platform::Color(self->col.r, self->col.g, self->col.b, self->col.a * step[0]);
     }
-    co_await Platform::WaitSeconds(step[1]);
+    co_await Platform::WaitSeconds(Motion::Duration(step[1]));
   }
   // The callback may deactivate the object, which ends this routine: nothing runs after it.
   if (self->callback) self->callback();

@@ -9,8 +9,8 @@
 
 namespace Commons::Animations {
 
-// Fades its object's sprite display out once, then calls back. Every run starts from the colour
-// the display had when the first run began, so replays do not compound.
+// Fades its object's sprite display out once (quicker under reduced motion), then calls back. Every run starts from the
+// colour the display had when the first run began, so replays do not compound.
 class FadeAway : public Platform::ComponentOf<FadeAway> {
  public:
   static constexpr std::string_view kTypeName = "FadeAway";

@@ -1,5 +1,7 @@
 #include "commons/animations/MoveInTime.h"
 
+#include "commons/animations/Motion.h"
+
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Settings.h"
@@ -8,13 +10,14 @@ namespace Commons::Animations {
 
 void MoveInTime::OnStart() {
   Object().SetWorldPosition(begin);
-  timer = time_for_move;
+  duration_ = Motion::Duration(time_for_move);
+  timer = duration_;
 }
 
 void MoveInTime::OnFrame() {
   timer -= Platform::Runtime::Current().DeltaTime();
   if (timer <= 0) return;  // also covers a time_for_move of 0: no division by it
-  const float f = (time_for_move - timer) / time_for_move;
+  const float f = (duration_ - timer) / duration_;
   Object().SetWorldPosition(begin + (end - begin) * f);
 }
 

@@ -1,5 +1,7 @@
 #include "commons/animations/ScreenOpenAnimator.h"
 
+#include "commons/animations/Motion.h"
+
 #include "platform/core/Image.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -7,7 +9,10 @@
 
 namespace Commons::Animations {
 
-void ScreenOpenAnimator::OnStart() { timer = time; }
+void ScreenOpenAnimator::OnStart() {
+  duration_ = Motion::Duration(time);
+  timer = duration_;
+}
 
 void ScreenOpenAnimator::OnFrame() {
   timer -= Platform::Runtime::Current().DeltaTime();
@@ -15,7 +20,7 @@ void ScreenOpenAnimator::OnFrame() {
     Object().Destroy();
     return;
   }
-  if (auto* image = Object().GetComponent<Platform::Image>()) image->color.a = timer / time;
+  if (auto* image = Object().GetComponent<Platform::Image>()) image->color.a = timer / duration_;
 }
 
 void ScreenOpenAnimator::ReadSettings(const nlohmann::json& settings) {

@@ -4,7 +4,7 @@
 
 namespace Commons::Animations {
 
-// Fades the screen cover out over `time` seconds, then removes it.
+// Fades the screen cover out over `time` seconds (shortened under reduced motion), then removes it.
 class ScreenOpenAnimator : public Platform::ComponentOf<ScreenOpenAnimator> {
  public:
   static constexpr std::string_view kTypeName = "ScreenOpenAnimator";
@@ -15,6 +15,9 @@ class ScreenOpenAnimator : public Platform::ComponentOf<ScreenOpenAnimator> {
   void OnStart() override;
   void OnFrame() override;
   void ReadSettings(const nlohmann::json& settings) override;
+
+ private:
+  float duration_ = 0;
 };
 
 }  // namespace Commons::Animations

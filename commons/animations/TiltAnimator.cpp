@@ -1,5 +1,8 @@
 #include "commons/animations/TiltAnimator.h"
 
+#include "commons/animations/Motion.h"
+
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Settings.h"
 
@@ -10,7 +13,14 @@ StepTable TiltAnimator::BuildTable(float scaleMax) {
 }
 
 Platform::Routine TiltAnimator::Pulse(Platform::Component* self, StepTable steps, bool forever) {
+  const double since = Platform::Runtime::Current().Time();
   do {
+    if (forever ? !Motion::AmbientAwake(since) : Motion::Reduced()) {
+      self->Object().SetLocalScale({1, 1, 1});
+      if (!forever) co_return;
+      co_await Platform::WaitSeconds(Motion::AMBIENT_POLL);
+      continue;
+    }
     for (const Step& step : steps) {
       self->Object().SetLocalScale({step[0], step[0], step[0]});
       co_await Platform::WaitSeconds(step[1]);

@@ -6,7 +6,8 @@
 
 namespace Commons::Animations {
 
-// Pulses the uniform scale of its object without end: rest at 1, swell to ScaleMax and back.
+// Pulses the uniform scale of its object: rest at 1, swell to ScaleMax and back, again and again
+// while the ambient motion is awake (Motion), resting at 1 in between.
 class TiltAnimator : public Platform::ComponentOf<TiltAnimator> {
  public:
   static constexpr std::string_view kTypeName = "TiltAnimator";
@@ -17,7 +18,8 @@ class TiltAnimator : public Platform::ComponentOf<TiltAnimator> {
 
   // (1, 0.7), (a third of the way to scaleMax, 0.03), (scaleMax, 0.1).
   static StepTable BuildTable(float scaleMax);
-  // One forward and one reverse pass over `steps`, setting the object's scale absolutely.
+  // One forward and one reverse pass over `steps`, setting the object's scale absolutely; with
+  // `forever`, passes while the ambient motion is awake. Under reduced motion the scale rests at 1.
   static Platform::Routine Pulse(Platform::Component* self, StepTable steps, bool forever);
 
   void OnStart() override;

@@ -1,6 +1,8 @@
 #include "commons/ui/FocusAnimator.h"
 
+#include "commons/animations/Motion.h"
 #include "platform/core/Image.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 
 namespace Commons::UI {
@@ -21,7 +23,13 @@ Platform::Routine FocusAnimator::Focus(FocusAnimator* self) {
   if (!image) co_return;
   const Platform::Color captured = image->color;
   const Commons::Animations::StepTable steps = self->transitionsFadeDelay;
+  const double since = Platform::Runtime::Current().Time();
   while (true) {
+    if (!Commons::Animations::Motion::AmbientAwake(since)) {
+      Tint(*self, captured, 1);
+      co_await Platform::WaitSeconds(Commons::Animations::Motion::AMBIENT_POLL);
+      continue;
+    }
     for (const auto& step : steps) {
       Tint(*self, captured, step[0]);
       co_await Platform::WaitSeconds(step[1]);

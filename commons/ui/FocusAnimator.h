@@ -6,7 +6,8 @@
 
 namespace Commons::UI {
 
-// Brightens its object's image briefly at a fixed interval, without end. Values are factors on the
+// Brightens its object's image briefly at a fixed interval while the ambient motion is awake
+// (Commons::Animations::Motion). Values are factors on the
 // red, green and blue of the colour the image had when the routine started; alpha shows as 1.
 class FocusAnimator : public Platform::ComponentOf<FocusAnimator> {
  public:

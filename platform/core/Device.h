@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Platform {
 
 enum class RuntimePlatform { Desktop, Android };
+
+// How hard a vibration is felt: a tick, a tap, a knock. Each device maps them to what its motor
+// can do (a length in a browser, a predefined effect on Android).
+enum class Haptic { Light, Medium, Strong };
 
 // The application and the device. The default implementation records what it is asked (used
 // headless and in tests); the window layer's device reads the real system.
@@ -25,6 +30,15 @@ class Device {
   virtual int Language() const { return language_; }
   void SetLanguage(int language) { language_ = language; }
 
+  // Whether the person asked the system for less motion on screen.
+  virtual bool PrefersReducedMotion() const { return reducedMotion_; }
+  void SetPrefersReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+  // Whether the device has a motor the game can buzz (phones); where not, Vibrate does nothing.
+  virtual bool CanVibrate() const { return canVibrate_; }
+  void SetCanVibrate(bool can) { canVibrate_ = can; }
+  virtual void Vibrate(Haptic strength) { vibrations_.push_back(strength); }
+  const std::vector<Haptic>& Vibrations() const { return vibrations_; }
+
   // Ends the run after the current frame.
   virtual void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -39,6 +53,9 @@ class Device {
   int language_ = 42;  // not identified
   bool quitRequested_ = false;
   int movedToBack_ = 0;
+  bool reducedMotion_ = false;
+  bool canVibrate_ = false;
+  std::vector<Haptic> vibrations_;
 };
 
 }  // namespace Platform

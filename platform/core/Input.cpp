@@ -17,6 +17,12 @@ void Input::BeginFrame() {
   }
 }
 
+bool Input::Active() const {
+  // Read before Withhold matters: a finger on an ad overlay is the player's too.
+  return pointerPressed_ || pointerReleased_ || pointerDown_ || !touches_.empty() ||
+         std::find(released_.begin(), released_.end(), true) != released_.end();
+}
+
 void Input::PressPointer(Vec2 position) {
   pointer_ = position;
   pointerPressed_ = true;

@@ -34,6 +34,8 @@ class Input {
   // Hides the rest of this frame's keys, pointer and touches from every later reader: what stands
   // for another app in front of the game (a full-screen ad) has read them, and the game must not.
   void Withhold() { withheld_ = true; }
+  // Whether the player did anything this frame: a key, the mouse button, a finger on the screen.
+  bool Active() const;
   Vec2 TouchPosition(int index = 0) const { return touches_.at(index).position; }
   Vec2 TouchDelta(int index = 0) const { return touches_.at(index).delta; }
   // The platform's id of a touch. Fingers on the screen at once have different ids, but a new

@@ -201,6 +201,8 @@ PreferenceStore& PreferenceStore::Current() {
   return *CurrentStore();
 }
 
+bool PreferenceStore::Exists() { return CurrentStore() != nullptr; }
+
 PreferenceStore* PreferenceStore::SetCurrent(PreferenceStore* store) { return std::exchange(CurrentStore(), store); }
 
 fs::path PreferenceStore::DefaultFolder() {

@@ -31,6 +31,7 @@ class PreferenceStore {
 
   // The store the game uses. Current() throws ResourceError when none has been set.
   static PreferenceStore& Current();
+  static bool Exists();
   // Returns the store it replaces.
   static PreferenceStore* SetCurrent(PreferenceStore* store);
 

@@ -208,6 +208,7 @@ void Runtime::Step(float dt) {
   deltaTime_ = dt;
   time_ += dt;
   ++frameCount_;
+  if (input_.Active()) lastInputTime_ = time_;
 
   // Hooks of the layers above (pointer dispatch), over a copy: a hook may add or remove hooks.
   const auto hooks = impl_->preFrameSteps;

@@ -47,6 +47,8 @@ class Runtime {
   float DeltaTime() const { return deltaTime_; }
   double Time() const { return time_; }
   long long FrameCount() const { return frameCount_; }
+  // Time() of the last frame that had the player's input (0 before any).
+  double LastInputTime() const { return lastInputTime_; }
 
   // --- services ---
   Platform::Input& GetInput() { return input_; }
@@ -96,6 +98,7 @@ class Runtime {
   KeyboardFocus* focus_ = nullptr;
   float deltaTime_ = 0;
   double time_ = 0;
+  double lastInputTime_ = 0;
   long long frameCount_ = 0;
   int screenWidth_ = 540;
   int screenHeight_ = 960;

@@ -178,6 +178,7 @@ bool App::Frame(float dt) {
   runtime.Step(dt);
   // A frame like the last one is not drawn, and the window keeps showing it.
   const bool drawn = s.renderer->Draw(runtime.ActiveScene());
+  lastDrawn_ = drawn;
   ++frame_;
   const bool last = options_.frames && frame_ >= *options_.frames;
   if (last && options_.screenshot) Screenshot::Capture(s.window.Renderer()).SavePng(*options_.screenshot);

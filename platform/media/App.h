@@ -29,6 +29,8 @@ class App {
   // Runs one frame of `dt` seconds. Returns false once the run is over (quit asked, or the frame
   // count of the options reached).
   bool Frame(float dt);
+  // Whether the last Frame drew anything (a frame like the one before is not drawn).
+  bool LastFrameDrawn() const { return lastDrawn_; }
   // The duration to give the first frame (and every frame of a run with a frame count).
   float FixedStep() const;
 
@@ -45,6 +47,7 @@ class App {
   AppOptions options_;
   std::unique_ptr<Session> session_;
   long long frame_ = 0;
+  bool lastDrawn_ = false;
 };
 
 }  // namespace Platform

@@ -21,6 +21,8 @@ class DesktopDevice : public Device {
   void SetVSync(int count) override;
   std::string Version() const override;
   void MoveTaskToBack() override;
+  // A desktop has no motor to buzz.
+  void Vibrate(Haptic) override {}
 
   // Saves PreferenceStore::Current(); errors are logged, not thrown (the system is waiting).
   static void SaveForBackground();

@@ -1,5 +1,7 @@
 #include "platform/web/WebDevice.h"
 
+#include <emscripten.h>
+
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 
@@ -11,5 +13,33 @@ void WebDevice::Quit() {
     if (prefs.HasUnsavedChanges()) prefs.Save();
   });
 }
+
+// clang-format off
+bool WebDevice::PrefersReducedMotion() const {
+  return EM_ASM_INT({
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  }) != 0;
+}
+
+bool WebDevice::CanVibrate() const {
+  // Desktop browsers have the call too, and it does nothing there: a coarse pointer tells a phone.
+  return EM_ASM_INT({
+    return typeof navigator.vibrate === 'function' && window.matchMedia &&
+           window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
+  }) != 0;
+}
+
+// EM_ASM names its arguments $0, $1...
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+void WebDevice::Vibrate(Haptic strength) {
+  // Only a length can be asked of a browser's motor: longer is felt as stronger.
+  const int ms = strength == Haptic::Light ? 8 : strength == Haptic::Medium ? 18 : 45;
+  EM_ASM({
+    if (typeof navigator.vibrate === 'function') navigator.vibrate($0);
+  }, ms);
+}
+#pragma clang diagnostic pop
+// clang-format on
 
 }  // namespace Platform

@@ -27,6 +27,12 @@ constexpr const char* kPrefsFolder = "/prefs";
 constexpr const char* kResources = "/resources";
 // The display rate the frame interval is counted in; phones run at 60 Hz or a multiple of it.
 constexpr int kDisplayRate = 60;
+// A screen that has drawn nothing and had no input for this long is idle: the loop then runs on a
+// slow timer instead of every animation frame, so that the phone can rest, and the player's next
+// touch or key brings the animation frames back at once (tesselle_wake). Routines and timers due
+// meanwhile run up to one idle interval late.
+constexpr double kIdleAfterMs = 1000;
+constexpr int kIdleIntervalMs = 250;
 
 struct Loop {
   explicit Loop(AppOptions options) : app(std::move(options)), clock(app.GetRuntime().GetDevice()) {}
@@ -35,6 +41,8 @@ struct Loop {
   WebFrameStats stats;
   bool first = true;
   int interval = 0;  // display frames per game frame
+  bool idle = false;
+  double lastBusyMs = 0;  // when a frame last drew or had input
 };
 Loop* loop = nullptr;  // lives as long as the page
 
@@ -50,6 +58,35 @@ void Pace(int targetFrameRate) {
 
 double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Rest() {
+  loop->idle = true;
+  loop->interval = 0;  // the next Pace sets the animation frames again
+  emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kIdleIntervalMs);
+}
+
+// Back to the animation frames, dropping the slow timer's pending call.
+void Wake() {
+  loop->idle = false;
+  loop->lastBusyMs = NowMs();
+  emscripten_pause_main_loop();
+  Pace(loop->app.GetRuntime().GetDevice().TargetFrameRate());
+  emscripten_resume_main_loop();
+}
+
+// Idle or not after a frame that started at `startMs`.
+void Settle(double startMs) {
+  Runtime& runtime = loop->app.GetRuntime();
+  const bool busy = loop->app.LastFrameDrawn() || runtime.LastInputTime() >= runtime.Time();
+  if (busy) loop->lastBusyMs = startMs;
+  if (loop->idle) {
+    if (busy) Wake();
+  } else if (startMs - loop->lastBusyMs >= kIdleAfterMs) {
+    Rest();
+  } else {
+    Pace(runtime.GetDevice().TargetFrameRate());
+  }
 }
 
 void OnAnimationFrame() {
@@ -68,9 +105,10 @@ void OnAnimationFrame() {
   loop->stats.Add(start, NowMs() - start);
   if (loop->first) {
     loop->first = false;
+    loop->lastBusyMs = start;
     EM_ASM(Module.tesselleFirstFrame && Module.tesselleFirstFrame());
   }
-  Pace(loop->app.GetRuntime().GetDevice().TargetFrameRate());
+  Settle(start);
 }
 
 void ToConsole(Log::Level level, std::string_view line) {
@@ -88,6 +126,15 @@ void WebHost::Start(AppOptions options) {
   // 0 fps with "simulate infinite loop" off: the browser's animation frames, and main returns.
   emscripten_set_main_loop(OnAnimationFrame, 0, 0);
   Pace(loop->app.GetRuntime().GetDevice().TargetFrameRate());
+  // Captured on the window, so that they run before the events reach SDL's own listeners.
+  // clang-format off
+  EM_ASM({
+    const wake = function() { Module._tesselle_wake(); };
+    for (const type of ['pointerdown', 'pointerup', 'touchstart', 'touchend', 'keydown', 'keyup', 'wheel',
+                        'resize', 'focus', 'visibilitychange'])
+      window.addEventListener(type, wake, {capture: true, passive: true});
+  });
+  // clang-format on
 }
 
 }  // namespace Platform
@@ -96,6 +143,11 @@ extern "C" {
 
 // The page is hidden: save what changed now, the page may not come back.
 EMSCRIPTEN_KEEPALIVE void tesselle_page_hidden() { Platform::DesktopDevice::SaveForBackground(); }
+
+// The player touched the page (or it changed size, or came back): frames at the full rate again.
+EMSCRIPTEN_KEEPALIVE void tesselle_wake() {
+  if (Platform::loop && Platform::loop->idle) Platform::Wake();
+}
 
 // Frame timing of the recent frames as JSON (the page's own figures; see WebFrameStats).
 EMSCRIPTEN_KEEPALIVE const char* tesselle_frame_stats() {

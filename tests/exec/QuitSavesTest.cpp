@@ -41,6 +41,25 @@ TEST(QuitSaves, EveryWayOfQuittingKeepsTheSettingsForTheNextStart) {
   }
 }
 
+// The motion switch, pressed in the settings of the real game: the choice is the player's from
+// then on, at every start (the desktop asks the system nothing, so it starts at full motion).
+TEST(QuitSaves, TheMotionSwitchIsKeptForTheNextStart) {
+  TempFolder folder;
+  const auto prefs = folder.Path() / "prefs";
+  folder.Write("switch",
+               "15 tap-on HelpDialog1/CloseButton\n"
+               "20 tap-on SettingsButton\n"
+               "25 tap-on SettingsDialog/MotionButton\n"
+               "30 key Escape\n");
+  for (const char* expected : {"False", "True"}) {
+    SCOPED_TRACE(expected);
+    const GameProcess::Outcome run =
+        GameProcess::Run({"--prefs", prefs.string(), "--input", (folder.Path() / "switch").string()}, 60s);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(Platform::PreferenceStore(prefs).GetString("app.settings_motion"), expected);
+  }
+}
+
 TEST(QuitSaves, AFirstStartThatOnlyOpensTheMapLeavesItsDefaults) {
   TempFolder folder;
   const GameProcess::Outcome run = GameProcess::Run({"--prefs", folder.Path().string(), "--frames", "5"}, 60s);

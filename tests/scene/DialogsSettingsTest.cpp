@@ -13,6 +13,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Image.h"
+#include "platform/core/LayoutRect.h"
 #include "platform/core/RecordMapper.h"
 #include "screens/OpeningContent.h"
 
@@ -223,3 +224,71 @@ TEST_F(DialogsSettings, PageShownAgainIsRestyledAndRetranslatedAndItsButtonsAreB
 }
 
 }  // namespace
+
+// The motion and vibration switches flip their preference and their On/Off display, and a restart
+// (a new store over the saved folder, a new screen) shows them as they were left.
+TEST_F(DialogsSettings, MotionAndVibrationSwitchesFlipTheirPreferencesAndComeBackAfterARestart) {
+  host.Prefs().SetString("pref.help_at_startup", "False");
+  host.runtime.GetDevice().SetCanVibrate(true);
+  host.OpenScreen();
+  OpenSettings();
+  struct Switch {
+    const char* button;
+    const char* key;
+  };
+  const Switch switches[] = {{"MotionButton", "app.settings_motion"}, {"HapticsButton", "app.settings_haptics"}};
+  auto shows = [this](const char* button) {
+    SceneObject& on =
+        SceneObjectExtensions::FindChild(SceneObjectExtensions::FindChild(SettingsDialog(), button), "On", true);
+    SceneObject& off =
+        SceneObjectExtensions::FindChild(SceneObjectExtensions::FindChild(SettingsDialog(), button), "Off", true);
+    EXPECT_NE(on.ActiveSelf(), off.ActiveSelf()) << button << ": exactly one of On and Off";
+    return on.ActiveSelf();
+  };
+  for (const Switch& s : switches) {
+    SCOPED_TRACE(s.button);
+    EXPECT_EQ(Pref(s.key), "") << "never chosen";
+    EXPECT_TRUE(shows(s.button)) << "on until chosen, where the device asks for nothing else";
+    for (const char* expected : {"False", "True", "False"}) {
+      host.Click(SettingsDialog(), s.button);
+      EXPECT_EQ(Pref(s.key), expected);
+      EXPECT_EQ(shows(s.button), std::string(expected) == "True");
+    }
+  }
+  EXPECT_EQ(Pref("app.settings_sound"), "True") << "the other switches are left alone";
+
+  host.Prefs().Save();
+  host.prefs = std::make_unique<Platform::PreferenceStore>(host.prefsFolder.Path());
+  Platform::PreferenceStore::SetCurrent(host.prefs.get());
+  host.OpenScreen();
+  OpenSettings();
+  for (const Switch& s : switches) EXPECT_FALSE(shows(s.button)) << s.button << " after the restart";
+}
+
+// Where the device has no motor the vibration switch is not shown, and the rows under it move up
+// to close the gap: the panel is one row shorter, and the moved rows still take their taps.
+TEST_F(DialogsSettings, WithoutAMotorTheVibrationSwitchIsHiddenAndTheRowsBelowCloseUp) {
+  host.Prefs().SetString("pref.help_at_startup", "False");
+  struct Layout {
+    bool shown;
+    float language;  // the language row's offset from the panel's top
+    float panel;     // the panel's height
+  };
+  auto layoutWith = [this](bool motor) {
+    host.runtime.GetDevice().SetCanVibrate(motor);
+    host.OpenScreen();
+    OpenSettings();
+    SceneObject& haptics = SceneObjectExtensions::FindChild(SettingsDialog(), "HapticsButton", true);
+    SceneObject& language = SceneObjectExtensions::FindChild(SettingsDialog(), "LanguageButton");
+    return Layout{haptics.ActiveSelf(), language.Rect()->anchoredPosition.y, haptics.Parent()->Rect()->sizeDelta.y};
+  };
+  const Layout phone = layoutWith(true);
+  const Layout desktop = layoutWith(false);
+  EXPECT_TRUE(phone.shown);
+  EXPECT_FALSE(desktop.shown);
+  EXPECT_GT(desktop.language, phone.language) << "moved up";
+  EXPECT_FLOAT_EQ(phone.panel - desktop.panel, desktop.language - phone.language) << "by the row it left";
+
+  host.Click(SettingsDialog(), "LanguageButton");
+  EXPECT_TRUE(host.Settings("LanguageDialog").ActiveSelf()) << "the moved row still takes its taps";
+}

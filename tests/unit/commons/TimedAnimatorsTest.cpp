@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "commons/animations/BlinkAnimator.h"
 #include "commons/animations/FadeAway.h"
+#include "commons/animations/Motion.h"
 #include "commons/animations/TiltAnimator.h"
 #include "commons/animations/TiltPlayerAnimator.h"
 #include "commons/ui/FocusAnimator.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Image.h"
+#include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SpriteDisplay.h"
+#include "support/ScopedGlobals.h"
+#include "support/TempFolder.h"
 
 using namespace Commons::Animations;
 using Platform::Color;
@@ -193,4 +198,92 @@ TEST_F(TimedFixture, AnimatorsWithoutTheirTargetAnimateNothing) {
   // Nothing to write to, but the fade still ends its run.
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(object.GetComponent<BlinkAnimator>()->RunningRoutines(), 0);
+}
+
+namespace {
+
+// The three pulses that only draw the eye, each read as one number, with the value it rests at.
+struct Ambient {
+  const char* name;
+  std::function<float()> value;
+  float rest;
+};
+
+std::vector<Ambient> AddAmbientPulses(Platform::SceneObject& tilt, Platform::SceneObject& blink,
+                                      Platform::SceneObject& focus) {
+  tilt.AddComponent<TiltAnimator>();
+  auto& display = blink.AddComponent<Platform::SpriteDisplay>();
+  blink.AddComponent<BlinkAnimator>();
+  auto& image = focus.AddComponent<Platform::Image>();
+  image.color = Color(0.5f, 0.5f, 0.5f, 1);
+  focus.AddComponent<Commons::UI::FocusAnimator>();
+  return {{"tilt", [&tilt] { return ScaleOf(tilt); }, 1.0f},
+          {"blink", [&display] { return display.color.a; }, 0.4f},
+          {"focus", [&image] { return image.color.r; }, 0.5f}};
+}
+
+}  // namespace
+
+// Left alone, a screen's pulses run a few seconds and then hold still, so that nothing needs
+// drawing; the player's next key wakes them for as long again.
+TEST_F(TimedFixture, AmbientPulsesRestSecondsAfterTheLastInputAndWakeOnTheNext) {
+  const auto pulses = AddAmbientPulses(NewObject("start"), NewObject("Move Up/True"), NewObject("focus"));
+  // Which of the pulses moved away from their rest in the frames from `from` to `to`.
+  auto movedIn = [&](double from, double to) {
+    std::vector<bool> moved(pulses.size(), false);
+    for (RunTo(from); runtime.Time() < to; driver.StepFrame())
+      for (std::size_t i = 0; i < pulses.size(); ++i) moved[i] = moved[i] || pulses[i].value() != pulses[i].rest;
+    return moved;
+  };
+  const std::vector<bool> all(pulses.size(), true), none(pulses.size(), false);
+  EXPECT_EQ(movedIn(0, 4), all);
+  // The last pulses started before 6 s have ended by 7.3 s.
+  EXPECT_EQ(movedIn(7.3, 7.3 + 3), none) << "at rest";
+
+  driver.ReleaseKey(Platform::Key::Left);
+  const double woken = runtime.Time();
+  EXPECT_EQ(movedIn(woken, woken + 3), all) << "woken";
+  EXPECT_EQ(movedIn(woken + Motion::AMBIENT_SECONDS + 1.5, woken + Motion::AMBIENT_SECONDS + 4), none)
+      << "at rest again";
+}
+
+TEST_F(TimedFixture, UnderReducedMotionNothingPulsesAndAFadeTakesAQuarter) {
+  runtime.GetDevice().SetPrefersReducedMotion(true);  // no preference store: the device decides
+  const auto pulses = AddAmbientPulses(NewObject("start"), NewObject("Move Up/True"), NewObject("focus"));
+  auto& once = NewObject("confirm");
+  once.AddComponent<TiltPlayerAnimator>();
+  auto& marker = NewObject("Move Up/Wrong");
+  marker.AddComponent<Platform::SpriteDisplay>();
+  int calls = 0;
+  marker.AddComponent<FadeAway>().callback = [&calls] { ++calls; };
+
+  for (driver.StepFrame(); runtime.Time() < 3; driver.StepFrame()) {
+    for (const Ambient& pulse : pulses) ASSERT_EQ(pulse.value(), pulse.rest) << pulse.name << " t=" << runtime.Time();
+    ASSERT_EQ(ScaleOf(once), 1.0f) << "t=" << runtime.Time();
+  }
+  EXPECT_EQ(calls, 1) << "the 0.4 s fade ended after 0.1 s";
+}
+
+// The player's switch, once touched, holds over the device's setting; until then the device's does.
+TEST(Motion, ThePlayersSwitchHoldsOverTheDevicesSetting) {
+  TestSupport::TempFolder folder;
+  Platform::PreferenceStore prefs(folder.Path());
+  TestSupport::ScopedGlobals globals;
+  globals.Set(&Platform::PreferenceStore::SetCurrent, &prefs);
+  Platform::Runtime runtime;
+  struct Case {
+    const char* stored;  // nullptr: never chosen
+    bool deviceReduced;
+    bool reduced;
+  };
+  for (const Case& c : {Case{nullptr, false, false}, Case{nullptr, true, true}, Case{"True", true, false},
+                        Case{"False", false, true}, Case{"false", false, true}, Case{"garbage", true, true}}) {
+    SCOPED_TRACE(c.stored ? c.stored : "absent");
+    if (c.stored) prefs.SetString(Motion::PREFERENCE, c.stored);
+    runtime.GetDevice().SetPrefersReducedMotion(c.deviceReduced);
+    EXPECT_EQ(Motion::Reduced(), c.reduced);
+    EXPECT_FLOAT_EQ(Motion::Duration(0.4f), c.reduced ? 0.1f : 0.4f);
+  }
+  Motion::SetFull(false);
+  EXPECT_EQ(prefs.GetString(Motion::PREFERENCE), "False");
 }
