@@ -27,7 +27,7 @@ class Routine {
     bool waiting = false;      // set by the awaiter, read by the scheduler
     std::exception_ptr error;  // a throwing step ends the routine; the scheduler logs it
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }  // first step runs in the frame loop
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
@@ -48,16 +48,17 @@ class Routine {
     }
   };
 
-  using Handle = std::coroutine_handle<promise_type>;
+  // The coroutine itself; not to be mixed up with Handle<T>, a reference to a scene object.
+  using Coroutine = std::coroutine_handle<promise_type>;
 
   Routine() = default;
-  explicit Routine(Handle h) : handle_(h) {}
-  Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+  explicit Routine(Coroutine c) : coroutine_(c) {}
+  Routine(Routine&& o) noexcept : coroutine_(o.coroutine_) { o.coroutine_ = nullptr; }
   Routine& operator=(Routine&& o) noexcept {
     if (this != &o) {
       Reset();
-      handle_ = o.handle_;
-      o.handle_ = nullptr;
+      coroutine_ = o.coroutine_;
+      o.coroutine_ = nullptr;
     }
     return *this;
   }
@@ -65,16 +66,16 @@ class Routine {
   Routine& operator=(const Routine&) = delete;
   ~Routine() { Reset(); }
 
-  bool Valid() const { return static_cast<bool>(handle_); }
-  bool Done() const { return !handle_ || handle_.done(); }
-  Handle GetHandle() const { return handle_; }
+  bool Valid() const { return static_cast<bool>(coroutine_); }
+  bool Done() const { return !coroutine_ || coroutine_.done(); }
+  Coroutine GetCoroutine() const { return coroutine_; }
 
  private:
   void Reset() {
-    if (handle_) handle_.destroy();  // only ever called while suspended
-    handle_ = nullptr;
+    if (coroutine_) coroutine_.destroy();  // only ever called while suspended
+    coroutine_ = nullptr;
   }
-  Handle handle_;
+  Coroutine coroutine_;
 };
 
 }  // namespace Platform

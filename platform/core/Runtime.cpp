@@ -250,13 +250,13 @@ void Runtime::Step(float dt) {
   for (std::size_t i = 0; i < count; ++i) {
     RoutineEntry* e = routines[i].get();
     if (!e->owner || time_ + kTimeTolerance < e->wakeAt) continue;
-    auto handle = e->routine.GetHandle();
+    auto coroutine = e->routine.GetCoroutine();
     Component* owner = e->owner;
     e->running = true;
-    handle.resume();
+    coroutine.resume();
     e->running = false;
-    auto& promise = handle.promise();
-    const bool finished = handle.done();
+    auto& promise = coroutine.promise();
+    const bool finished = coroutine.done();
     if (promise.error) {
       std::string where =
           e->owner ? std::string(owner->TypeName()) + " routine on " + owner->Object().Path() : std::string("Routine");

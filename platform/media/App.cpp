@@ -26,9 +26,6 @@
 #include "platform/media/SceneRenderer.h"
 #include "platform/media/Screenshot.h"
 #include "platform/media/Window.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/WebDevice.h"
-#endif
 
 namespace Platform {
 
@@ -107,11 +104,7 @@ struct App::Session {
     if (!options.headless || std::getenv("SDL_AUDIODRIVER") != nullptr) audio.emplace(AudioDevice::kLater);
     RegisterMediaComponents();
     runtime = std::make_unique<Runtime>();
-#ifdef __EMSCRIPTEN__
-    runtime->SetDevice(std::make_unique<WebDevice>(&window));
-#else
-    runtime->SetDevice(std::make_unique<DesktopDevice>(&window));
-#endif
+    runtime->SetDevice(options.makeDevice ? options.makeDevice(&window) : std::make_unique<DesktopDevice>(&window));
     runtime->SetScreenSize(window.PixelWidth(), window.PixelHeight());
     dispatcher.emplace(*runtime);
     focus.emplace(*runtime);

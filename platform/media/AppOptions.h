@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Platform {
+
+class Device;
+class Window;
 
 // The command line of the game.
 struct AppOptions {
@@ -23,6 +27,9 @@ struct AppOptions {
   // Not on the command line: the JSON resources the first screen (named) reads, parsed while the
   // window opens; asked once the preferences are read, and free to start decoding its pictures.
   std::function<std::vector<std::string>(const std::string& scene)> readAhead;
+  // Not on the command line: makes the run's device once the window is open; unset, the desktop's.
+  // A host with a device of its own (the browser's) sets it, so App needs no host's headers.
+  std::function<std::unique_ptr<Device>(Window* window)> makeDevice;
 
   // Throws ArgumentError naming the option for unknown options, missing values and values that
   // are not numbers. A screenshot without --frames is taken after the first frame.

@@ -121,6 +121,7 @@ void WebHost::Start(AppOptions options) {
   Log::SetSink(ToConsole);
   if (!options.prefs) options.prefs = kPrefsFolder;
   if (!options.resources) options.resources = kResources;
+  options.makeDevice = [](Window* window) { return std::make_unique<WebDevice>(window); };
   loop = new Loop(std::move(options));
   PreferenceStore::Current().SetSavedListener([] { EM_ASM(Module.tesselleSyncPrefs()); });
   // 0 fps with "simulate infinite loop" off: the browser's animation frames, and main returns.
