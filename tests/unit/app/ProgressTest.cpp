@@ -221,8 +221,8 @@ TEST_F(ProgressTest, ASavedBoardThatDoesNotFitIsDroppedWithOneLineAndANewGameSta
   };
   const std::vector<Case> cases = {
       {"not a saved board", "garbage"},
-      {"another version", "2" + good.substr(1)},
-      {"a size that is not the board's", "1;3x3" + good.substr(good.find(';', 2))},
+      {"another version", std::string("2").append(good, 1)},
+      {"a size that is not the board's", std::string("1;3x3").append(good, good.find(';', 2))},
       {"a board cut short", good.substr(0, good.size() - 1)},
       {"a cell that is no tile", good.substr(0, good.size() - 1) + "z"},
       {"a spawn state that is not hex", with([](SavedBoard&) {}).replace(6, 1, "g")},
