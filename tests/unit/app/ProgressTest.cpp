@@ -149,6 +149,8 @@ TEST_F(ProgressTest, ATurnSaysWhatItDidAndTheWinCountsTheWholeGame) {
   EXPECT_EQ(progress.CoinsThisGame(), 8) << "from a best of 0 to 256 in one game";
   EXPECT_EQ(Ids(progress.OpenedThisGame()), std::vector<int>{103});
   EXPECT_TRUE(StoredBoard(102).empty()) << "a won game starts afresh";
+  progress.KeepGame(engine, engine.Undo());
+  EXPECT_TRUE(StoredBoard(102).empty()) << "an undo on the way to the win dialog does not bring it back";
   EXPECT_EQ(progress.MapChapter(), Chapter(103)) << "the map opens on what the win opened";
   progress.MapShown();
   EXPECT_EQ(progress.MapChapter(), Chapter(102));
