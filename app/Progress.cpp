@@ -114,6 +114,7 @@ ProjectTesselle::Game Progress::StartGame(ProjectTesselle::GameManager& engine,
                                           const ProjectTesselle::GameStartInput& size, bool* continued) {
   if (!current_) throw Platform::ArgumentError("no chapter is open");
   if (continued) *continued = false;
+  won_ = false;
   const std::string key = BoardKey(current_->id);
   const std::string text = Store().GetString(key);
   if (!text.empty()) {
@@ -155,6 +156,7 @@ TurnOutcome Progress::RecordTurn(const ProjectTesselle::GameManager& engine, con
   outcome.won = Wins(*current_, *game.Board);
   outcome.lost = !outcome.won && game.AvailableMoves.empty();
   if (outcome.won) {
+    won_ = true;
     outcome.next = NextChapter(*current_);
     const auto opened = OpenedThisGame();
     if (!opened.empty()) justOpened_ = opened.front();
@@ -169,7 +171,8 @@ TurnOutcome Progress::RecordTurn(const ProjectTesselle::GameManager& engine, con
 
 void Progress::KeepGame(const ProjectTesselle::GameManager& engine, const ProjectTesselle::Game& game) {
   if (!current_) throw Platform::ArgumentError("no chapter is open");
-  if (!game.Board || game.AvailableMoves.empty() || Wins(*current_, *game.Board)) return;
+  // A won game stays over, even when an undo takes the winning turn back on its way to the dialog.
+  if (won_ || !game.Board || game.AvailableMoves.empty() || Wins(*current_, *game.Board)) return;
   StoreGame(engine, game);
 }
 

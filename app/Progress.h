@@ -71,7 +71,7 @@ class Progress {
   // Records the turn the engine has just played: the best tile, and the game in progress (kept
   // while it goes on, dropped once it is won or lost).
   TurnOutcome RecordTurn(const ProjectTesselle::GameManager& engine, const ProjectTesselle::Game& game);
-  // Stores the game in progress as it stands (after an undo).
+  // Stores the game in progress as it stands (after an undo); nothing once the game has been won.
   void KeepGame(const ProjectTesselle::GameManager& engine, const ProjectTesselle::Game& game);
   // The game was given up: the next opening of the chapter starts a new one.
   void EndGame();
@@ -94,5 +94,6 @@ class Progress {
   const StoryData& story_;
   std::shared_ptr<ChapterData> current_;
   int coinsAtStart_ = 0;
+  bool won_ = false;
   std::shared_ptr<ChapterData> justOpened_;
 };

@@ -1,6 +1,8 @@
 // The cost of keeping the game in progress: what a turn adds to the preferences (the board text)
 // and what writing them costs, with and without a board of 50 undo steps among the progress of a
-// whole story. Prints bytes written per save beside the time.
+// whole story. Prints the bytes of the board's text and of the file written, per turn, beside the
+// time; run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=N to compare
+// the two saves in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -78,9 +80,8 @@ ProjectTesselle::GameStartInput Size() {
 class Player {
  public:
   Player(Progress& progress) : progress_(progress) {
-    GameManager::SetSeedSource([seeds = std::make_shared<ProjectTesselle::SplitMix64>(5)] {
-      return static_cast<std::uint32_t>((*seeds)());
-    });
+    GameManager::SetSeedSource(
+        [seeds = std::make_shared<ProjectTesselle::SplitMix64>(5)] { return static_cast<std::uint32_t>((*seeds)()); });
     game_ = progress_.StartGame(engine_, Size());
     for (std::size_t i = 0; i < GameManager::HISTORY_LIMIT; ++i) Turn();
   }
@@ -106,14 +107,17 @@ void BM_RecordTurn(benchmark::State& state) {
   Progress progress(setting.Story());
   progress.Open(setting.Story().acts[0].chapters[0]);
   Player player(progress);
+  double textBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     player.Turn();
     state.ResumeTiming();
     player.Record();
+    state.PauseTiming();
+    textBytes += static_cast<double>(setting.Prefs().GetString(Progress::BoardKey(101)).size());
+    state.ResumeTiming();
   }
-  state.counters["board_text_bytes"] =
-      static_cast<double>(setting.Prefs().GetString(Progress::BoardKey(101)).size());
+  state.counters["board_text_bytes"] = benchmark::Counter(textBytes, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RecordTurn)->Unit(benchmark::kMicrosecond);
 
@@ -124,14 +128,18 @@ void BM_SavePerTurn(benchmark::State& state) {
   Progress progress(setting.Story());
   progress.Open(setting.Story().acts[0].chapters[0]);
   Player player(progress);
+  double written = 0;
   for (auto _ : state) {
     state.PauseTiming();
     player.Turn();
     state.ResumeTiming();
     player.Record();
     if (!setting.Prefs().Save()) state.SkipWithError("the save failed");
+    state.PauseTiming();
+    written += static_cast<double>(setting.FileBytes());
+    state.ResumeTiming();
   }
-  state.counters["bytes_written"] = static_cast<double>(setting.FileBytes());
+  state.counters["bytes_written"] = benchmark::Counter(written, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SavePerTurn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -230,6 +230,12 @@ TEST(DamagedContent, DamagedPreferencesKeepEveryScreenWorking) {
        R"({"strings": {"pref.help_at_startup": "False", "app.settings_lang": "../../etc/passwd"}})",
        "\"../../etc/passwd\" is not a language code"},
       {"unknown theme", R"({"strings": {"pref.help_at_startup": "False", "app.settings_theme2": "Nope"}})"},
+      {"damaged board in progress",
+       R"({"strings": {"pref.help_at_startup": "False", "save.board_101": "1;4x4;zz"}, "ints": {"save.last_played": 101}})",
+       "chapter 101"},
+      {"board in progress against the rules",
+       R"({"strings": {"pref.help_at_startup": "False", "save.board_101": "1;4x4;0000000000000001;0;0;1000000000000001,1100000000000001"}, "ints": {"save.last_played": 101}})",
+       "chapter 101"},
   };
   TempFolder scratch;
   int passed = 0;

@@ -10,6 +10,7 @@
 #include "commons/inputs/InputDetector.h"
 #include "commons/ui/IStyleProvider.h"
 #include "dialogs/LooseDialog.h"
+#include "dialogs/WinDialog1.h"
 #include "platform/ads/AdLocalInterstitial.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
@@ -365,6 +366,20 @@ TEST_F(GameScreenTurn, TheWinDialogCountsEveryCoinOfTheGameNotOnlyTheWinningTurn
   const std::vector<std::shared_ptr<ChapterData>> all = Main::Instance().GetAllChapters();
   const auto page = std::find(all.begin(), all.end(), StoryChapter(103)) - all.begin();
   EXPECT_EQ(driver.Find("MenuScreen").GetComponent<MenuScene>()->index, page);
+}
+
+TEST_F(GameScreenTurn, TheWinDialogNamesEveryChapterTheGameOpened) {
+  Open(StoryChapter(102));
+  auto& dialog = *Dialog("WinDialog1").GetComponent<WinDialog1>();
+  dialog.Tile = 256;
+  dialog.TileSprite = "Levels/f41/0256";
+  dialog.Coins = 17;
+  dialog.Opened = {StoryChapter(103), StoryChapter(104)};
+  dialog.Next = StoryChapter(103);
+  Dialog("WinDialog1").SetActive(true);
+  driver.StepFrame();
+  EXPECT_EQ(TextIn("WinDialog1", "CoinsText"), "Coins earned: 17");
+  EXPECT_EQ(TextIn("WinDialog1", "ChapterText"), "New chapters open: Lantern Market, Snowy Pines");
 }
 
 TEST_F(GameScreenTurn, TheWinDialogSpeaksThePlayersLanguage) {

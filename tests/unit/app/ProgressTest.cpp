@@ -149,6 +149,8 @@ TEST_F(ProgressTest, ATurnSaysWhatItDidAndTheWinCountsTheWholeGame) {
   EXPECT_EQ(progress.CoinsThisGame(), 8) << "from a best of 0 to 256 in one game";
   EXPECT_EQ(Ids(progress.OpenedThisGame()), std::vector<int>{103});
   EXPECT_TRUE(StoredBoard(102).empty()) << "a won game starts afresh";
+  progress.KeepGame(engine, engine.Undo());
+  EXPECT_TRUE(StoredBoard(102).empty()) << "an undo on the way to the win dialog does not bring it back";
   EXPECT_EQ(progress.MapChapter(), Chapter(103)) << "the map opens on what the win opened";
   progress.MapShown();
   EXPECT_EQ(progress.MapChapter(), Chapter(102));
@@ -221,8 +223,8 @@ TEST_F(ProgressTest, ASavedBoardThatDoesNotFitIsDroppedWithOneLineAndANewGameSta
   };
   const std::vector<Case> cases = {
       {"not a saved board", "garbage"},
-      {"another version", "2" + good.substr(1)},
-      {"a size that is not the board's", "1;3x3" + good.substr(good.find(';', 2))},
+      {"another version", std::string("2").append(good, 1)},
+      {"a size that is not the board's", std::string("1;3x3").append(good, good.find(';', 2))},
       {"a board cut short", good.substr(0, good.size() - 1)},
       {"a cell that is no tile", good.substr(0, good.size() - 1) + "z"},
       {"a spawn state that is not hex", with([](SavedBoard&) {}).replace(6, 1, "g")},
