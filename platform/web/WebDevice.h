@@ -5,11 +5,14 @@
 namespace Platform {
 
 // The device in a browser page. A page has nothing to quit to: Quit (Escape, the game's own quit)
-// saves what the player changed, as a quit does on the desktop, and the game goes on.
+// saves what the player changed, as a quit does on the desktop, and the game goes on. What the game
+// says for screen readers goes into the page.
 class WebDevice : public DesktopDevice {
  public:
   using DesktopDevice::DesktopDevice;
   void Quit() override;
+  // Into the page's live region or its board text (window.tesselleSpeak, in index.html).
+  void Speak(Speech kind, const std::string& text, const std::string& language) override;
 };
 
 }  // namespace Platform

@@ -1,4 +1,6 @@
 #include "screens/game/GameScene.h"
+#include "dialogs/Speech.h"
+#include "screens/game/MoveSpeech.h"
 
 #include <string>
 
@@ -172,6 +174,7 @@ void GameScene::StartGame() {
   input.Width = Globals::WIDTH;
   input.Height = Globals::HEIGHT;
   Model = Core->Start(input);
+  Speech::ShowBoard(MoveSpeech::BoardText(ModelBoard()));
 }
 
 void GameScene::InitSprites() {
