@@ -8,6 +8,7 @@
 #include "dialogs/SettingsButton.h"
 #include "dialogs/SettingsDialog.h"
 #include "dialogs/SettingsPanel.h"
+#include "dialogs/Speech.h"
 #include "dialogs/ThemeDialog.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -22,4 +23,5 @@ void RegisterDialogs() {
   registry.Register<SettingsDialog>();
   registry.Register<LanguageDialog>();
   registry.Register<ThemeDialog>();
+  Speech::Install();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ enum class RuntimePlatform { Desktop, Android };
 // How hard a vibration is felt: a tick, a tap, a knock. Each device maps them to what its motor
 // can do (a length in a browser, a predefined effect on Android).
 enum class Haptic { Light, Medium, Strong };
+// What a screen reader is given: Live is read out at once (what a move did, a dialog that opened,
+// the control the keyboard went to); Board is the board as text, read when the player asks.
+enum class Speech { Live, Board };
 
 // The application and the device. The default implementation records what it is asked (used
 // headless and in tests); the window layer's device reads the real system.
@@ -45,6 +49,13 @@ class Device {
   // Android: send the application to the background, keeping its state.
   virtual void MoveTaskToBack() { ++movedToBack_; }
   int MovedToBackCount() const { return movedToBack_; }
+  // Hands a text in the language `language` (a code such as "fr") to the screen reader; the page's
+  // live region in the browser. The desktop has none: the text is only kept.
+  virtual void Speak(Speech kind, const std::string& text, const std::string& language) {
+    (void)language;
+    spoken_[static_cast<int>(kind)] = text;
+  }
+  const std::string& LastSpoken(Speech kind) const { return spoken_[static_cast<int>(kind)]; }
 
  private:
   int frameRate_ = 60;
@@ -56,6 +67,7 @@ class Device {
   bool reducedMotion_ = false;
   bool canVibrate_ = false;
   std::vector<Haptic> vibrations_;
+  std::array<std::string, 2> spoken_;
 };
 
 }  // namespace Platform

@@ -21,6 +21,11 @@ bool Interactable(const Component& control) {
   return false;
 }
 
+KeyboardFocus::Listener& TheListener() {
+  static KeyboardFocus::Listener listener;
+  return listener;
+}
+
 Vec2 Middle(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 bool Within(const SceneObject& object, const SceneObject& root) {
@@ -68,7 +73,8 @@ std::vector<Component*> KeyboardFocus::Reachable(const Scene& scene) {
     std::size_t end = row + 1;
     const float top = Middle(places[row].box).y, reach = places[row].box.height / 2;
     while (end < places.size() && top - Middle(places[end].box).y < reach) ++end;
-    std::stable_sort(places.begin() + static_cast<std::ptrdiff_t>(row), places.begin() + static_cast<std::ptrdiff_t>(end),
+    std::stable_sort(places.begin() + static_cast<std::ptrdiff_t>(row),
+                     places.begin() + static_cast<std::ptrdiff_t>(end),
                      [](const Place& a, const Place& b) { return a.box.x < b.box.x; });
     for (std::size_t i = row; i < end; ++i) out.push_back(places[i].control);
     row = end;
@@ -76,9 +82,7 @@ std::vector<Component*> KeyboardFocus::Reachable(const Scene& scene) {
   return out;
 }
 
-bool KeyboardFocus::InScope(const Component& control) const {
-  return !scope_ || Within(control.Object(), *scope_);
-}
+bool KeyboardFocus::InScope(const Component& control) const { return !scope_ || Within(control.Object(), *scope_); }
 
 void KeyboardFocus::Step() {
   Input& input = runtime_.GetInput();
@@ -94,7 +98,7 @@ void KeyboardFocus::Step() {
     focused_.Reset();
     for (Component* control : reachable)
       if (InScope(*control)) {
-        focused_ = control;
+        focused_ = control;  // unsaid: the dialog has just said what it is about
         break;
       }
   }
@@ -140,12 +144,15 @@ void KeyboardFocus::Move(int by) {
     at = by > 0 ? -1 : 0;
   }
   at = ((at + by) % count + count) % count;
-  if (at == static_cast<int>(stops.size())) {
-    focused_.Reset();
-  } else {
-    focused_ = stops[static_cast<std::size_t>(at)];
-  }
+  Focus(at == static_cast<int>(stops.size()) ? nullptr : stops[static_cast<std::size_t>(at)]);
 }
+
+void KeyboardFocus::Focus(Component* control) {
+  focused_ = control;
+  if (control && TheListener()) TheListener()(*control);
+}
+
+void KeyboardFocus::SetListener(Listener listener) { TheListener() = std::move(listener); }
 
 void KeyboardFocus::Press() {
   Component* control = focused_.Get();

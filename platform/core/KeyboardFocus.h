@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,9 +41,13 @@ class KeyboardFocus {
   std::optional<Rect> Ring() const;
   // A dialog that has just opened: its first reachable control takes the focus on the next frame.
   void Enter(SceneObject& dialog);
+  // Told each control the focus goes to (the game says its name to screen readers).
+  using Listener = std::function<void(const Component&)>;
+  static void SetListener(Listener listener);
 
  private:
   void Move(int by);
+  void Focus(Component* control);
   void Press();
   bool InScope(const Component& control) const;
 

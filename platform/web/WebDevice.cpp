@@ -41,5 +41,13 @@ void WebDevice::Vibrate(Haptic strength) {
 }
 #pragma clang diagnostic pop
 // clang-format on
+void WebDevice::Speak(Speech kind, const std::string& text, const std::string& language) {
+  Device::Speak(kind, text, language);
+  // clang-format off
+  EM_ASM({
+    if (typeof window.tesselleSpeak === 'function') window.tesselleSpeak($0, UTF8ToString($1), UTF8ToString($2));
+  }, static_cast<int>(kind), text.c_str(), language.c_str());
+  // clang-format on
+}
 
 }  // namespace Platform

@@ -1,4 +1,6 @@
 #include "screens/game/GameScene.h"
+#include "dialogs/Speech.h"
+#include "screens/game/MoveSpeech.h"
 
 #include <string>
 
@@ -171,6 +173,7 @@ void GameScene::StartGame() {
   input.Height = Globals::HEIGHT;
   // The chapter's game in progress goes on where it stopped.
   Model = Main->Progress->StartGame(*Core, input);
+  Speech::ShowBoard(MoveSpeech::BoardText(ModelBoard()));
 }
 
 void GameScene::InitSprites() {

@@ -14,6 +14,7 @@
 #include "dialogs/QuitDialog.h"
 #include "dialogs/SettingsButton.h"
 #include "dialogs/SettingsPanel.h"
+#include "dialogs/Speech.h"
 #include "dialogs/WinDialog1.h"
 #include "engine/GameTurnInput.h"
 #include "platform/ads/AdInterstitial.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "screens/game/GameScene.h"
+#include "screens/game/MoveSpeech.h"
 #include "services/SoundAudio.h"
 
 using Commons::SceneObjectExtensions;
@@ -100,11 +102,15 @@ void GameScene::MoveAction(Movement move) {
   if (std::find(moves.begin(), moves.end(), move) == moves.end()) {
     StartMoveWrongAnimation(move);
     if (SoundAudio) SoundAudio->PlayWrong();
+    Speech::Say(Speech::Text("SPEAK_BLOCKED"));
     return;
   }
+  const MoveSpeech::Values before = MoveSpeech::ValuesOf(ModelBoard());
   ProjectTesselle::GameTurnInput input;
   input.Move = move;
   Model = Core->Turn(input);
+  Speech::Say(MoveSpeech::Turn(move, before, ModelBoard()));
+  Speech::ShowBoard(MoveSpeech::BoardText(ModelBoard()));
   StartRoutine(UpdateScreenRoutine());
   CheckBonusWinOrLoss();
 }
@@ -136,6 +142,8 @@ void GameScene::UndoAction() {
   }
   Model = Core->Undo();
   Main->Progress->KeepGame(*Core, Model);
+  Speech::Say(Speech::Text("SPEAK_UNDONE") + " " + MoveSpeech::Highest(ModelBoard()));
+  Speech::ShowBoard(MoveSpeech::BoardText(ModelBoard()));
   // From the top bar, under the loss dialog: a board with a move again is no longer lost.
   if (!HasLost() && view.LooseDialog != nullptr) view.LooseDialog->SetActive(false);
   StartRoutine(UpdateScreenRoutine());

@@ -125,7 +125,7 @@ TEST_F(KeyboardFocusTest, AChapterPlayedWithTheKeyboardAloneFromTheMapToTheNextC
   const Key keys[] = {Key::Up, Key::Left, Key::Down, Key::Right};
   for (int i = 0; i < 600 && !Shown("WinDialog1"); ++i) {
     if (Shown("LooseDialog")) {
-      Push(Key::Enter);  // its first button takes the move back
+      Push(Key::Enter);  // its first control, the close button, takes the move back
       continue;
     }
     Push(keys[i % 4]);

@@ -10,10 +10,11 @@ using Platform::Vec2;
 
 namespace {
 
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode code, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = type;
   e.key.keysym.sym = code;
+  e.key.keysym.mod = mod;
   e.key.repeat = repeat;
   return e;
 }
@@ -28,9 +29,10 @@ SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
   return e;
 }
 
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, Uint32 timestamp = 0) {
   SDL_Event e{};
   e.type = type;
+  e.tfinger.timestamp = timestamp;
   e.tfinger.fingerId = id;
   e.tfinger.x = x;
   e.tfinger.y = y;
@@ -51,20 +53,26 @@ TEST_F(EventTranslatorTest, KeyReleasesOfArrowsAndEscapeCountBackAsEscape) {
   struct Case {
     SDL_Keycode code;
     Key key;
+    Uint16 mod = KMOD_NONE;
   };
-  const Case cases[] = {{SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
-                        {SDLK_DOWN, Key::Down}, {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}};
+  const Case cases[] = {{SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+                        {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+                        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+                        {SDLK_TAB, Key::Tab},       {SDLK_TAB, Key::BackTab, KMOD_LSHIFT},
+                        {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+                        {SDLK_SPACE, Key::Enter}};
   for (const Case& c : cases) {
     input.BeginFrame();
-    events.Handle(KeyEvent(SDL_KEYDOWN, c.code));
+    events.Handle(KeyEvent(SDL_KEYDOWN, c.code, 0, c.mod));
     EXPECT_FALSE(input.KeyReleased(c.key)) << "a press is not a release";
-    events.Handle(KeyEvent(SDL_KEYUP, c.code));
+    events.Handle(KeyEvent(SDL_KEYUP, c.code, 0, c.mod));
     EXPECT_TRUE(input.KeyReleased(c.key)) << SDL_GetKeyName(c.code);
   }
   input.BeginFrame();
   events.Handle(KeyEvent(SDL_KEYUP, SDLK_a));
   events.Handle(KeyEvent(SDL_KEYUP, SDLK_LEFT, 1));
-  for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Escape}) EXPECT_FALSE(input.KeyReleased(k));
+  for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Escape, Key::Tab, Key::BackTab, Key::Enter})
+    EXPECT_FALSE(input.KeyReleased(k));
 }
 
 TEST_F(EventTranslatorTest, MouseIsMappedToPixelsWithYUp) {
@@ -110,6 +118,21 @@ TEST_F(EventTranslatorTest, TouchesAreTrackedByFingerInPixels) {
   input.BeginFrame();  // a frame saw this one down
   events.Handle(Finger(SDL_FINGERUP, 8, 0.25f, 0.75f));
   EXPECT_EQ(input.TouchCount(), 0);
+}
+
+// A busy frame reads several reports at once; each keeps the time SDL gave its event.
+TEST_F(EventTranslatorTest, TouchReportsKeepTheirEventsTimes) {
+  events.Handle(Finger(SDL_FINGERDOWN, 3, 0.25f, 0.75f, 1000));
+  events.Handle(Finger(SDL_FINGERMOTION, 3, 0.3f, 0.7f, 1016));
+  events.Handle(Finger(SDL_FINGERMOTION, 3, 0.35f, 0.65f, 1290));
+  auto reports = input.TouchReports();
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_DOUBLE_EQ(reports[0].time, 1.0);
+  EXPECT_DOUBLE_EQ(reports[1].time, 1.016);
+  EXPECT_DOUBLE_EQ(reports[2].time, 1.29);
+  EXPECT_EQ(reports[2].position, input.TouchPosition());
+  input.BeginFrame();
+  EXPECT_TRUE(input.TouchReports().empty()) << "a frame sees only the reports made since the last one";
 }
 
 TEST_F(EventTranslatorTest, ReportsQuitAndResize) {

@@ -1,0 +1,106 @@
+#include "dialogs/Speech.h"
+
+#include <array>
+#include <utility>
+
+#include "app/Main.h"
+#include "commons/ui/NameTags.h"
+#include "dialogs/DialogFill.h"
+#include "platform/core/Button.h"
+#include "platform/core/KeyboardFocus.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TextLabel.h"
+#include "platform/core/Toggle.h"
+
+namespace {
+
+std::string Language() {
+  const Main& main = Main::Instance();
+  return main.Lang ? main.Lang->PreferredLanguage : std::string("en");
+}
+
+void Speak(Platform::Speech kind, const std::string& text) {
+  if (!Platform::Runtime::Exists() || text.empty()) return;
+  Platform::Runtime::Current().GetDevice().Speak(kind, text, Language());
+}
+
+// A label's text as a sentence would read it: its translation in mixed case where the label shows
+// that translation in capitals.
+std::string Readable(const Platform::SceneObject& object, const Platform::TextLabel& label) {
+  const std::string& shown = label.Text();
+  if (const auto key = Commons::UI::NameTags::Value(Commons::UI::NameTags::Lower(object.Name()), "i18n=")) {
+    const std::string translated = DialogFill::Filled(Commons::UI::NameTags::Upper(*key));
+    if (!translated.empty() && Commons::UI::NameTags::Upper(translated) == Commons::UI::NameTags::Upper(shown))
+      return translated;
+  }
+  return shown;
+}
+
+bool IsControl(const Platform::SceneObject& object) {
+  return object.GetComponent<Platform::Button>() || object.GetComponent<Platform::Toggle>();
+}
+
+}  // namespace
+
+void Speech::Say(const std::string& text) {
+  if (!Platform::Runtime::Exists() || text.empty()) return;
+  // What one frame says is read as one: a move that opens a dialog, then the dialog.
+  static long long frame = -1;
+  static std::string said;
+  const long long now = Platform::Runtime::Current().FrameCount();
+  said = now == frame ? said + " " + text : text;
+  frame = now;
+  Speak(Platform::Speech::Live, said);
+}
+
+void Speech::ShowBoard(const std::string& text) { Speak(Platform::Speech::Board, text); }
+
+std::string Speech::Text(std::string_view key, const std::map<std::string, std::string>& values) {
+  return DialogFill::Filled(key, values);
+}
+
+std::string Speech::NameOf(const Platform::Component& control) {
+  std::string name;
+  control.Object().Walk(false, [&](const Platform::SceneObject& o) {
+    if (const auto* label = o.GetComponent<Platform::TextLabel>(); label && !label->Text().empty())
+      name = Readable(o, *label);
+    return name.empty();
+  });
+  if (!name.empty()) return name;
+  // Icon buttons, by the first word of their object's name.
+  static const std::array<std::pair<std::string_view, std::string_view>, 8> kIcons{{{"QuitButton", "GAME_QUIT"},
+                                                                                    {"UndoButton", "GAME_UNDO"},
+                                                                                    {"GameHelpButton", "GAME_HELP"},
+                                                                                    {"CardsButton", "GAME_CARDS"},
+                                                                                    {"SettingsButton", "GAME_SETTINGS"},
+                                                                                    {"CloseButton", "CLOSE"},
+                                                                                    {"NextButton", "MAP_NEXT"},
+                                                                                    {"PrevButton", "MAP_PREVIOUS"}}};
+  const std::string& full = control.Object().Name();
+  const std::string_view first = std::string_view(full).substr(0, full.find(' '));
+  for (const auto& [object, key] : kIcons)
+    if (first == object) return Text(key);
+  return "";
+}
+
+std::string Speech::DialogText(const Platform::SceneObject& dialog) {
+  std::string out;
+  dialog.Walk(false, [&](const Platform::SceneObject& o) {
+    for (const Platform::SceneObject* up = &o; up && up != &dialog; up = up->Parent())
+      if (IsControl(*up)) return true;
+    const auto* label = o.GetComponent<Platform::TextLabel>();
+    if (!label || label->Text().empty()) return true;
+    std::string sentence = Readable(o, *label);
+    const char last = sentence.back();
+    if (last != '.' && last != '!' && last != '?' && last != ':') sentence += '.';
+    if (!out.empty()) out += ' ';
+    out += sentence;
+    return true;
+  });
+  return out;
+}
+
+void Speech::Install() {
+  Platform::KeyboardFocus::SetListener([](const Platform::Component& control) { Say(NameOf(control)); });
+}
