@@ -209,8 +209,6 @@ void GameScene::SaveProgress() {
   Platform::PreferenceStore& prefs = Platform::PreferenceStore::Current();
   const std::int32_t top = HighestTile();
   if (top > StoredBest()) prefs.SetInt(state.levelId, top);
-  // Also writes what is pending from elsewhere, such as the chapter last played.
-  prefs.Save();
 }
 
 void GameScene::FillWinDialog(int coinsBefore) {
@@ -256,7 +254,6 @@ void GameScene::DisableGameInputs() {
 }
 
 void GameScene::WinAction() {
-  Platform::PreferenceStore::Current().Save();
   Globals::LEVEL = Main->NextLevel(*Globals::LEVEL);
   Platform::Runtime::Current().LoadScene(Globals::SCENE_GAME);
 }
