@@ -27,6 +27,7 @@
 #include "platform/media/Window.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebDevice.h"
+#include "platform/web/WebPreferenceStore.h"
 #endif
 
 namespace Platform {
@@ -132,7 +133,11 @@ struct App::Session {
     return root;
   }
   static std::unique_ptr<PreferenceStore> MakePreferences(const std::filesystem::path& folder) {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<WebPreferenceStore>(folder);
+#else
     return std::make_unique<PreferenceStore>(folder);
+#endif
   }
   static WindowOptions MakeWindowOptions(const AppOptions& options) {
     WindowOptions w;
