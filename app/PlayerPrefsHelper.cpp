@@ -15,6 +15,8 @@ Platform::PreferenceStore& Store() { return Platform::PreferenceStore::Current()
 void PlayerPrefsHelper::LoadThenInitializeIfNeeded(std::optional<int> systemLanguage) {
   std::string code = systemLanguage ? Commons::UI::LanguageCodes::ISO(*systemLanguage) : std::string();
   if (code.empty()) code = "en";
+  // A best tile never goes down when this store meets another instance's.
+  Store().KeepLarger(LEVEL);
   CheckOrInit(LANG, code);
   CheckOrInit(SOUND, "True");
   CheckOrInit(THEME, Globals::THEME);
@@ -25,12 +27,12 @@ void PlayerPrefsHelper::LoadThenInitializeIfNeeded(std::optional<int> systemLang
 }
 
 void PlayerPrefsHelper::CheckOrInit(const std::string& key, const std::string& defaultValue) {
-  if (Store().GetString(key).empty()) Store().SetString(key, defaultValue);
+  if (Store().GetString(key).empty()) Store().SetDefaultString(key, defaultValue);
 }
 
 void PlayerPrefsHelper::setDefaultSave(int levelId, int coins) {
   const std::string key = Progress::BestKey(levelId);
-  if (Store().GetInt(key) == 0) Store().SetInt(key, coins);
+  if (Store().GetInt(key) == 0) Store().SetDefaultInt(key, coins);
 }
 
 bool PlayerPrefsHelper::GetBool(const std::string& key) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -136,43 +137,6 @@ void SyncFolder(const fs::path& folder) {
   if (::fsync(fd.Get()) != 0) Fail("cannot sync folder", folder, errno);
 }
 
-bool FitsInt32(const nlohmann::json& value) {
-  if (value.is_number_unsigned()) return std::in_range<int32_t>(value.get<uint64_t>());
-  return value.is_number_integer() && std::in_range<int32_t>(value.get<int64_t>());
-}
-
-// Reads the file's two tables, keeping every entry that reads correctly; `dropped` names the others.
-// Throws std::runtime_error (with the reason) when the file as a whole cannot be read.
-void Parse(const std::string& text, std::map<std::string, std::string>& strings, std::map<std::string, int32_t>& ints,
-           std::vector<std::string>& dropped) {
-  nlohmann::json root = nlohmann::json::parse(text);
-  if (!root.is_object()) throw std::runtime_error("top level is not an object");
-  if (auto it = root.find("strings"); it != root.end()) {
-    if (!it->is_object()) {
-      dropped.push_back("\"strings\" (not an object)");
-    } else {
-      for (auto& [key, value] : it->items()) {
-        if (value.is_string())
-          strings[key] = value.get<std::string>();
-        else
-          dropped.push_back("text \"" + key + "\"");
-      }
-    }
-  }
-  if (auto it = root.find("ints"); it != root.end()) {
-    if (!it->is_object()) {
-      dropped.push_back("\"ints\" (not an object)");
-    } else {
-      for (auto& [key, value] : it->items()) {
-        if (FitsInt32(value))
-          ints[key] = value.get<int32_t>();
-        else
-          dropped.push_back("integer \"" + key + "\"");
-      }
-    }
-  }
-}
-
 // A free name beside `file` for keeping a damaged copy.
 fs::path AsideName(const fs::path& file) {
   std::error_code ec;
@@ -190,10 +154,92 @@ std::string Joined(const std::vector<std::string>& items) {
   for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
   return out;
 }
+
+// Reads the stored values; `errors` gets the lines to log. A file that is not JSON is moved aside
+// (copied, if it cannot be moved: the next save replaces it) and reads as empty; one with unreadable
+// entries gives the rest, and a copy of it is kept, since the next save leaves those entries out.
+// Something other than a file under the name reads as empty: the write reports it.
+PreferenceData ReadStored(const fs::path& file, std::vector<std::string>& errors) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(file, ec)) || fs::is_directory(fs::status(file, ec))) return {};
+  std::string reason;
+  try {
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) throw std::runtime_error("cannot be opened");
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw std::runtime_error("cannot be read");
+    std::vector<std::string> dropped;
+    PreferenceData data = PreferenceData::Parse(text, dropped);
+    if (dropped.empty()) return data;
+    const fs::path aside = AsideName(file);
+    fs::copy_file(file, aside, ec);
+    errors.push_back(
+        "preferences " + file.string() + ": unreadable " + Joined(dropped) + " left out, the rest kept" +
+        (ec ? " (no copy could be kept: " + ec.message() + ")" : "; the file as it was is kept as " + aside.string()));
+    return data;
+  } catch (const std::exception& e) {
+    reason = e.what();
+  }
+
+  const fs::path aside = AsideName(file);
+  fs::rename(file, aside, ec);
+  if (ec) {
+    std::error_code copyError;
+    fs::copy_file(file, aside, copyError);
+    if (!copyError) ec.clear();
+  }
+  if (ec) {
+    errors.push_back("preferences " + file.string() + " damaged (" + reason + ") and could not be moved aside (" +
+                     ec.message() + "); starting from defaults");
+  } else {
+    errors.push_back("preferences " + file.string() + " damaged (" + reason + "); moved to " + aside.string() +
+                     ", starting from defaults");
+  }
+  return {};
+}
+
+// The lock every instance takes for reading, merging and writing the file. It is a file of its own:
+// the preference file itself is replaced at every save.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder) {
+    const fs::path path = folder / "prefs.lock";
+    fd_.Reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (fd_.Get() < 0) Fail("cannot open", path, errno);
+    while (::flock(fd_.Get(), LOCK_EX) != 0)
+      if (errno != EINTR) Fail("cannot lock", path, errno);
+  }
+
+ private:
+  Descriptor fd_;  // closing it unlocks
+};
+
+// The time of a change: the wall clock, since other instances compare it with theirs, but never
+// earlier than this store's last change.
+int64_t NextStamp(int64_t last) {
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  return std::max(now, last + 1);
+}
+
+// The latest change time among the values: a change made after seeing them must come later.
+int64_t LatestChange(const PreferenceData& data) {
+  int64_t latest = 0;
+  for (const auto& [key, entry] : data.strings) latest = std::max(latest, entry.changed);
+  for (const auto& [key, entry] : data.ints) latest = std::max(latest, entry.changed);
+  return latest;
+}
+
+constexpr auto kRetryPause = std::chrono::seconds(3);
 }  // namespace
 
 PreferenceStore::PreferenceStore(fs::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) {
   LoadOrSetAside();
+}
+
+PreferenceStore::~PreferenceStore() {
+  if (pending_.valid()) pending_.wait();
 }
 
 PreferenceStore& PreferenceStore::Current() {
@@ -222,51 +268,159 @@ fs::path PreferenceStore::DefaultFolder() {
 const fs::path& PreferenceStore::File() const { return file_; }
 
 std::string PreferenceStore::GetString(const std::string& key) const {
-  auto it = strings_.find(key);
-  return it == strings_.end() ? std::string() : it->second;
+  auto it = data_.strings.find(key);
+  return it == data_.strings.end() ? std::string() : it->second.value;
 }
 
 void PreferenceStore::SetString(const std::string& key, std::string value) {
   if (!Utf8::IsValid(key)) throw ArgumentError("preference key is not valid UTF-8");
   if (!Utf8::IsValid(value)) throw ArgumentError("preference \"" + key + "\": value is not valid UTF-8");
-  strings_[key] = std::move(value);
-  unsaved_ = true;
+  lastStamp_ = NextStamp(lastStamp_);
+  data_.strings[key] = {std::move(value), lastStamp_};
+  Changed();
 }
 
 int32_t PreferenceStore::GetInt(const std::string& key) const {
-  auto it = ints_.find(key);
-  return it == ints_.end() ? 0 : it->second;
+  auto it = data_.ints.find(key);
+  return it == data_.ints.end() ? 0 : it->second.value;
 }
 
 void PreferenceStore::SetInt(const std::string& key, int32_t value) {
   if (!Utf8::IsValid(key)) throw ArgumentError("preference key is not valid UTF-8");
-  ints_[key] = value;
-  unsaved_ = true;
+  lastStamp_ = NextStamp(lastStamp_);
+  data_.ints[key] = {value, lastStamp_};
+  Changed();
 }
 
-bool PreferenceStore::HasUnsavedChanges() const { return unsaved_; }
+void PreferenceStore::SetDefaultString(const std::string& key, std::string value) {
+  if (!Utf8::IsValid(key) || !Utf8::IsValid(value)) throw ArgumentError("preference default is not valid UTF-8");
+  data_.strings[key] = {std::move(value), 0};
+  Changed();
+}
 
-bool PreferenceStore::HasKey(const std::string& key) const { return strings_.count(key) != 0 || ints_.count(key) != 0; }
+void PreferenceStore::SetDefaultInt(const std::string& key, int32_t value) {
+  if (!Utf8::IsValid(key)) throw ArgumentError("preference key is not valid UTF-8");
+  data_.ints[key] = {value, 0};
+  Changed();
+}
+
+void PreferenceStore::Changed() { ++changes_; }
+
+bool PreferenceStore::HasUnsavedChanges() const { return changes_ != storedChanges_; }
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+  return data_.strings.count(key) != 0 || data_.ints.count(key) != 0;
+}
+
+void PreferenceStore::KeepLarger(std::string prefix) { merge_.KeepLarger(std::move(prefix)); }
+
+bool PreferenceStore::Writing() const { return writing_.has_value(); }
 
 void PreferenceStore::BeforeReplace(const fs::path&) {}
 
 bool PreferenceStore::Save() noexcept {
+  AwaitWrite();
+  writing_ = changes_;
+  WriteEnded(Commit(data_));
+  return !failing_;
+}
+
+void PreferenceStore::AwaitWrite() noexcept {
+  if (pending_.valid()) WriteEnded(pending_.get());
+}
+
+void PreferenceStore::SaveChanges() noexcept {
+  if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    WriteEnded(pending_.get());
+  if (writing_ || !HasUnsavedChanges()) return;
+  // Nothing new since a write failed: the storage gets a moment before the next try.
+  if (failing_ && changes_ == failedAt_ && std::chrono::steady_clock::now() < retryAt_) return;
+  writing_ = changes_;
+  if (!Protect([] { return std::string("starting to save preferences"); }, [&] { StartWrite(data_); }))
+    writing_.reset();
+}
+
+void PreferenceStore::StartWrite(PreferenceData ours) {
   try {
-    Write();
-  } catch (const SaveFailure& e) {
-    ReportFailure(e.kind, e.what());
-    return false;
-  } catch (const std::exception& e) {
-    ReportFailure(e.what(), e.what());
-    return false;
+    pending_ =
+        std::async(std::launch::async, [this, ours = std::move(ours)]() mutable { return Commit(std::move(ours)); });
+  } catch (const std::system_error&) {
+    WriteEnded(Commit(data_));  // no thread to be had: write now
   }
+}
+
+PreferenceStore::WriteResult PreferenceStore::Commit(PreferenceData ours) {
+  WriteResult result;
+  try {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) Fail("cannot create folder", folder_, ec.value());
+    const FolderLock lock(folder_);
+    RemoveOrphanedTemporaries(folder_);
+    result.stored = std::move(ours);
+    merge_.Into(result.stored, ReadStored(file_, result.notes));
+    const std::string text = result.stored.ToJson();
+
+    Descriptor fd;
+    const fs::path temporary = CreateTemporary(folder_, fd);
+    try {
+      WriteAll(fd.Get(), temporary, text);
+      BeforeReplace(temporary);
+      if (::rename(temporary.c_str(), file_.c_str()) != 0) Fail("cannot replace", file_, errno);
+    } catch (...) {
+      ::unlink(temporary.c_str());
+      throw;
+    }
+    fd.Reset();  // the lock of the temporary file goes once the file has its name
+    SyncFolder(folder_);
+    result.ok = true;
+  } catch (const SaveFailure& e) {
+    result.kind = e.kind;
+    result.message = e.what();
+  } catch (const std::exception& e) {
+    result.kind = result.message = e.what();
+  }
+  return result;
+}
+
+void PreferenceStore::WriteEnded(WriteResult result) noexcept {
+  const uint64_t held = writing_.value_or(changes_);
+  writing_.reset();
+  for (const std::string& note : result.notes)
+    Protect([] { return std::string("preferences"); }, [&] { Log::Error(note); });
+  if (!result.ok) {
+    failing_ = true;
+    failedAt_ = held;
+    retryAt_ = std::chrono::steady_clock::now() + kRetryPause;
+    ReportFailure(result.kind, result.message);
+    return;
+  }
+  storedChanges_ = held;
+  failing_ = false;
   if (!failuresLogged_.empty()) {
     failuresLogged_.clear();
     Protect([] { return std::string("preferences"); },
             [&] { Log::Info("preferences " + file_.string() + " saved again"); });
   }
+  TakeUp(result.stored);
   if (savedListener_) Protect([] { return std::string("after saving preferences"); }, savedListener_);
-  return true;
+}
+
+void PreferenceStore::TakeUp(const PreferenceData& stored) noexcept {
+  lastStamp_ = std::max(lastStamp_, LatestChange(stored));
+  std::set<std::string> keys;
+  if (!Protect([] { return std::string("taking up stored preferences"); }, [&] { keys = merge_.Into(data_, stored); }))
+    return;
+  if (!keys.empty() && takenUpListener_)
+    Protect([] { return std::string("after taking up stored preferences"); }, [&] { takenUpListener_(keys); });
+}
+
+void PreferenceStore::Reload() noexcept {
+  std::vector<std::string> errors;
+  PreferenceData stored;
+  if (!Protect([] { return std::string("reading preferences"); }, [&] { stored = ReadStored(file_, errors); })) return;
+  for (const std::string& line : errors) Protect([] { return std::string("preferences"); }, [&] { Log::Error(line); });
+  TakeUp(stored);
 }
 
 void PreferenceStore::ReportFailure(const std::string& kind, const std::string& message) noexcept {
@@ -278,72 +432,11 @@ void PreferenceStore::ReportFailure(const std::string& kind, const std::string& 
           });
 }
 
-void PreferenceStore::Write() {
-  nlohmann::json root = {{"strings", nlohmann::json::object()}, {"ints", nlohmann::json::object()}};
-  for (const auto& [key, value] : strings_) root["strings"][key] = value;
-  for (const auto& [key, value] : ints_) root["ints"][key] = value;
-  const std::string text = root.dump(2) + "\n";
-
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
-  if (ec) Fail("cannot create folder", folder_, ec.value());
-  RemoveOrphanedTemporaries(folder_);
-
-  Descriptor fd;
-  const fs::path temporary = CreateTemporary(folder_, fd);
-  try {
-    WriteAll(fd.Get(), temporary, text);
-    BeforeReplace(temporary);
-    if (::rename(temporary.c_str(), file_.c_str()) != 0) Fail("cannot replace", file_, errno);
-  } catch (...) {
-    ::unlink(temporary.c_str());
-    throw;
-  }
-  fd.Reset();  // the lock goes once the file has its name
-  unsaved_ = false;
-  SyncFolder(folder_);
-}
-
 void PreferenceStore::LoadOrSetAside() {
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(file_, ec))) return;
-  std::string reason;
-  try {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in.is_open()) throw std::runtime_error("cannot be opened");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw std::runtime_error("cannot be read");
-    std::vector<std::string> dropped;
-    Parse(text, strings_, ints_, dropped);
-    if (dropped.empty()) return;
-    // The next save leaves the unreadable entries out: keep the file as it was for the player.
-    const fs::path aside = AsideName(file_);
-    fs::copy_file(file_, aside, ec);
-    Log::Error(
-        "preferences " + file_.string() + ": unreadable " + Joined(dropped) + " left out, the rest kept" +
-        (ec ? " (no copy could be kept: " + ec.message() + ")" : "; the file as it was is kept as " + aside.string()));
-    return;
-  } catch (const std::exception& e) {
-    strings_.clear();
-    ints_.clear();
-    reason = e.what();
-  }
-
-  const fs::path aside = AsideName(file_);
-  fs::rename(file_, aside, ec);
-  if (ec) {
-    // Keep a copy at least, since the next Save() replaces the file.
-    std::error_code copyError;
-    fs::copy_file(file_, aside, copyError);
-    if (!copyError) ec.clear();
-  }
-  if (ec) {
-    Log::Error("preferences " + file_.string() + " damaged (" + reason + ") and could not be moved aside (" +
-               ec.message() + "); starting from defaults");
-  } else {
-    Log::Error("preferences " + file_.string() + " damaged (" + reason + "); moved to " + aside.string() +
-               ", starting from defaults");
-  }
+  std::vector<std::string> errors;
+  data_ = ReadStored(file_, errors);
+  lastStamp_ = LatestChange(data_);
+  for (const std::string& line : errors) Log::Error(line);
 }
 
 }  // namespace Platform

@@ -70,13 +70,21 @@ bool LosesPixels(const SDL_Event& event) {
   return e == SDL_WINDOWEVENT_EXPOSED || e == SDL_WINDOWEVENT_SIZE_CHANGED || e == SDL_WINDOWEVENT_RESTORED;
 }
 
-void Poll(EventTranslator& events, const Window& window, Device& device, SceneRenderer& renderer) {
+// The game came back to the front: another instance may have saved meanwhile.
+bool ComesBack(const SDL_Event& event) {
+  return event.type == SDL_APP_DIDENTERFOREGROUND ||
+         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+}
+
+void Poll(EventTranslator& events, const Window& window, Device& device, SceneRenderer& renderer,
+          PreferenceStore& prefs) {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window.Handle(), &ww, &wh);
   events.SetGeometry({ww, wh, window.PixelWidth(), window.PixelHeight()});
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (LosesPixels(event)) renderer.Invalidate();
+    if (ComesBack(event)) prefs.Reload();
     if (events.Handle(event).quit) device.Quit();
   }
 }
@@ -91,9 +99,9 @@ struct App::Session {
         root(options.resources ? *options.resources : ResourceStore::DefaultRoot()),
         store(CheckedRoot(root)),
         storeScope(store),
-        prefs(options.prefs ? *options.prefs : PreferenceStore::DefaultFolder()),
-        prefsScope(prefs),
-        saveOnExit(prefs),
+        prefs(MakePreferences(options, options.prefs ? *options.prefs : PreferenceStore::DefaultFolder())),
+        prefsScope(*prefs),
+        saveOnExit(*prefs),
         scene(PickScene(options.scene)),
         ahead(root,
               App::OpeningFiles(scene, options.readAhead ? options.readAhead(scene) : std::vector<std::string>())),
@@ -118,6 +126,10 @@ struct App::Session {
       throw ResourceError("resource folder " + root.string() + " not found; pass --resources DIR");
     return root;
   }
+  static std::unique_ptr<PreferenceStore> MakePreferences(const AppOptions& options,
+                                                          const std::filesystem::path& folder) {
+    return options.makePreferences ? options.makePreferences(folder) : std::make_unique<PreferenceStore>(folder);
+  }
   static WindowOptions MakeWindowOptions(const AppOptions& options) {
     WindowOptions w;
     w.headless = options.headless;
@@ -128,7 +140,7 @@ struct App::Session {
   std::filesystem::path root;
   ResourceStore store;
   CurrentScope<ResourceStore> storeScope;
-  PreferenceStore prefs;
+  std::unique_ptr<PreferenceStore> prefs;
   CurrentScope<PreferenceStore> prefsScope;
   SaveOnExit saveOnExit;
   std::string scene;
@@ -166,9 +178,11 @@ bool App::Frame(float dt) {
   Session& s = *session_;
   Runtime& runtime = *s.runtime;
   if (s.script) s.script->Feed(frame_, runtime);
-  Poll(*s.events, s.window, runtime.GetDevice(), *s.renderer);
+  Poll(*s.events, s.window, runtime.GetDevice(), *s.renderer, *s.prefs);
   runtime.SetScreenSize(s.window.PixelWidth(), s.window.PixelHeight());
   runtime.Step(dt);
+  // What the frame changed is stored at once, so that a kill right after it loses nothing.
+  s.prefs->SaveChanges();
   // A frame like the last one is not drawn, and the window keeps showing it.
   const bool drawn = s.renderer->Draw(runtime.ActiveScene());
   lastDrawn_ = drawn;

@@ -11,6 +11,7 @@
 namespace Platform {
 
 class Device;
+class PreferenceStore;
 class Window;
 
 // The command line of the game.
@@ -30,6 +31,9 @@ struct AppOptions {
   // Not on the command line: makes the run's device once the window is open; unset, the desktop's.
   // A host with a device of its own (the browser's) sets it, so App needs no host's headers.
   std::function<std::unique_ptr<Device>(Window* window)> makeDevice;
+  // Not on the command line: makes the preference store for a folder; unset, the files' own. The
+  // browser's keeps its copy in IndexedDB.
+  std::function<std::unique_ptr<PreferenceStore>(const std::filesystem::path& folder)> makePreferences;
 
   // Throws ArgumentError naming the option for unknown options, missing values and values that
   // are not numbers. A screenshot without --frames is taken after the first frame.

@@ -11,18 +11,18 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
-#include "platform/core/PreferenceStore.h"
 #include "platform/core/RealClock.h"
 #include "platform/core/Runtime.h"
 #include "platform/media/App.h"
 #include "platform/media/DesktopDevice.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebFrameStats.h"
+#include "platform/web/WebPreferenceStore.h"
 
 namespace Platform {
 
 namespace {
-// Where the page mounts its IndexedDB-backed folder (web/prefs.js) and packs the resources.
+// Where the page puts the stored preferences (web/prefs.js) and packs the resources.
 constexpr const char* kPrefsFolder = "/prefs";
 constexpr const char* kResources = "/resources";
 // The display rate the frame interval is counted in; phones run at 60 Hz or a multiple of it.
@@ -122,8 +122,10 @@ void WebHost::Start(AppOptions options) {
   if (!options.prefs) options.prefs = kPrefsFolder;
   if (!options.resources) options.resources = kResources;
   options.makeDevice = [](Window* window) { return std::make_unique<WebDevice>(window); };
+  options.makePreferences = [](const std::filesystem::path& folder) {
+    return std::make_unique<WebPreferenceStore>(folder);
+  };
   loop = new Loop(std::move(options));
-  PreferenceStore::Current().SetSavedListener([] { EM_ASM(Module.tesselleSyncPrefs()); });
   // 0 fps with "simulate infinite loop" off: the browser's animation frames, and main returns.
   emscripten_set_main_loop(OnAnimationFrame, 0, 0);
   Pace(loop->app.GetRuntime().GetDevice().TargetFrameRate());

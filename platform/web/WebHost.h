@@ -5,8 +5,8 @@
 namespace Platform {
 
 // The game in a browser page. The page's animation frames drive App::Frame (at the target frame
-// rate, in whole display frames); the preferences live in "/prefs", which the page fills from
-// IndexedDB before the game starts and copies back after every save. The page calls
+// rate, in whole display frames); the preferences are read from "/prefs", which the page fills from
+// IndexedDB before the game starts, and written to IndexedDB (WebPreferenceStore). The page calls
 // tesselle_page_hidden when it is hidden (the browser's going to the background).
 class WebHost {
  public:

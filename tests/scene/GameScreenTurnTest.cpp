@@ -37,6 +37,13 @@ class GameScreenTurn : public ::testing::Test, public GameScreenFixture {
     return *dialog;
   }
   bool DialogShown(const char* name) { return Dialog(name).ActiveInHierarchy(); }
+  // What the game's frame does at its end, here at once rather than on a thread of its own, so
+  // that the test can read the file right after the frame.
+  void SaveAfterEveryFrame() {
+    driver.SetAfterFrame([this](Platform::Runtime&) {
+      if (prefs.HasUnsavedChanges()) prefs.Save();
+    });
+  }
   std::string TextIn(const char* dialog, const char* label) {
     return Commons::SceneObjectExtensions::FindChild(Dialog(dialog), label).GetComponent<Platform::TextLabel>()->Text();
   }
@@ -259,6 +266,7 @@ TEST_F(GameScreenTurn, ANewBestTileIsSavedAndCelebratedAboveTwo) {
 }
 
 TEST_F(GameScreenTurn, TheBestTileIsWrittenToStorageAndNeverLowered) {
+  SaveAfterEveryFrame();
   Open(StoryChapter(102));
   SetBoard({{{32, 32, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
   Push(Key::Left);
@@ -399,6 +407,7 @@ TEST_F(GameScreenTurn, TheWinDialogSpeaksThePlayersLanguage) {
 TEST_F(GameScreenTurn, ASaveThatFailsIsLoggedOnceAndTheWinGoesOnToTheNextChapter) {
   // A folder standing where the file must go: no save can replace it, even for root.
   prefsFolder.Write("prefs.json/inside", "x");
+  SaveAfterEveryFrame();
   Open(StoryChapter(102));  // objective 256
   SetBoard({{{64, 64, 0, 0}, {128, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
   Push(Key::Left);  // a new best of 128: the first save, which fails

@@ -295,19 +295,14 @@ describe('the browser page on a phone', () => {
     assert.match(logged[0], /preferences .*damaged/);
   });
 
-  it('saves what changed when the page is hidden', async () => {
-    // Reading the help to its end changes a setting that the game itself saves only later.
+  it('stores what changed at once, without waiting for the page to be hidden', async () => {
+    const stored = (await page.evaluate(() => window.tesselle.storage())).stored;
+    // Reading the help to its end changes a setting.
     await tapOn('HelpDialog1/NextButton');
     await tapOn('HelpDialog2/NextButton');
     await tapOn('HelpDialog3/NextButton');
     await tapOn('HelpDialog4/OkButton');
     await gone('HelpDialog4');
-    const stored = (await page.evaluate(() => window.tesselle.storage())).stored;
-    // What a phone's browser does when the player switches to another app.
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
     await waitFor('the save to reach IndexedDB', (before) => {
       const s = window.tesselle.storage();
       return s.stored > before && !s.busy;
@@ -315,7 +310,7 @@ describe('the browser page on a phone', () => {
     await page.reload({ waitUntil: 'load' });
     await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
     await waitFrames(10);
-    assert.equal(await locate('HelpDialog1'), null, 'the help read before hiding stays closed');
+    assert.equal(await locate('HelpDialog1'), null, 'the help read before the reload stays closed');
   });
 
   it('logged no console error and threw no exception', () => {

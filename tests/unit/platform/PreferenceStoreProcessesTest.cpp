@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -146,6 +147,72 @@ TEST(PreferenceStoreProcesses, TwoInstancesSavingAtOnceNeverLeaveADamagedFile) {
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(Count(folder.Path(), ".tmp"), 0) << "the killed saves' temporary files are removed";
   std::printf("%d reads while two instances saved, none damaged\n", reads);
+}
+
+// Two instances that each save their own counter, as two windows of the game would: `mine` counts
+// up, "save.level_7" (the larger wins) is raised by one and set low by the other, "shared" (the
+// latest change wins) is set by both. Never returns.
+[[noreturn]] void SaveAlongside(const fs::path& folder, const std::string& mine, bool raises, int ready) {
+  PreferenceStore store(folder);
+  store.KeepLarger("save.level_");
+  for (int n = 1;; ++n) {
+    store.SetInt(mine, n);
+    store.SetInt("save.level_7", raises ? n : 2);
+    store.SetString("shared", mine);
+    store.Save();
+    if (ready >= 0 && ::write(ready, "s", 1) == 1) ::close(ready);
+    ready = -1;
+  }
+}
+
+pid_t ForkAlongside(const fs::path& folder, const std::string& mine, bool raises) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipe[0]);
+    SaveAlongside(folder, mine, raises, pipe[1]);
+  }
+  ::close(pipe[1]);
+  char byte = 0;
+  if (::read(pipe[0], &byte, 1) != 1) throw std::runtime_error("the saving child did not start");
+  ::close(pipe[0]);
+  return pid;
+}
+
+TEST(PreferenceStoreProcesses, TwoInstancesSavingAtOnceKeepEachOthersProgress) {
+  TempFolder folder;
+  const pid_t a = ForkAlongside(folder.Path(), "a", true);
+  const pid_t b = ForkAlongside(folder.Path(), "b", false);
+  int reads = 0;
+  int lost = 0;  // reads where something stored before went down or away
+  int last[3] = {0, 0, 0};
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  while (std::chrono::steady_clock::now() < end) {
+    std::ifstream in(folder.Path() / "prefs.json", std::ios::binary);
+    if (!in) continue;
+    const auto tree = nlohmann::json::parse(std::string{std::istreambuf_iterator<char>(in), {}}, nullptr, false);
+    ASSERT_FALSE(tree.is_discarded());
+    const nlohmann::json& ints = tree["ints"];
+    const int now[3] = {ints.value("a", 0), ints.value("b", 0), ints.value("save.level_7", 0)};
+    ++reads;
+    for (int i = 0; i < 3; ++i) {
+      lost += now[i] < last[i];
+      last[i] = std::max(last[i], now[i]);
+    }
+  }
+  Kill(a);
+  Kill(b);
+  EXPECT_GT(reads, 100);
+  EXPECT_GT(last[0], 1);
+  EXPECT_GT(last[1], 1);
+  EXPECT_EQ(lost, 0) << "of " << reads << " reads";
+  PreferenceStore store(folder.Path());
+  EXPECT_EQ(store.GetInt("save.level_7"), store.GetInt("a")) << "the raised best never went back to 2";
+  const std::string shared = store.GetString("shared");
+  EXPECT_TRUE(shared == "a" || shared == "b") << shared;
+  std::printf("%d reads while two instances saved their own counters (a %d, b %d saves): nothing went down\n", reads,
+              last[0], last[1]);
 }
 
 // A tiny file system of its own where the test may mount one (root), else a file size limit of a

@@ -160,7 +160,9 @@ TEST(PreferenceStore, CrashBeforeReplaceKeepsTheOldFileIntact) {
     EXPECT_EQ(store.seenTemporary.parent_path(), folder.Path());
   }
   EXPECT_EQ(TempFolder::Read(folder.Path() / "prefs.json"), before);
-  EXPECT_EQ(FilesIn(folder.Path()), std::vector<fs::path>{"prefs.json"});
+  std::vector<fs::path> files = FilesIn(folder.Path());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<fs::path>{"prefs.json", "prefs.lock"}));
   PreferenceStore after(folder.Path());
   EXPECT_EQ(after.GetString("app.settings_theme2"), "Old");
   EXPECT_EQ(after.GetInt("save.level_101"), 32);
@@ -179,10 +181,12 @@ TEST(PreferenceStore, TemporaryFilesOfDeadSavesAreRemovedAndThoseInProgressKept)
   EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("a"), 5);
   std::vector<fs::path> files = FilesIn(folder.Path());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<fs::path>{"prefs.json", "prefs.json.tmp-4243-0"}));
+  EXPECT_EQ(files, (std::vector<fs::path>{"prefs.json", "prefs.json.tmp-4243-0", "prefs.lock"}));
   ::close(fd);
   EXPECT_TRUE(store.Save());
-  EXPECT_EQ(FilesIn(folder.Path()), std::vector<fs::path>{"prefs.json"});
+  files = FilesIn(folder.Path());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<fs::path>{"prefs.json", "prefs.lock"}));
 }
 
 TEST(PreferenceStore, AnUnreadableFileIsMovedAsideLoggedAndDefaultsUsed) {
