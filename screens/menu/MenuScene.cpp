@@ -171,7 +171,8 @@ void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
 
   SceneObject& start = SceneObjectExtensions::FindChild(page, "StartButton");
   SceneObjectExtensions::OnClick(start, [this, chapter = level.chapter] { StartAction(chapter); });
-  start.AddComponent<Commons::Animations::TiltAnimator>().ScaleMax = 1.5f;
+  // A gentle swell: the button sits close below the best tile and above the card's edge.
+  start.AddComponent<Commons::Animations::TiltAnimator>().ScaleMax = 1.1f;
 
   const LevelData data = LevelDataLoader::LoadChapter(level.chapter->path);
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(data.color);

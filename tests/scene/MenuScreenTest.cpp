@@ -92,7 +92,7 @@ TEST_F(MenuScreenTest, AnUnlockedPageShowsTheBestTileItsPicturesAndTheChapterCol
   }
   auto* tilt = InPage(1, "StartButton").GetComponent<Commons::Animations::TiltAnimator>();
   ASSERT_NE(tilt, nullptr);
-  EXPECT_FLOAT_EQ(tilt->ScaleMax, 1.5f);
+  EXPECT_FLOAT_EQ(tilt->ScaleMax, 1.1f);
   // The name labels carry the chapter's and the act's translation keys (English here).
   EXPECT_EQ(TextIn(1, "ChapterNameText"), "Sunrise Meadow");
   EXPECT_EQ(TextIn(1, "ActNameText"), "The Tile Road");
