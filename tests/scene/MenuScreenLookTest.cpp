@@ -198,9 +198,20 @@ TEST_P(MenuScreenLook, TheBarsTextsStayClearOfTheButtonsBesideThem) {
   const Platform::Rect next = driver.Find("NextButton").Rect()->ScreenRect();
   ASSERT_GE(PageCount(), 15);
   for (int p = 0; p < PageCount(); ++p) {
-    const auto [from, to] = Inked(labels, InPage(p, "LevelPositionText"));
-    EXPECT_GE(from, prev.x + prev.width) << "page " << p << " indicator under the previous button";
-    EXPECT_LE(to, next.x) << "page " << p << " indicator under the next button";
+    const SceneObject& indicator = InPage(p, "LevelPositionText");
+    ASSERT_EQ(indicator.ChildCount(), static_cast<std::size_t>(PageCount()));
+    const Platform::Rect first = indicator.Child(0).Rect()->ScreenRect();
+    const Platform::Rect last = indicator.Child(indicator.ChildCount() - 1).Rect()->ScreenRect();
+    EXPECT_GE(first.x, prev.x + prev.width + 4) << "page " << p << " indicator under the previous button";
+    EXPECT_LE(last.x + last.width, next.x - 4) << "page " << p << " indicator under the next button";
+    for (std::size_t i = 0; i < indicator.ChildCount(); ++i) {
+      const Platform::Rect dot = indicator.Child(i).Rect()->ScreenRect();
+      EXPECT_GE(dot.width, 6) << "page " << p << " dot " << i << " too small to see";
+      if (i > 0) {
+        const Platform::Rect before = indicator.Child(i - 1).Rect()->ScreenRect();
+        EXPECT_GE(dot.x, before.x + before.width + 2) << "page " << p << " dots " << i - 1 << " and " << i << " touch";
+      }
+    }
   }
   const auto [titleFrom, titleTo] =
       Inked(labels, driver.Find("TopBar style=toolbar/Title i18n=GAME_TITLE style=title_large"));

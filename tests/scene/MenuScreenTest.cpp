@@ -68,7 +68,7 @@ TEST_F(MenuScreenTest, OpensOnTheFirstPageWithOnePagePerChapterOfTheShippedStory
 
   // Chapter 102 asks for 10 coins.
   EXPECT_EQ(TextIn(2, "LockedValueText"), "10");
-  EXPECT_EQ(TextIn(0, "LevelPositionText"), " o - - - - - - - - - - - - - -");
+  EXPECT_EQ(DotsIn(0), "o--------------");
 }
 
 TEST_F(MenuScreenTest, ThePictureDecodedBeforeTheWindowOpensIsTheFirstPagesWallpaper) {
@@ -158,7 +158,7 @@ TEST_F(MenuScreenTest, WithASingleChapterTheButtonsDoNotMove) {
   driver.Click("NextButton");
   EXPECT_EQ(Menu().index, 0);
   EXPECT_EQ(ActivePages(), std::vector<int>{0});
-  EXPECT_EQ(TextIn(0, "LevelPositionText"), " o");
+  EXPECT_EQ(DotsIn(0), "o");
 }
 
 TEST_F(MenuScreenTest, SteppingThroughThePagesUpdatesTheButtons) {
@@ -194,8 +194,8 @@ TEST_F(MenuScreenTest, SteppingThroughThePagesUpdatesTheButtons) {
 TEST_F(MenuScreenTest, EveryPageMarksItsOwnPositionAmongFive) {
   Open(Story({Chapter(1, 0), Chapter(2, 99), Chapter(3, 0), Chapter(4, 99), Chapter(5, 0)}));
 
-  const char* expected[] = {" o - - - -", " - o - - -", " - - o - -", " - - - o -", " - - - - o"};
-  for (int p = 0; p < 5; ++p) EXPECT_EQ(TextIn(p, "LevelPositionText"), expected[p]) << "page " << p;
+  const char* expected[] = {"o----", "-o---", "--o--", "---o-", "----o"};
+  for (int p = 0; p < 5; ++p) EXPECT_EQ(DotsIn(p), expected[p]) << "page " << p;
 }
 
 TEST_F(MenuScreenTest, StartingAChapterSetsItAsTheCurrentOneAndLoadsTheGame) {
