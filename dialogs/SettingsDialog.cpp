@@ -1,14 +1,26 @@
 #include "dialogs/SettingsDialog.h"
 
+#include <string>
+
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
+#include "dialogs/DialogFill.h"
 #include "dialogs/DialogLook.h"
+#include "platform/core/Device.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/SoundSource.h"
 
 using Commons::SceneObjectExtensions;
 
-void SettingsDialog::OnActivate() { DialogLook::Refresh(Object()); }
+void SettingsDialog::OnActivate() {
+  DialogLook::Refresh(Object());
+  // Filled after the translation, in the language chosen now.
+  const std::string version = Platform::Runtime::Current().GetDevice().Version();
+  const std::string line = DialogFill::Filled("SETTINGS_VERSION", {{"version", version}});
+  DialogFill::SetText(Object(), "ApplicationVersionText", line.empty() ? version : line);
+  UpdateUI();
+}
 
 void SettingsDialog::OnStart() {
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"), [this] { CloseAction(); });
@@ -53,4 +65,6 @@ void SettingsDialog::UpdateUI() {
   const bool on = PlayerPrefsHelper::GetBool(PlayerPrefsHelper::SOUND);
   if (SoundButtonOn != nullptr) SoundButtonOn->SetActive(on);
   if (SoundButtonOff != nullptr) SoundButtonOff->SetActive(!on);
+  // The state in words beside the icon, which alone leaves the player guessing.
+  DialogFill::SetText(Object(), "SoundStateText", DialogFill::Filled(on ? "SETTINGS_SOUND_ON" : "SETTINGS_SOUND_OFF"));
 }

@@ -34,6 +34,6 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
   void ThemeOpenAction();
   // Flips "app.settings_sound" and mutes the screen's source to match.
   void ToggleSoundAction();
-  // Shows "On" or "Off" by the sound switch.
+  // Shows the sound switch's state: its icon and "On" or "Off" in the player's language.
   void UpdateUI();
 };
