@@ -186,7 +186,9 @@ void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
 
 void MenuScene::NameChapter(SceneObject& page, const MenuPage& level) {
   TagForTranslation(page, "ChapterNameText", "CHAPTER_" + std::to_string(level.chapter->id));
-  TagForTranslation(page, "ActNameText", "ACT_" + std::to_string(level.actId));
+  // The chapter after the story's end is played without a goal: its page says so where the act stands.
+  TagForTranslation(page, "ActNameText",
+                    level.chapter->unlimited ? "CHAPTER_ENDLESS" : "ACT_" + std::to_string(level.actId));
 }
 
 void MenuScene::InitAudio() {

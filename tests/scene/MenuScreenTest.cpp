@@ -106,6 +106,11 @@ TEST_F(MenuScreenTest, ALockedPageNamesItsChapterOverADimmedPreview) {
   EXPECT_EQ(TextIn(3, "ChapterNameText"), "Lantern Market");
   EXPECT_EQ(TextIn(3, "ActNameText"), "The Tile Road");
   EXPECT_EQ(TextIn(3, "LockedValueText"), "17");
+  // The story's last page, its endless chapter, says so where the others name their act.
+  const int last = PageCount() - 1;
+  ASSERT_TRUE(Menu().levels[static_cast<std::size_t>(last)].chapter->unlimited);
+  EXPECT_EQ(TextIn(last, "ChapterNameText"), "Starry Night");
+  EXPECT_EQ(TextIn(last, "ActNameText"), "Endless");
   EXPECT_EQ(SpriteIn(3, "PreviewWallpaper"), "Levels/f42/wallpaper");
   EXPECT_EQ(SpriteIn(3, "PreviewImage"), "Levels/f42/0000");
   for (const char* dimmed : {"PreviewWallpaper", "PreviewImage"}) {
