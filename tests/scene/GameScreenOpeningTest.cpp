@@ -294,7 +294,10 @@ TEST_F(GameScreenOpening, TheChosenThemeColoursTheControlsAtEveryOpening) {
   Open(StoryChapter(103));
   EXPECT_TRUE(same(fabColour(), night)) << "and at the next opening";
   const auto data = Platform::RecordMapper::LoadResource<LevelData>("Levels/f42/data");
-  EXPECT_TRUE(same(DisplayOf("BackgroundSprite").color, Commons::UI::ColorHelper::HEXToRGB(data.color)));
+  // The chapter's own colour, in the night's shade.
+  const Platform::Color shade = Main::Instance().Theme->GetTheme("NightTheme")->Shade;
+  const Platform::Color own = Commons::UI::ColorHelper::HEXToRGB(data.color);
+  EXPECT_TRUE(same(DisplayOf("BackgroundSprite").color, {own.r * shade.r, own.g * shade.g, own.b * shade.b, 1}));
 }
 
 // The house ads speak the language chosen on this screen, not the one they were loaded in.
