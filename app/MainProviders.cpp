@@ -23,17 +23,17 @@ namespace {
 // The row as a theme; nullptr, with one log line naming the file, the theme and the field, when a
 // colour of it is not six hexadecimal digits: one bad row must not cost the player every theme.
 std::shared_ptr<Commons::UI::Theme> ThemeOf(const ThemeData& row, const std::string& file) {
+  static const std::string kUnshaded = "FFFFFF";
   auto theme = std::make_shared<Commons::UI::Theme>();
   struct Field {
     const char* name;
     const std::string& hex;
     Platform::Color& colour;
   };
-  const Field fields[] = {{"Text", row.Text, theme->Text},
-                          {"Background", row.Background, theme->Background},
-                          {"Primary", row.Primary, theme->Primary},
-                          {"Warning", row.Warning, theme->Warning},
-                          {"Accent", row.Accent, theme->Accent}};
+  const Field fields[] = {
+      {"Text", row.Text, theme->Text},          {"Background", row.Background, theme->Background},
+      {"Primary", row.Primary, theme->Primary}, {"Warning", row.Warning, theme->Warning},
+      {"Accent", row.Accent, theme->Accent},    {"Shade", row.Shade.empty() ? kUnshaded : row.Shade, theme->Shade}};
   for (const Field& field : fields) {
     try {
       field.colour = ColorHelper::HEXToRGB(field.hex);

@@ -2,7 +2,8 @@
 
 #include <string>
 
-// One colour theme; every colour is six hex digits (red, green, blue).
+// One colour theme; every colour is six hex digits (red, green, blue). `Shade`, which may be left
+// out, is what the chapter art is multiplied by in this theme: a dark theme darkens the pictures.
 class ThemeData {
  public:
   std::string name;
@@ -11,6 +12,7 @@ class ThemeData {
   std::string Warning;
   std::string Primary;
   std::string Accent;
+  std::string Shade;
 
   ThemeData() = default;
 
@@ -22,5 +24,6 @@ class ThemeData {
     v("Warning", Warning);
     v("Primary", Primary);
     v("Accent", Accent);
+    v("Shade", Shade);
   }
 };

@@ -79,6 +79,10 @@ void CardDialog::ShowCount(const std::vector<CardView>& views) {
   const auto open = std::count_if(views.begin(), views.end(), [](const CardView& view) { return !view.locked; });
   auto& label = SceneObjectExtensions::FindChild(Object(), "CountText", true);
   Require<Platform::TextLabel>(label, "TextLabel").SetText(std::to_string(open) + " / " + std::to_string(views.size()));
+  // How to unlock a card while one is locked; once every card is open, that the set is complete.
+  const bool complete = static_cast<std::size_t>(open) == views.size();
+  SceneObjectExtensions::FindChild(Object(), "Hint", true).SetActive(!complete);
+  SceneObjectExtensions::FindChild(Object(), "Complete", true).SetActive(complete);
 }
 
 std::vector<Platform::SceneObject*> CardDialog::InstantiateCards(const std::vector<CardView>& cards,

@@ -45,6 +45,7 @@ class CardDialog : public Platform::ComponentOf<CardDialog> {
  private:
   static float Ratio(int objective);
   void BuildDialogCards(const CardView& card);
-  // Shows how many of the chapter's cards are open, as "5 / 12".
+  // Shows how many of the chapter's cards are open, as "5 / 12", and below the strip either how to
+  // unlock a card or that all are open.
   void ShowCount(const std::vector<CardView>& views);
 };

@@ -1,17 +1,29 @@
 #include "dialogs/SettingsDialog.h"
 
+#include <string>
+
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
 #include "commons/animations/Motion.h"
+#include "dialogs/DialogFill.h"
 #include "dialogs/DialogLook.h"
+#include "platform/core/Device.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/SoundSource.h"
 #include "services/Haptics.h"
 
 using Commons::SceneObjectExtensions;
 
-void SettingsDialog::OnActivate() { DialogLook::Refresh(Object()); }
+void SettingsDialog::OnActivate() {
+  DialogLook::Refresh(Object());
+  // Filled after the translation, in the language chosen now.
+  const std::string version = Platform::Runtime::Current().GetDevice().Version();
+  const std::string line = DialogFill::Filled("SETTINGS_VERSION", {{"version", version}});
+  DialogFill::SetText(Object(), "ApplicationVersionText", line.empty() ? version : line);
+  UpdateUI();
+}
 
 void SettingsDialog::OnStart() {
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"), [this] { CloseAction(); });
@@ -81,7 +93,10 @@ void ShowSwitch(Platform::SceneObject* on, Platform::SceneObject* off, bool stat
 }  // namespace
 
 void SettingsDialog::UpdateUI() {
-  ShowSwitch(SoundButtonOn.Get(), SoundButtonOff.Get(), PlayerPrefsHelper::GetBool(PlayerPrefsHelper::SOUND));
+  const bool on = PlayerPrefsHelper::GetBool(PlayerPrefsHelper::SOUND);
+  ShowSwitch(SoundButtonOn.Get(), SoundButtonOff.Get(), on);
+  // The state in words beside the icon, which alone leaves the player guessing.
+  DialogFill::SetText(Object(), "SoundStateText", DialogFill::Filled(on ? "SETTINGS_SOUND_ON" : "SETTINGS_SOUND_OFF"));
   ShowSwitch(MotionButtonOn.Get(), MotionButtonOff.Get(), !Commons::Animations::Motion::Reduced());
   ShowSwitch(HapticsButtonOn.Get(), HapticsButtonOff.Get(), Haptics::On());
 }

@@ -43,7 +43,7 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
   void ToggleMotionAction();
   // Flips the vibrations ("app.settings_haptics").
   void ToggleHapticsAction();
-  // Shows "On" or "Off" by each switch.
+  // Shows each switch's state; the sound's also in words, in the player's language.
   void UpdateUI();
 
  private:

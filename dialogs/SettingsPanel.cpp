@@ -11,10 +11,7 @@
 #include "dialogs/PrevDialog.h"
 #include "dialogs/SettingsDialog.h"
 #include "dialogs/ThemeDialog.h"
-#include "platform/core/Errors.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/TextLabel.h"
 #include "platform/media/SoundSource.h"
 
 using Commons::SceneObjectExtensions;
@@ -59,11 +56,6 @@ void SettingsPanel::Wire() {
   settingsDialog.HelpDialog = &help1;
   settingsDialog.ThemeDialog = &theme;
   settingsDialog.SoundAudioSource = SoundAudioSource;
-
-  Platform::SceneObject& version = SceneObjectExtensions::FindChild(settingsObject, "ApplicationVersionText", true);
-  auto* label = version.GetComponent<Platform::TextLabel>();
-  if (label == nullptr) throw Platform::NotFoundError("ApplicationVersionText: no TextLabel");
-  label->SetText("version " + Platform::Runtime::Current().GetDevice().Version());
 
   if (ShowHelpAtStartup) help1.SetActive(true);
 }

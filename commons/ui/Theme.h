@@ -4,7 +4,7 @@
 
 namespace Commons::UI {
 
-// The five colours of a colour theme.
+// The five colours of a colour theme, and the shade its pictures are drawn in.
 class Theme {
  public:
   Platform::Color Text;
@@ -12,6 +12,8 @@ class Theme {
   Platform::Color Warning;
   Platform::Color Primary;
   Platform::Color Accent;
+  // Multiplies the chapter art (wallpapers, board, panel): white leaves it as drawn.
+  Platform::Color Shade = Platform::Color::White();
 
   Theme() = default;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,6 +16,34 @@
 #include "platform/media/TtfApi.h"
 
 namespace Platform {
+
+namespace {
+
+// A centred text of two or three lines is wrapped at the narrowest width that keeps its number of
+// lines, so that a title does not leave one word alone on its last line. `wrap` renders the text
+// wrapped at a width; `lineWidth` and `lineHeight` are its size on one line.
+template <class Wrap>
+SDL_Surface* Balance(SDL_Surface* surface, int lineWidth, int lineHeight, const Wrap& wrap) {
+  const int lines = surface->h / lineHeight;
+  if (lines < 2 || lines > 3) return surface;
+  int narrow = lineWidth / lines;  // no width below this holds the text in as many lines
+  int wide = surface->w;
+  while (wide - narrow > 2) {
+    const int width = (narrow + wide) / 2;
+    SDL_Surface* tried = wrap(width);
+    if (tried && tried->h == surface->h) {
+      SDL_FreeSurface(surface);
+      surface = tried;
+      wide = width;
+    } else {
+      if (tried) SDL_FreeSurface(tried);
+      narrow = width + 1;
+    }
+  }
+  return surface;
+}
+
+}  // namespace
 
 LabelTextures::~LabelTextures() {
   for (auto& [key, entry] : entries_) Release(entry);
@@ -119,6 +148,8 @@ void LabelTextures::Render(Entry& entry) {
   ++renders_;
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = nullptr;
+  int lineWidth = 0;
+  int lineHeight = 0;
   if (entry.text.find('\n') == std::string::npos) {
     // Rendered as one line first: most texts fit, and then the texture is only as wide as the text.
     // The wrapping renderer would make a centred or right-aligned line as wide as the box, and every
@@ -126,6 +157,8 @@ void LabelTextures::Render(Entry& entry) {
     // pixels; the caller aligns the texture in the box.
     surface = ttf.RenderUTF8_Blended(font, entry.text.c_str(), white);
     if (surface && entry.wrapWidth > 0 && surface->w > entry.wrapWidth) {
+      lineWidth = surface->w;
+      lineHeight = surface->h;
       SDL_FreeSurface(surface);  // too wide: it wraps
       surface = nullptr;
     }
@@ -135,8 +168,12 @@ void LabelTextures::Render(Entry& entry) {
     if (entry.align == LineAlign::Center) wrapped = TTF_WRAPPED_ALIGN_CENTER;
     if (entry.align == LineAlign::Right) wrapped = TTF_WRAPPED_ALIGN_RIGHT;
     ttf.SetFontWrappedAlign(font, wrapped);
-    surface = ttf.RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), white,
-                                             static_cast<Uint32>(entry.wrapWidth > 0 ? entry.wrapWidth : 0));
+    const auto wrap = [&](int width) {
+      return ttf.RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), white, static_cast<Uint32>(std::max(width, 0)));
+    };
+    surface = wrap(entry.wrapWidth);
+    if (surface && entry.align == LineAlign::Center && lineHeight > 0)
+      surface = Balance(surface, lineWidth, lineHeight, wrap);
   }
   if (!surface) {
     fonts_.Reports().Error("text \"" + entry.text + "\" cannot be rendered: " + TTF_GetError());

@@ -125,6 +125,9 @@ void GameScene::InitBindView() {
 
 void GameScene::InitStyle() {
   SceneObject& canvas = Need(FindInScene("UICanvas"), "UICanvas");
+  // An endless chapter has no goal tile: the goal's caption says so, in every language chosen later.
+  if (Globals::LEVEL->unlimited)
+    SceneObjectExtensions::FindChild(Object(), "GoalCaption").SetName("GoalCaption i18n=CHAPTER_ENDLESS");
   Main->Lang->Apply(canvas, true, 10);
   // The controls wear the chosen theme from the opening on, as after a switch in the settings; the
   // chapter's colour and wallpaper below are its own.

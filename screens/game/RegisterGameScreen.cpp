@@ -6,6 +6,7 @@
 #include "dialogs/WinDialog1.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/media/MediaComponents.h"
+#include "screens/ThemeArt.h"
 #include "screens/game/BoardFit.h"
 #include "screens/game/GameScene.h"
 #include "screens/game/GameViewFit.h"
@@ -16,6 +17,7 @@ void RegisterGameScreen() {
   auto& registry = Platform::ComponentRegistry::Instance();
   registry.Register<GameScene>();
   registry.Register<GameViewFit>();
+  registry.Register<ThemeArt>();
   registry.Register<BoardFit>();
   registry.Register<WinDialog1>();
   registry.Register<LooseDialog>();

@@ -15,6 +15,7 @@
 #include "platform/core/Button.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Image.h"
+#include "platform/core/LayoutRect.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -142,8 +143,7 @@ SceneObject& MenuScene::BuildPage(int position) {
     FillUnlocked(page, level);
   }
   page.SetName("Level" + std::to_string(position));
-  LabelOf(SceneObjectExtensions::FindChild(page, "LevelPositionText"))
-      .SetText(PositionIndicator(position, static_cast<int>(levels.size())));
+  ShowPosition(SceneObjectExtensions::FindChild(page, "LevelPositionText"), position, static_cast<int>(levels.size()));
   level.page = &page;
   return page;
 }
@@ -182,7 +182,8 @@ void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
 
   SceneObject& start = SceneObjectExtensions::FindChild(page, "StartButton");
   SceneObjectExtensions::OnClick(start, [this, chapter = level.chapter] { StartAction(chapter); });
-  start.AddComponent<Commons::Animations::TiltAnimator>().ScaleMax = 1.5f;
+  // A gentle swell: the button sits close below the best tile and above the card's edge.
+  start.AddComponent<Commons::Animations::TiltAnimator>().ScaleMax = 1.1f;
 
   const LevelData data = LevelDataLoader::LoadChapter(level.chapter->path);
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(data.color);
@@ -196,7 +197,9 @@ void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
 
 void MenuScene::NameChapter(SceneObject& page, const MenuPage& level) {
   TagForTranslation(page, "ChapterNameText", "CHAPTER_" + std::to_string(level.chapter->id));
-  TagForTranslation(page, "ActNameText", "ACT_" + std::to_string(level.actId));
+  // The chapter after the story's end is played without a goal: its page says so where the act stands.
+  TagForTranslation(page, "ActNameText",
+                    level.chapter->unlimited ? "CHAPTER_ENDLESS" : "ACT_" + std::to_string(level.actId));
 }
 
 void MenuScene::InitAudio() {
@@ -237,10 +240,22 @@ void MenuScene::ShowPage(int from, int to) {
   Main->Theme->Apply(page, true, 10, "default", "default");
 }
 
-std::string MenuScene::PositionIndicator(int position, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += i == position ? " o" : " -";
-  return text;
+void MenuScene::ShowPosition(SceneObject& indicator, int position, int count) {
+  LabelOf(indicator).SetText("");
+  // A row of small rings centred in the indicator's box, the page on show a larger filled dot. The
+  // style tags colour them with the theme and size them (12 units), the scale makes them smaller.
+  constexpr float kSpacing = 9.5f;
+  for (int i = 0; i < count; ++i) {
+    const bool current = i == position;
+    SceneObject& dot = indicator.AddChild(current ? "Dot style=icon_small_primary" : "Dot style=icon_small");
+    auto& rect = dot.Rect() ? *dot.Rect() : dot.AddComponent<Platform::LayoutRect>();
+    rect.anchoredPosition = {(static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kSpacing, 0};
+    rect.sizeDelta = {12, 12};
+    dot.SetLocalScale(current ? Platform::Vec3{0.75f, 0.75f, 1} : Platform::Vec3{0.55f, 0.55f, 1});
+    auto& image = dot.AddComponent<Platform::Image>();
+    image.sprite = Platform::Sprite::Load(current ? "Sprites/circle-32" : "Sprites/ring-64");
+    image.raycastTarget = false;
+  }
 }
 
 SceneObject& MenuScene::FindInScene(std::string_view name) const {

@@ -52,8 +52,8 @@ class MenuScene : public Platform::ComponentOf<MenuScene> {
   void NextAction();
   void PrevAction();
 
-  // " o" for the page at `position`, " -" for every other one of `count` pages.
-  static std::string PositionIndicator(int position, int count);
+  // Fills the page indicator with one dot for each of `count` pages, the one at `position` marked.
+  static void ShowPosition(Platform::SceneObject& indicator, int position, int count);
 
   // The page at `position`, built (and translated) first if it has not been shown yet.
   Platform::SceneObject& PageAt(int position);

@@ -59,6 +59,12 @@ TEST_F(DialogsCard, CardsUpToTheBestTileAreOpenAndCountedAndTheOthersShowTheTile
       EXPECT_TRUE(cards[static_cast<std::size_t>(i)]->ActiveSelf());
     }
     EXPECT_EQ(DialogsHost::Text(*host.cardCopy, "CountText"), std::to_string(c.open) + " / 12");
+    // Below the strip: how to unlock a card while one is locked, else that the set is complete.
+    const bool complete = c.open == 12;
+    EXPECT_EQ(SceneObjectExtensions::FindChild(*host.cardCopy, "Hint", true).ActiveSelf(), !complete);
+    EXPECT_EQ(SceneObjectExtensions::FindChild(*host.cardCopy, "Complete", true).ActiveSelf(), complete);
+    EXPECT_EQ(DialogsHost::Text(*host.cardCopy, complete ? "Complete" : "Hint"),
+              complete ? "Every card of this chapter is yours!" : "Reach this tile to unlock the card");
     host.Click(*host.cardCopy, "CloseButton");
     EXPECT_FALSE(host.cardCopy->ActiveSelf());
   }

@@ -83,14 +83,28 @@ TEST_F(DialogsSettings, TheTemplateIsReadAheadExactlyWhenTheOpeningCopiesIt) {
   }
 }
 
-TEST_F(DialogsSettings, VersionLabelIsTheWordVersionOneSpaceAndTheVersionText) {
+TEST_F(DialogsSettings, TheVersionLineAndTheSoundStateAreInThePlayersLanguage) {
   host.Prefs().SetString("pref.help_at_startup", "False");
   host.runtime.SetDevice(std::make_unique<FixedVersion>());
   host.OpenScreen();
-  OpenSettings();
-  host.driver.StepFrame();
-  EXPECT_EQ(DialogsHost::Text(SettingsDialog(), "ApplicationVersionText"), "version 2.7.1-rc")
-      << "styled and translated on showing, and still untouched";
+  struct Case {
+    const char* language;
+    const char* version;
+    const char* on;
+  };
+  for (const Case& c : {Case{"en", "Version 2.7.1-rc", "On"}, Case{"tr", "Sürüm 2.7.1-rc", "Açık"},
+                        Case{"el", "Έκδοση 2.7.1-rc", "Ανοιχτός"}}) {
+    SCOPED_TRACE(c.language);
+    // Chosen while the dialog is hidden, as the language chooser does: the next showing follows.
+    Main::Instance().Lang->PreferredLanguage = c.language;
+    Main::Instance().Lang->Initialize();
+    Main::Instance().LanguageChanged();
+    OpenSettings();
+    host.driver.StepFrame();
+    EXPECT_EQ(DialogsHost::Text(SettingsDialog(), "ApplicationVersionText"), c.version);
+    EXPECT_EQ(DialogsHost::Text(SettingsDialog(), "SoundStateText"), c.on);
+    host.Click(SettingsDialog(), "CloseButton");
+  }
 }
 
 TEST_F(DialogsSettings, SoundButtonFlipsThePreferenceTheScreensSourceAndTheOnOffDisplay) {
@@ -114,6 +128,7 @@ TEST_F(DialogsSettings, SoundButtonFlipsThePreferenceTheScreensSourceAndTheOnOff
     EXPECT_EQ(host.source->Mute(), s.muted);
     EXPECT_EQ(on.ActiveSelf(), !s.muted);
     EXPECT_EQ(off.ActiveSelf(), s.muted);
+    EXPECT_EQ(DialogsHost::Text(SettingsDialog(), "SoundStateText"), s.muted ? "Off" : "On");
   }
 
   // Shown again: the display still matches the preference, and the button fires once per click.

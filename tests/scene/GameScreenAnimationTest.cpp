@@ -4,16 +4,20 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "GameScreenFixture.h"
 #include "commons/animations/BlinkAnimator.h"
 #include "commons/animations/MoveInTimeThenDestroy.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Image.h"
+#include "platform/core/Outline.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/media/SoundSource.h"
 #include "services/SoundAudio.h"
+#include "support/Contrast.h"
 
 using Platform::Key;
 using Platform::SceneObject;
@@ -64,6 +68,18 @@ TEST_F(GameScreenAnimation, AMergeSlidesBothTilesOverTheMergedCellAndRaisesItsBo
   EXPECT_EQ(bonus[0]->GetComponent<Platform::TextLabel>()->Text(), "+4");
   const Vec3 start = ScreenPointOf("0x0");
   ExpectNear(bonus[0]->WorldPosition(), start);
+  // Light digits in a closed dark rim: they read on the palest tile as on a deep one.
+  const Platform::Color digits = bonus[0]->GetComponent<Platform::TextLabel>()->color;
+  std::set<std::pair<int, int>> around;
+  for (const auto* rim : bonus[0]->GetComponents<Platform::Outline>()) {
+    EXPECT_GE(TestSupport::ContrastRatio(rim->effectColor, digits), 4.5);
+    EXPECT_GE(rim->effectColor.a, 0.9f);
+    const auto sign = [](float v) { return (v > 0) - (v < 0); };
+    for (const int sx : {1, -1})
+      for (const int sy : {1, -1}) around.emplace(sx * sign(rim->effectDistance.x), sy * sign(rim->effectDistance.y));
+  }
+  around.erase({0, 0});
+  EXPECT_EQ(around.size(), 8u) << "a rim on every side, not only at the corners";
 
   driver.StepSeconds(0.2f);
   EXPECT_TRUE(SlidingTiles().empty());

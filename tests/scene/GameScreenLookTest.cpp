@@ -87,6 +87,12 @@ class GameScreenLook : public ::testing::TestWithParam<Shape>, public GameScreen
     EXPECT_LE((p.x + p.width) * units, (Width() - 20 / units) * units) << "right margin";
     EXPECT_GE(p.y * units, 150) << "the banner strip at the bottom stays free";
     EXPECT_LE((p.y + p.height) * units, Height() * units - 40) << "top margin";
+    // The close button sits in the panel's top right corner as in every other dialog.
+    const SceneObject& panel = Commons::SceneObjectExtensions::FindChild(dialog, "Panel");
+    const float own = 1.0f / panel.WorldScale().y;  // the panel's units per screen pixel
+    const Rect close = Commons::SceneObjectExtensions::FindChild(dialog, "CloseButton").Rect()->ScreenRect();
+    EXPECT_NEAR((p.x + p.width - close.x - close.width) * own, 6, 0.5f) << "close button's right margin";
+    EXPECT_NEAR((p.y + p.height - close.y - close.height) * own, 6, 0.5f) << "close button's top margin";
     CheckControls(dialog, p);
   }
 

@@ -116,11 +116,20 @@ TEST_F(GameScreenOpening, LoadsTheChapterFolderStoresTheChapterAndAsksForTheBann
                           [](const std::string& l) { return l.rfind("RequestBanner BannerView Bottom ", 0) == 0; }));
 }
 
-TEST_F(GameScreenOpening, ShowsTheChaptersGoalOrInfinityForAnEndlessChapter) {
-  for (auto [chapter, goal] : {std::pair{102, "256"}, {203, "1024"}, {105, "\u221E"}}) {
-    SCOPED_TRACE(chapter);
-    Open(StoryChapter(chapter));
-    EXPECT_EQ(Text("ObjectiveGoalText"), goal);
+TEST_F(GameScreenOpening, ShowsTheChaptersGoalOrSaysThatTheChapterIsEndless) {
+  struct Case {
+    int chapter;
+    const char* caption;
+    const char* goal;
+  };
+  for (const Case& c : {Case{102, "Goal", "256"}, Case{105, "Endless", "\u221E"}, Case{203, "Goal", "1024"}}) {
+    SCOPED_TRACE(c.chapter);
+    Open(StoryChapter(c.chapter));
+    EXPECT_EQ(Commons::SceneObjectExtensions::FindChild(Find("Objective"), "GoalCaption")
+                  .GetComponent<Platform::TextLabel>()
+                  ->Text(),
+              c.caption);
+    EXPECT_EQ(Text("ObjectiveGoalText"), c.goal);
   }
 }
 
@@ -285,7 +294,10 @@ TEST_F(GameScreenOpening, TheChosenThemeColoursTheControlsAtEveryOpening) {
   Open(StoryChapter(103));
   EXPECT_TRUE(same(fabColour(), night)) << "and at the next opening";
   const auto data = Platform::RecordMapper::LoadResource<LevelData>("Levels/f42/data");
-  EXPECT_TRUE(same(DisplayOf("BackgroundSprite").color, Commons::UI::ColorHelper::HEXToRGB(data.color)));
+  // The chapter's own colour, in the night's shade.
+  const Platform::Color shade = Main::Instance().Theme->GetTheme("NightTheme")->Shade;
+  const Platform::Color own = Commons::UI::ColorHelper::HEXToRGB(data.color);
+  EXPECT_TRUE(same(DisplayOf("BackgroundSprite").color, {own.r * shade.r, own.g * shade.g, own.b * shade.b, 1}));
 }
 
 // The house ads speak the language chosen on this screen, not the one they were loaded in.

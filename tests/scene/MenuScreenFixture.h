@@ -9,6 +9,9 @@
 #include "app/Main.h"
 #include "app/StoryData.h"
 #include "commons/SceneObjectExtensions.h"
+#include "platform/core/Image.h"
+#include "platform/core/LayoutRect.h"
+#include "platform/core/Sprite.h"
 #include "platform/core/TextLabel.h"
 #include "screens/menu/MenuScene.h"
 
@@ -61,5 +64,21 @@ class MenuScreenFixture : public ShippedScene {
   }
   std::string TextIn(int position, const char* prefix) {
     return InPage(position, prefix).GetComponent<Platform::TextLabel>()->Text();
+  }
+  // The page indicator's dots from left to right: "o" a filled dot, "-" a ring; "?" for a dot
+  // that is out of order or shows neither.
+  std::string DotsIn(int position) {
+    std::string dots;
+    float last = -1e9f;
+    Platform::SceneObject& indicator = InPage(position, "LevelPositionText");
+    for (std::size_t i = 0; i < indicator.ChildCount(); ++i) {
+      const Platform::SceneObject* dot = &indicator.Child(i);
+      const auto* image = dot->GetComponent<Platform::Image>();
+      const std::string path = image && image->sprite ? image->sprite->Path() : "";
+      const float x = dot->Rect()->ScreenRect().x;
+      dots += x <= last ? "?" : path == "Sprites/circle-32" ? "o" : path == "Sprites/ring-64" ? "-" : "?";
+      last = x;
+    }
+    return dots;
   }
 };

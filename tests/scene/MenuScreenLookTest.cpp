@@ -150,6 +150,34 @@ TEST_P(MenuScreenLook, EveryCardStandsClearOfTheBars) {
   }
 }
 
+// The start button pulses: at its largest it stays on its card and below the best tile's text.
+TEST_P(MenuScreenLook, ThePulsingStartButtonStaysOnItsCardAndClearOfTheBestTile) {
+  OpenIn("en");
+  driver.Click("NextButton");  // chapter 101, open
+  const SceneObject& button = InPage(1, "StartButton");
+  const SceneObject& best = InPage(1, "ObjectiveValueText");
+  const Platform::Rect card = InPage(1, "Card").Rect()->ScreenRect();
+  const Platform::Rect bestBox = best.Rect()->ScreenRect();
+  const int pixelSize = static_cast<int>(
+      std::lround(best.GetComponent<Platform::TextLabel>()->FontSize() * std::fabs(best.WorldScale().y)));
+  const int bestHeight =
+      labels.Get(*best.GetComponent<Platform::TextLabel>(), pixelSize, 0, Platform::LabelTextures::LineAlign::Center)
+          .height;
+  const float bestBottom = bestBox.y + (bestBox.height - static_cast<float>(bestHeight)) / 2;
+  float largest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    driver.StepSeconds(1.0f / 30);
+    const Platform::Rect r = button.Rect()->ScreenRect();
+    largest = std::max(largest, r.height);
+    EXPECT_GE(r.x, card.x) << "frame " << frame;
+    EXPECT_LE(r.x + r.width, card.x + card.width) << "frame " << frame;
+    EXPECT_GE(r.y, card.y + 2) << "frame " << frame << ": past the card's lower edge";
+    EXPECT_LE(r.y + r.height, bestBottom - 2) << "frame " << frame << ": over the best tile";
+  }
+  EXPECT_GT(largest, button.Rect()->LocalRect().height * std::fabs(button.Parent()->WorldScale().y) * 1.02f)
+      << "it pulses";
+}
+
 // Screen pixels that the text of `go` covers from the left edge to the right, centred in its box
 // as it is drawn.
 std::pair<float, float> Inked(Platform::LabelTextures& labels, const SceneObject& go) {
@@ -170,9 +198,20 @@ TEST_P(MenuScreenLook, TheBarsTextsStayClearOfTheButtonsBesideThem) {
   const Platform::Rect next = driver.Find("NextButton").Rect()->ScreenRect();
   ASSERT_GE(PageCount(), 15);
   for (int p = 0; p < PageCount(); ++p) {
-    const auto [from, to] = Inked(labels, InPage(p, "LevelPositionText"));
-    EXPECT_GE(from, prev.x + prev.width) << "page " << p << " indicator under the previous button";
-    EXPECT_LE(to, next.x) << "page " << p << " indicator under the next button";
+    const SceneObject& indicator = InPage(p, "LevelPositionText");
+    ASSERT_EQ(indicator.ChildCount(), static_cast<std::size_t>(PageCount()));
+    const Platform::Rect first = indicator.Child(0).Rect()->ScreenRect();
+    const Platform::Rect last = indicator.Child(indicator.ChildCount() - 1).Rect()->ScreenRect();
+    EXPECT_GE(first.x, prev.x + prev.width + 4) << "page " << p << " indicator under the previous button";
+    EXPECT_LE(last.x + last.width, next.x - 4) << "page " << p << " indicator under the next button";
+    for (std::size_t i = 0; i < indicator.ChildCount(); ++i) {
+      const Platform::Rect dot = indicator.Child(i).Rect()->ScreenRect();
+      EXPECT_GE(dot.width, 6) << "page " << p << " dot " << i << " too small to see";
+      if (i > 0) {
+        const Platform::Rect before = indicator.Child(i - 1).Rect()->ScreenRect();
+        EXPECT_GE(dot.x, before.x + before.width + 2) << "page " << p << " dots " << i - 1 << " and " << i << " touch";
+      }
+    }
   }
   const auto [titleFrom, titleTo] =
       Inked(labels, driver.Find("TopBar style=toolbar/Title i18n=GAME_TITLE style=title_large"));

@@ -68,7 +68,7 @@ TEST_F(MenuScreenTest, OpensOnTheFirstPageWithOnePagePerChapterOfTheShippedStory
 
   // Chapter 102 asks for 10 coins.
   EXPECT_EQ(TextIn(2, "LockedValueText"), "10");
-  EXPECT_EQ(TextIn(0, "LevelPositionText"), " o - - - - - - - - - - - - - -");
+  EXPECT_EQ(DotsIn(0), "o--------------");
 }
 
 TEST_F(MenuScreenTest, ThePictureDecodedBeforeTheWindowOpensIsTheFirstPagesWallpaper) {
@@ -92,7 +92,7 @@ TEST_F(MenuScreenTest, AnUnlockedPageShowsTheBestTileItsPicturesAndTheChapterCol
   }
   auto* tilt = InPage(1, "StartButton").GetComponent<Commons::Animations::TiltAnimator>();
   ASSERT_NE(tilt, nullptr);
-  EXPECT_FLOAT_EQ(tilt->ScaleMax, 1.5f);
+  EXPECT_FLOAT_EQ(tilt->ScaleMax, 1.1f);
   // The name labels carry the chapter's and the act's translation keys (English here).
   EXPECT_EQ(TextIn(1, "ChapterNameText"), "Sunrise Meadow");
   EXPECT_EQ(TextIn(1, "ActNameText"), "The Tile Road");
@@ -106,6 +106,11 @@ TEST_F(MenuScreenTest, ALockedPageNamesItsChapterOverADimmedPreview) {
   EXPECT_EQ(TextIn(3, "ChapterNameText"), "Lantern Market");
   EXPECT_EQ(TextIn(3, "ActNameText"), "The Tile Road");
   EXPECT_EQ(TextIn(3, "LockedValueText"), "17");
+  // The story's last page, its endless chapter, says so where the others name their act.
+  const int last = PageCount() - 1;
+  ASSERT_TRUE(Menu().levels[static_cast<std::size_t>(last)].chapter->unlimited);
+  EXPECT_EQ(TextIn(last, "ChapterNameText"), "Starry Night");
+  EXPECT_EQ(TextIn(last, "ActNameText"), "Endless");
   EXPECT_EQ(SpriteIn(3, "PreviewWallpaper"), "Levels/f42/wallpaper");
   EXPECT_EQ(SpriteIn(3, "PreviewImage"), "Levels/f42/0000");
   for (const char* dimmed : {"PreviewWallpaper", "PreviewImage"}) {
@@ -158,7 +163,7 @@ TEST_F(MenuScreenTest, WithASingleChapterTheButtonsDoNotMove) {
   EXPECT_FALSE(Interactable("NextButton"));
   EXPECT_EQ(Menu().index, 0);
   EXPECT_EQ(ActivePages(), std::vector<int>{0});
-  EXPECT_EQ(TextIn(0, "LevelPositionText"), " o");
+  EXPECT_EQ(DotsIn(0), "o");
 }
 
 TEST_F(MenuScreenTest, SteppingThroughThePagesUpdatesTheButtons) {
@@ -194,8 +199,8 @@ TEST_F(MenuScreenTest, SteppingThroughThePagesUpdatesTheButtons) {
 TEST_F(MenuScreenTest, EveryPageMarksItsOwnPositionAmongFive) {
   Open(Story({Chapter(1, 0), Chapter(2, 99), Chapter(3, 0), Chapter(4, 99), Chapter(5, 0)}));
 
-  const char* expected[] = {" o - - - -", " - o - - -", " - - o - -", " - - - o -", " - - - - o"};
-  for (int p = 0; p < 5; ++p) EXPECT_EQ(TextIn(p, "LevelPositionText"), expected[p]) << "page " << p;
+  const char* expected[] = {"o----", "-o---", "--o--", "---o-", "----o"};
+  for (int p = 0; p < 5; ++p) EXPECT_EQ(DotsIn(p), expected[p]) << "page " << p;
 }
 
 TEST_F(MenuScreenTest, StartingAChapterSetsItAsTheCurrentOneAndLoadsTheGame) {

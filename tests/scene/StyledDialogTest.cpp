@@ -96,7 +96,7 @@ TEST_F(StyledDialog, EveryThemeAndLanguageGivesItsColoursSizesSpritesAndTexts) {
   SceneObject& nextLabel = Find(root + "/NextButton style=button_raised_primary_large/Label i18n=win_next");
   SceneObject& fab = Find(root + "/MapButton style=button_fab");
   SceneObject& icon = Find(root + "/MapButton style=button_fab/Icon style=icon");
-  SceneObject& caption = Find(root + "/MapButton style=button_fab/Caption i18n=win_map");
+  SceneObject& caption = Find(root + "/MapButton style=button_fab/Caption i18n=game_cards");
   SceneObject& quit = dialog->Child(5).Child(0);  // under an inactive object: not found by name
 
   for (const ThemeData& row : ThemeDataloader().Load().themes) {
@@ -149,7 +149,7 @@ TEST_F(StyledDialog, EveryThemeAndLanguageGivesItsColoursSizesSpritesAndTexts) {
       EXPECT_EQ(caption.Rect()->Size(), Vec2(112, 28));
       EXPECT_EQ(caption.LocalPosition(), Platform::Vec3(0, -42, 0));
       EXPECT_TRUE(SameColor(text, LabelOf(caption).color));
-      EXPECT_EQ(LabelOf(caption).Text(), translated("WIN_MAP"));
+      EXPECT_EQ(LabelOf(caption).Text(), translated("GAME_CARDS"));
 
       EXPECT_EQ(LabelOf(quit).Text(), translated("QUIT_TITLE")) << "hidden parts are translated too";
       EXPECT_EQ(LabelOf(quit).FontSize(), 16);

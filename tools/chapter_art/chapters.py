@@ -35,7 +35,7 @@ CHAPTERS = dict([
             [m_blossom, m_petal], "blossom"),
     chapter("f49", "ece0f3", ["fde8ff", "f2b3f0", "d673d9", "9a3fb0", "4a1e6b"], "3a1450", ["9a3fb0", "4a1e6b"],
             [m_crystal, m_gem], "caves"),
-    # Act 3: fire and starlight. Forge metal glows hotter as the tiles grow; the citadel's gold gives
+    # Act 3: fire and starlight. Forge metal turns from grey to ember as the tiles grow; the citadel's gold gives
     # way to royal blue from 128 on.
     chapter("f50", "ece6e2", ["ecebe8", "bdb6b0", "857c76", "c4532a", "f08a24"], "2a1c18", ["857c76", "c4532a"],
             [m_flame, m_gear], "forge"),

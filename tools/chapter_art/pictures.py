@@ -3,7 +3,7 @@ card faces, as SVG text."""
 import math
 import random
 
-from .colors import h, hex_to_rgb, ink_for, mix, ramp
+from .colors import h, hex_to_rgb, ink_for, mix, tile_ramp
 
 FONT = "DejaVu Sans"
 
@@ -35,10 +35,10 @@ def rounded_diamond(cx, cy, r, corner):
 
 
 def tile(ch, value, size, diamond):
-    """A tile: colour from the chapter's ramp, a soft light from above, a faint motif and the value
+    """A tile: colour from the chapter's ramp (each value evenly darker), a soft light from above, a faint motif and the value
     in large bold digits. Board tiles are diamonds, for the board stands on its corner; the digits
     stay upright. Previews are rounded squares."""
-    colors = ramp(ch["ramp"], 11)
+    colors = tile_ramp(ch["ramp"])
     ink_dark = hex_to_rgb(ch["ink"])
     k = size / 128.0
     inset, radius = 4 * k, 18 * k
@@ -114,7 +114,7 @@ def card(ch, value, size=128):
     value, and the value on a ribbon."""
     if value == 0:
         return emblem(ch, size)
-    colors = ramp(ch["ramp"], 11)
+    colors = tile_ramp(ch["ramp"])
     idx = int(math.log2(value)) - 1
     fill = colors[idx]
     ink_dark = hex_to_rgb(ch["ink"])

@@ -185,9 +185,33 @@ TEST_F(LabelTexturesTest, SizesShareOneOpenedFaceAndOneLineIsOnlyAsWideAsItsText
   // The renderer places a one-line texture in its box; lines of a wrapped text are aligned inside it.
   EXPECT_EQ(labels.Get(centred, 20, 300, LabelTextures::LineAlign::Center).width, first.width);
   EXPECT_EQ(labels.Get(right, 20, 300, LabelTextures::LineAlign::Right).width, first.width);
-  const auto wrapped = labels.Get(twoLines, 20, 150, LabelTextures::LineAlign::Center);
+  const auto wrapped = labels.Get(twoLines, 20, 150, LabelTextures::LineAlign::Left);
   EXPECT_EQ(wrapped.width, 150);
   EXPECT_GT(wrapped.height, first.height);
+}
+
+TEST_F(LabelTexturesTest, ACentredTextOfTwoOrThreeLinesIsWrappedNarrowerInAsManyLines) {
+  Platform::FontCache fonts;
+  LabelTextures labels(renderer, fonts);
+  // At its box's width each text leaves a short last line.
+  struct Case {
+    std::string text;
+    int box;
+  };
+  for (const Case& c :
+       {Case{"Leave the chapter now?", 190}, Case{"One two three four five six seven eight nine ten", 300},
+        Case{"One two three four five six seven eight nine ten", 200}}) {
+    TextLabel line, left, centred;
+    for (TextLabel* l : {&line, &left, &centred}) l->SetText(c.text);
+    const auto one = labels.Get(line, 20, 0, LabelTextures::LineAlign::Left);
+    const int lineWidth = one.width;
+    const auto ragged = labels.Get(left, 20, c.box, LabelTextures::LineAlign::Left);
+    const auto balanced = labels.Get(centred, 20, c.box, LabelTextures::LineAlign::Center);
+    ASSERT_GT(lineWidth, c.box) << c.text;
+    EXPECT_EQ(balanced.height, ragged.height) << c.text << ": as many lines";
+    EXPECT_LT(balanced.width, ragged.width) << c.text;
+    EXPECT_GE(balanced.width, lineWidth / (ragged.height / one.height) - 2) << c.text << ": no narrower than its lines";
+  }
 }
 
 TEST_F(LabelTexturesTest, ATintedLabelLooksLikeTheWhiteOneDrawnInItsColour) {
