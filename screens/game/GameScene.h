@@ -120,7 +120,6 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   bool HasLost() const;
   bool HasMoved() const;
   bool HasMerged() const;
-  void SaveProgress();
   // Tells the win dialog what the game brought (coins and chapters since it began) and what is next.
   void FillWinDialog(const TurnOutcome& outcome);
   // Tells the loss dialog the highest tile of the game.

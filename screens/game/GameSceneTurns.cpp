@@ -152,14 +152,12 @@ void GameScene::UndoAction() {
 void GameScene::CheckBonusWinOrLoss() {
   const TurnOutcome outcome = Main->Progress->RecordTurn(*Core, Model);
   if (outcome.won) {
-    SaveProgress();
     FillWinDialog(outcome);
     if (SoundAudio) SoundAudio->PlayWin();
     CreateWinAnimations();
     DisableGameInputs();
     StartRoutine(WinRoutine());
   } else if (outcome.newBest) {
-    SaveProgress();
     if (StoredBest() > Globals::ACHIV_NEWTILE_ANIM_THRESHOLD) CreateNewMaxTileAnimations();
   }
   // A win that fills the board is still a win: its dialog follows, and "No moves left" with its undo
@@ -185,11 +183,6 @@ bool GameScene::HasMerged() const {
   ForEachIn2DArray(ModelBoard(),
                    [&merged](const Item& cell, std::int32_t, std::int32_t) { merged = merged || cell.Merged; });
   return merged;
-}
-
-void GameScene::SaveProgress() {
-  // Also writes what is pending from elsewhere, such as the chapter last played and the board.
-  Platform::PreferenceStore::Current().Save();
 }
 
 void GameScene::FillWinDialog(const TurnOutcome& outcome) {
@@ -229,7 +222,6 @@ void GameScene::DisableGameInputs() {
 }
 
 void GameScene::WinAction() {
-  Platform::PreferenceStore::Current().Save();
   Globals::LEVEL = Main->NextLevel(Chapter());
   Platform::Runtime::Current().LoadScene(Globals::SCENE_GAME);
 }
