@@ -82,6 +82,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   // The settings button attached by InitAudio; its panel holds the help, settings and choosers.
   Platform::Handle<SettingsButton> Settings;
   std::int32_t tileMaxReached = 0;
+  // ResourceStore::Arrivals() when the pictures were last looked for.
+  unsigned picturesLookedFor = 0;
 
   // --- opening ---
   void LoadData();
@@ -96,6 +98,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   void LoadSprites();
   void StartGame();
   void InitSprites();
+  // The chapter's pictures that were missing when the screen opened, shown once they have arrived.
+  void ShowArrivedPictures();
 
   // --- drawing ---
   void UpdateSprites();
