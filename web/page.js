@@ -16,15 +16,19 @@
     problem.hidden = false;
   }
 
+  const NO_WEBGL = 'Tesselle needs WebGL, which this browser has switched off or does not have. Please turn on hardware acceleration or open the game in another browser.';
+  // Only what costs nothing to ask: making a WebGL context to try it takes a phone a few hundred
+  // milliseconds, so that is tried only when the game could not start (noWebGL).
   function missingFeature() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
       return 'Tesselle needs WebAssembly, which this browser does not have. Please open the game in an up-to-date browser.';
     }
-    const probe = document.createElement('canvas');
-    if (!(probe.getContext('webgl2') || probe.getContext('webgl'))) {
-      return 'Tesselle needs WebGL, which this browser has switched off or does not have. Please turn on hardware acceleration or open the game in another browser.';
-    }
+    if (typeof WebGLRenderingContext === 'undefined') return NO_WEBGL;
     return null;
+  }
+  function noWebGL() {
+    const probe = document.createElement('canvas');
+    return !(probe.getContext('webgl2') || probe.getContext('webgl'));
   }
 
   function setProgress(fraction) {
@@ -179,7 +183,8 @@
       setProgress(1);
       loading.classList.add('done');
       setTimeout(() => { loading.hidden = true; }, 300);
-      fetchMore().catch((e) => console.warn('Tesselle: the other chapters could not be downloaded (' + e + ')'))
+      fetchMore().then(() => { window.tesselleMoreAt = performance.now(); })
+        .catch((e) => console.warn('Tesselle: the other chapters could not be downloaded (' + e + ')'))
         .finally(registerServiceWorker);
     },
     tesselleStopped: () => {
@@ -187,8 +192,9 @@
       showProblem('Tesselle stopped because of an error. Your progress is saved: reload the page to play on.');
     },
     onAbort: () => {
+      const started = running;
       running = false;
-      showProblem('Tesselle could not start in this browser. Reload the page to try again.');
+      showProblem(!started && noWebGL() ? NO_WEBGL : 'Tesselle could not start in this browser. Reload the page to try again.');
     },
   };
 
@@ -219,5 +225,15 @@
   });
   window.addEventListener('pagehide', saveNow);
 
-  startDownloads();
+  // After the loading screen's first paint: it shows at once, and the downloads take the line then.
+  // (A tab opened in the background paints no frame: it starts on a timer.)
+  let started = false;
+  const start = () => {
+    if (!started) {
+      started = true;
+      startDownloads();
+    }
+  };
+  requestAnimationFrame(() => setTimeout(start, 0));
+  setTimeout(start, 200);
 })();

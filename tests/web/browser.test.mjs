@@ -7,48 +7,17 @@
 //   TESSELLE_SHOTS where the screenshots go (default: the page folder's parent, shots/)
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import { slide, spawnedTile } from './board.mjs';
+import { PHONE, emulatePhone, findChromium, pageDir, serve } from './support.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const pageDir = path.resolve(process.env.TESSELLE_PAGE ?? path.join(here, '../../build-web/game/page'));
 const shotsDir = path.resolve(process.env.TESSELLE_SHOTS ?? path.join(pageDir, '../shots'));
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // What the browser may download before the map's first frame, as sent.
 const FIRST_FRAME_BUDGET = 1024 * 1024;
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no Chromium found: install it (apt-get install chromium) or set CHROMIUM');
-}
-
-// The page served as scripts/web.sh serves it (scripts/serve.py), on a free port of 127.0.0.1.
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const script = path.join(here, '../../scripts/serve.py');
-    const server = spawn('python3', ['-B', '-u', script, dir, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('error', reject);
-    let out = '';
-    server.stdout.on('data', (chunk) => {
-      out += chunk;
-      const m = /serving (http:\/\/\S+)/.exec(out);
-      if (m) resolve({ server, url: m[1] });
-    });
-    server.on('exit', (code) => reject(new Error(`the page server ended (${code})`)));
-  });
-}
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -69,10 +38,7 @@ describe('the browser page on a phone', () => {
       if (message.type() === 'error' || message.type() === 'assert') problems.push(`console: ${message.text()}`);
     });
     tab.on('pageerror', (error) => problems.push(`exception: ${error.message}`));
-    await tab.emulate({
-      viewport: PHONE,
-      userAgent: (await browser.userAgent()).replace('HeadlessChrome', 'Chrome').replace(/\(X11;[^)]*\)/, '(Linux; Android 14)') + ' Mobile',
-    });
+    await emulatePhone(browser, tab);
     return tab;
   }
 
@@ -251,6 +217,8 @@ describe('the browser page on a phone', () => {
     server.kill();
     await page.reload({ waitUntil: 'load' });
     await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
+    // The other chapters' pictures too, from the worker's cache.
+    await waitFor('the other chapters', () => window.tesselleMoreAt !== undefined);
     await waitFrames(10);
     const now = await state();
     assert.equal(now.scene, 'Menu');
