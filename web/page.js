@@ -90,9 +90,23 @@
       .catch(downloadFailed);
   }
 
+  // The browser's own response goes to the compiler (a copy is counted for the progress): the
+  // browser then keeps the compiled code, and a repeat visit does not compile again.
   function instantiateWasm(imports, done) {
     const compiled = typeof WebAssembly.instantiateStreaming === 'function'
-      ? wasmResponse.then((r) => WebAssembly.instantiateStreaming(watched(r, counted('tesselle.wasm'), 'application/wasm'), imports))
+      ? wasmResponse.then((r) => {
+        if (!r.ok) throw new Error(r.status + ' ' + r.url);
+        const copy = r.clone().body.getReader();
+        const count = counted('tesselle.wasm');
+        const pump = () => copy.read().then(({ done, value }) => {
+          if (!done) {
+            count(value.byteLength);
+            pump();
+          }
+        }).catch(() => {});
+        pump();
+        return WebAssembly.instantiateStreaming(r, imports);
+      })
       : wasmResponse.then((r) => watched(r, counted('tesselle.wasm'), 'application/wasm').arrayBuffer())
         .then((bytes) => WebAssembly.instantiate(bytes, imports));
     compiled.then((result) => done(result.instance, result.module)).catch((e) => {
@@ -225,8 +239,8 @@
   });
   window.addEventListener('pagehide', saveNow);
 
-  // After the loading screen's first paint: it shows at once, and the downloads take the line then.
-  // (A tab opened in the background paints no frame: it starts on a timer.)
+  // Once the loading screen has been painted: it shows at once, and the downloads take the line
+  // then. (A tab opened in the background paints nothing: it starts on a timer.)
   let started = false;
   const start = () => {
     if (!started) {
@@ -234,6 +248,15 @@
       startDownloads();
     }
   };
-  requestAnimationFrame(() => setTimeout(start, 0));
-  setTimeout(start, 200);
+  if (typeof PerformanceObserver === 'function' && PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+    new PerformanceObserver((list, observer) => {
+      if (list.getEntriesByName('first-contentful-paint').length) {
+        observer.disconnect();
+        setTimeout(start, 0);
+      }
+    }).observe({ type: 'paint', buffered: true });
+    setTimeout(start, 1000);
+  } else {
+    start();
+  }
 })();
