@@ -75,9 +75,20 @@ build() {  # build NAME SOURCE_DIR cmake-args...
 }
 
 build nlohmann_json "$(src_dir nlohmann-json3)" -DJSON_BuildTests=OFF
+# Only the modules a TrueType font drawn anti-aliased needs: the others (CFF, Type 1, CID, PFR, the
+# bitmap formats, SDF) would be a third of FreeType's code in the download.
+cat > "$(src_dir freetype)/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
 build freetype "$(src_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build SDL2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# No joysticks, haptics or sensors: the game is played by touch, mouse and keys.
+build SDL2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF
 # stb's PNG codec is two headers: installed as they are.
 mkdir -p "$PREFIX/include/stb"
 cp "$(src_dir libstb)/stb_image.h" "$(src_dir libstb)/stb_image_write.h" "$PREFIX/include/stb/"
@@ -88,11 +99,12 @@ mkdir -p "$CACHE/build/libdeflate" "$PREFIX/lib"
   && emar rcs "$PREFIX/lib/libdeflate.a" ./*.o) >"$CACHE/build-libdeflate.log" 2>&1 \
   || { tail -30 "$CACHE/build-libdeflate.log" >&2; echo "web-libs: libdeflate failed" >&2; exit 1; }
 cp "$(src_dir libdeflate)/libdeflate.h" "$PREFIX/include/"
-# Only what the game loads besides pictures: TrueType fonts, WAV sounds.
+# Only what the game loads besides pictures: TrueType fonts; WAV sounds, and Ogg Vorbis through the
+# stb_vorbis decoder that SDL2_mixer's source carries (the page's sounds are Ogg).
 build SDL2_ttf "$(src_dir libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 build SDL2_mixer "$(src_dir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS= -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
 
 rm -rf "$SRC" "$CACHE/build"
 touch "$PREFIX/.complete"

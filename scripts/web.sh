@@ -17,9 +17,9 @@ while [ $# -gt 0 ]; do
 done
 case "$PORT" in ''|*[!0-9]*) echo "web.sh: --port needs a number" >&2; exit 2 ;; esac
 
-# emcc, the unpacker of source packages and the font subsetter; python3, which serves the page, is
-# among the desktop ones.
-bash scripts/deps.sh emscripten dpkg-dev fonttools
+# emcc, the unpacker of source packages, the font subsetter, the Ogg encoder and brotli; python3,
+# which serves the page, is among the desktop ones.
+bash scripts/deps.sh emscripten dpkg-dev fonttools vorbis-tools brotli
 export NODE_PATH=/usr/share/nodejs  # emcc's optimiser needs acorn from here
 JOBS=${JOBS:-$(nproc)}
 OUT=${WEB_BUILD_DIR:-build-web}
@@ -43,5 +43,6 @@ echo "web.sh: page built in $PAGE"
 
 if [ "$SERVE" = 1 ]; then
   echo "web.sh: serving http://127.0.0.1:$PORT/ (Ctrl+C stops)"
-  exec python3 -m http.server --bind 127.0.0.1 --directory "$PAGE" "$PORT"
+  # Compressed copies, content types and cache headers as a real host sends them (scripts/serve.py).
+  exec python3 -B scripts/serve.py "$PAGE" --port "$PORT"
 fi

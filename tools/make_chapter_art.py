@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the art of every chapter of the story and of every card set, generated from code.
+"""Writes the art of every chapter of the story, generated from code.
 
     python3 tools/make_chapter_art.py RESOURCES OUT          # write the files
     python3 tools/make_chapter_art.py RESOURCES OUT --list   # only print their paths, relative to OUT
 
-The chapters come from RESOURCES/levels.json and the card sets from RESOURCES/cards.json; their
-looks from chapter_art/chapters.py, by folder name. For a chapter at "Levels/<name>" it writes
+The chapters come from RESOURCES/levels.json, their looks from chapter_art/chapters.py, by folder
+name. For a chapter at "Levels/<name>" it writes
 OUT/art/Levels/<name>/: the wallpaper (540x960), the tiles 0000..2048 (128x128 diamonds for the
 board on its corner, 0000 being the square emblem) and their square -preview versions (64x64),
-and OUT/Levels/<name>/data.json with the chapter's background colour; for a card set at
-"Cards/<name>", OUT/art/Cards/<name>/ with its twelve faces.
+and OUT/Levels/<name>/data.json with the chapter's background colour. (A chapter's card collection
+shows its own tiles, so card sets need no art.)
 The build rasterises the SVG files. Standard library only.
 """
 import json
@@ -18,7 +18,7 @@ import re
 import sys
 
 from chapter_art.chapters import CHAPTERS
-from chapter_art.pictures import card, tile
+from chapter_art.pictures import tile
 from chapter_art.wallpapers import wallpaper
 
 VALUES = [0, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048]
@@ -48,22 +48,14 @@ def chapter_files(ch):
     return files
 
 
-def card_files(ch):
-    return {"art/Cards/" + ch["name"] + "/" + sprite_name(v) + ".svg": lambda v=v: card(ch, v) for v in VALUES}
-
-
 def outputs(resources):
     """Every file to write, by its path relative to OUT, with the function that makes its text."""
     with open(os.path.join(resources, "levels.json"), encoding="utf-8") as f:
         story = json.load(f)
-    with open(os.path.join(resources, "cards.json"), encoding="utf-8") as f:
-        card_sets = json.load(f)["cards"]
     files = {}
     for act in story["acts"]:
         for chapter in act["chapters"]:
             files.update(chapter_files(look_of(chapter["path"], "Levels")))
-    for card_set in card_sets:
-        files.update(card_files(look_of(card_set["path"], "Cards")))
     return files
 
 

@@ -143,6 +143,17 @@ ResourceStore::ResourceStore(fs::path root) : root_(std::move(root)) {}
 
 const fs::path& ResourceStore::Root() const { return root_; }
 
+namespace {
+unsigned arrivals = 0;
+}
+
+void ResourceStore::FilesArrived() {
+  listings_.clear();
+  ++arrivals;
+}
+
+unsigned ResourceStore::Arrivals() { return arrivals; }
+
 ResourceStore& ResourceStore::Current() {
   if (CurrentStore() == nullptr) throw ResourceError("no resource store is set");
   return *CurrentStore();

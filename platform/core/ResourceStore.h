@@ -18,8 +18,9 @@ namespace Platform {
 // are refused with a ResourceError naming the path, and so is any file or folder whose real location
 // (symbolic links followed) lies outside the root. Nothing outside the root is ever opened.
 //
-// The folder does not change while the game runs: each folder is listed once per store, and every
-// lookup after is answered from that listing (a file added later is not seen by this store).
+// Each folder is listed once per store, and every lookup after is answered from that listing: a
+// file added later is seen only once FilesArrived() says so (the browser fetches most chapter
+// pictures after the first frame).
 class ResourceStore {
  public:
   explicit ResourceStore(std::filesystem::path root);
@@ -42,6 +43,11 @@ class ResourceStore {
   // itself. The result is case-resolved and lies inside the root. None when nothing matches.
   std::optional<std::filesystem::path> Find(std::string_view path,
                                             std::initializer_list<std::string_view> extensions) const;
+
+  // Files have been added under the root: folders are listed again, and Arrivals() counts one more,
+  // so that a screen showing a missing picture can look for it again.
+  void FilesArrived();
+  static unsigned Arrivals();
 
  private:
   // The root's real location, resolved once it exists.

@@ -18,6 +18,7 @@
 #include "engine/GameStartInput.h"
 #include "platform/core/Errors.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/core/ResourceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
@@ -58,6 +59,7 @@ void GameScene::OnStart() {
   state = GameSceneState();
   Main = &::Main::Instance();
   Core = Main->Core.get();
+  picturesLookedFor = Platform::ResourceStore::Arrivals();
   // Opened without the map (--scene Game), the built-in record gives way to the last played chapter.
   Main->Progress->Open(Globals::LEVEL);
   // The pictures are what the first frame waits for: begun before the window when the game opens
@@ -77,7 +79,22 @@ void GameScene::OnStart() {
   Main->Ads->RequestBanner("BannerView Bottom");
 }
 
-void GameScene::OnFrame() { Commons::UI::AppQuit::QuitIfEscape(); }
+void GameScene::OnFrame() {
+  Commons::UI::AppQuit::QuitIfEscape();
+  if (picturesLookedFor != Platform::ResourceStore::Arrivals()) ShowArrivedPictures();
+}
+
+void GameScene::ShowArrivedPictures() {
+  picturesLookedFor = Platform::ResourceStore::Arrivals();
+  state.TileSprites.Retry();
+  state.PreviewSprites.Retry();
+  if (!view.WallpaperSprite || !Model.Board) return;  // the screen did not open
+  if (auto* display = view.WallpaperSprite->GetComponent<Platform::SpriteDisplay>(); display && !display->sprite)
+    display->sprite = Platform::Sprite::Load(Globals::LEVEL->Wallpaper());
+  UpdateSprites();
+  tileMaxReached = 0;  // the best tile's preview too
+  UpdateScore();
+}
 
 void GameScene::LoadData() { state.levelData = LevelDataLoader::LoadChapter(Chapter().path); }
 

@@ -91,6 +91,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   std::int32_t tileMaxReached = 0;
   // The interstitial shown by an undo is up until its closed event.
   bool adShowing = false;
+  // ResourceStore::Arrivals() when the pictures were last looked for.
+  unsigned picturesLookedFor = 0;
 
   // --- opening ---
   void LoadData();
@@ -105,6 +107,8 @@ class GameScene : public Platform::ComponentOf<GameScene> {
   void LoadSprites();
   void StartGame();
   void InitSprites();
+  // The chapter's pictures that were missing when the screen opened, shown once they have arrived.
+  void ShowArrivedPictures();
 
   // --- drawing ---
   void UpdateSprites();

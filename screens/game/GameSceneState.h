@@ -16,6 +16,11 @@ class TilePictures {
   void Clear() { pictures_.clear(); }
   void Name(std::int32_t value, std::string path) { pictures_[value] = {std::move(path), nullptr, false}; }
   std::size_t Size() const { return pictures_.size(); }
+  // Looks again, when next asked, for the pictures that were missing.
+  void Retry() {
+    for (auto& [value, entry] : pictures_)
+      if (!entry.sprite) entry.found = false;
+  }
   // nullptr for a value without a name, or whose picture the folder does not have.
   std::shared_ptr<Platform::Sprite> Get(std::int32_t value) {
     auto it = pictures_.find(value);

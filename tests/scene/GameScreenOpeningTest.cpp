@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameScreenFixture.h"
 #include "app/PlayerPrefsHelper.h"
@@ -332,6 +334,44 @@ TEST_F(GameScreenOpening, AnUndecodablePictureShowsNothingAndTheScreenStillWorks
   SetBoard({{{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
   Push(Key::Left);
   EXPECT_TRUE(Screen().Model.CanUndo) << "the screen plays";
+}
+
+// The browser fetches most chapters' pictures after the first frame: a chapter opened before they
+// arrived shows its tiles, best-tile preview and wallpaper once they are there.
+TEST_F(GameScreenOpening, PicturesThatArriveAfterTheOpeningAreShown) {
+  TestSupport::ResourceCopy copy;
+  const std::filesystem::path chapter = copy.Path() / "Levels/f40";
+  const std::filesystem::path aside = copy.Path() / "aside";
+  std::filesystem::create_directory(aside);
+  for (const auto& entry : std::filesystem::directory_iterator(chapter))
+    if (entry.path().extension() == ".png") std::filesystem::rename(entry.path(), aside / entry.path().filename());
+  Platform::ResourceStore store{copy.Path()};
+  TestSupport::ScopedGlobals scoped;
+  scoped.Set(&Platform::ResourceStore::SetCurrent, &store);
+
+  Open(StoryChapter(101));
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  const auto drawnTiles = [this] {
+    std::vector<std::string> paths;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x)
+        if (Values()[y][x] != 0) paths.push_back(SpritePath(GameScene::TileName(y, x)));
+    return paths;
+  };
+  EXPECT_EQ(drawnTiles(), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(SpritePath("WallpaperSprite"), "");
+  EXPECT_EQ(SpritePath("CompletionPreviewImage"), "");
+
+  for (const auto& entry : std::filesystem::directory_iterator(aside))
+    std::filesystem::rename(entry.path(), chapter / entry.path().filename());
+  driver.StepFrame();
+  EXPECT_EQ(SpritePath("WallpaperSprite"), "") << "not looked for again before the page says so";
+  store.FilesArrived();
+  driver.StepFrame();
+  EXPECT_EQ(drawnTiles(), (std::vector<std::string>{"Levels/f40/0002", "Levels/f40/0002"}));
+  EXPECT_EQ(SpritePath("WallpaperSprite"), Globals::LEVEL->Wallpaper());
+  EXPECT_EQ(SpritePath("CompletionPreviewImage"), "Levels/f40/0002-preview");
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The collection is copied at its first showing: a damaged template costs only the collection,

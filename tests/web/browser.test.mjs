@@ -7,49 +7,17 @@
 //   TESSELLE_SHOTS where the screenshots go (default: the page folder's parent, shots/)
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
-import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import { slide, spawnedTile } from './board.mjs';
+import { PHONE, emulatePhone, findChromium, pageDir, serve } from './support.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const pageDir = path.resolve(process.env.TESSELLE_PAGE ?? path.join(here, '../../build-web/game/page'));
 const shotsDir = path.resolve(process.env.TESSELLE_SHOTS ?? path.join(pageDir, '../shots'));
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-// What the browser may download before the map's first frame, compressed.
-const FIRST_FRAME_BUDGET = 6 * 1024 * 1024;
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no Chromium found: install it (apt-get install chromium) or set CHROMIUM');
-}
-
-// The page served as scripts/web.sh serves it, on a free port of 127.0.0.1.
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, '0'],
-      { stdio: ['ignore', 'pipe', 'ignore'] });
-    server.on('error', reject);
-    let out = '';
-    server.stdout.on('data', (chunk) => {
-      out += chunk;
-      const m = /port (\d+)/.exec(out);
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
-    });
-    server.on('exit', (code) => reject(new Error(`the page server ended (${code})`)));
-  });
-}
+// What the browser may download before the map's first frame, as sent.
+const FIRST_FRAME_BUDGET = 1024 * 1024;
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -60,7 +28,6 @@ describe('the browser page on a phone', () => {
   let page;
   let profile;
   const problems = [];      // console errors and unhandled exceptions
-  const downloads = new Set();
   const figures = {};
   let freshCoins;  // the coins of a player who has not played yet
 
@@ -71,11 +38,7 @@ describe('the browser page on a phone', () => {
       if (message.type() === 'error' || message.type() === 'assert') problems.push(`console: ${message.text()}`);
     });
     tab.on('pageerror', (error) => problems.push(`exception: ${error.message}`));
-    tab.on('requestfinished', (request) => downloads.add(new URL(request.url()).pathname));
-    await tab.emulate({
-      viewport: PHONE,
-      userAgent: (await browser.userAgent()).replace('HeadlessChrome', 'Chrome').replace(/\(X11;[^)]*\)/, '(Linux; Android 14)') + ' Mobile',
-    });
+    await emulatePhone(browser, tab);
     return tab;
   }
 
@@ -159,19 +122,16 @@ describe('the browser page on a phone', () => {
     await page.goto(url, { waitUntil: 'load' });
     await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
     figures.firstFrameMs = Math.round(await page.evaluate(() => window.tesselleFirstFrameAt));
-    let total = 0;
-    let gzipped = 0;
-    for (const file of downloads) {
-      const local = path.join(pageDir, file === '/' ? 'index.html' : decodeURIComponent(file));
-      if (!fs.existsSync(local)) continue;
-      const bytes = fs.readFileSync(local);
-      total += bytes.length;
-      gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
-    }
-    figures.downloadBytes = total;
-    figures.downloadGzipBytes = gzipped;
-    assert.ok(downloads.has('/tesselle.wasm') && downloads.has('/tesselle.data'), [...downloads].join(' '));
-    assert.ok(gzipped <= FIRST_FRAME_BUDGET, `${gzipped} bytes compressed before the first frame`);
+    // What came over the network before the first frame, as the server sent it (headers included).
+    const fetched = await page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .filter((e) => e.responseEnd <= window.tesselleFirstFrameAt)
+      .map((e) => [new URL(e.name).pathname, e.transferSize]));
+    figures.downloadBytes = fetched.reduce((sum, [, bytes]) => sum + bytes, 0);
+    const names = fetched.map(([name]) => name).join(' ');
+    assert.match(names, /\/tesselle\.[0-9a-f]{16}\.wasm/);
+    assert.match(names, /\/tesselle\.[0-9a-f]{16}\.data/);
+    assert.doesNotMatch(names, /tesselle-more/, 'the other chapters come after the first frame');
+    assert.ok(figures.downloadBytes <= FIRST_FRAME_BUDGET, `${figures.downloadBytes} bytes before the first frame: ${names}`);
     const first = await state();
     assert.equal(first.scene, 'Menu');
     freshCoins = first.coins;
@@ -257,6 +217,8 @@ describe('the browser page on a phone', () => {
     server.kill();
     await page.reload({ waitUntil: 'load' });
     await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
+    // The other chapters' pictures too, from the worker's cache.
+    await waitFor('the other chapters', () => window.tesselleMoreAt !== undefined);
     await waitFrames(10);
     const now = await state();
     assert.equal(now.scene, 'Menu');

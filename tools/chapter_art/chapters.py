@@ -1,6 +1,6 @@
 """The look of every chapter folder: background colour, the colour ramp of its tiles (lightest for 2,
 deepest for 2048), the dark ink of its digits, the two colours of its emblem, its two motifs and
-its wallpaper scene. Keyed by the folder name that the story and cards files use."""
+its wallpaper scene. Keyed by the folder name that the story file uses."""
 from .motifs import (m_apple, m_blossom, m_bubble, m_cactus, m_cloud, m_crown, m_crystal, m_diamond, m_fish,
                      m_flame, m_flower, m_gear, m_gem, m_key, m_lantern, m_leaf, m_moon, m_mountain, m_petal,
                      m_pine, m_pyramid, m_ribbon, m_shell, m_snowflake, m_spark, m_square, m_star, m_sun,

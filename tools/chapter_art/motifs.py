@@ -1,4 +1,4 @@
-"""Small figures drawn on tiles, cards and wallpapers.
+"""Small figures drawn on tiles and wallpapers.
 
 Each motif draws one figure centred on (x, y) with size s, in colour col, and returns SVG text.
 """

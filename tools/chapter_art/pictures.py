@@ -1,7 +1,5 @@
-"""The pictures of one chapter: its tiles and previews, its emblem (the back of a card) and its
-card faces, as SVG text."""
+"""The pictures of one chapter as SVG text: its tiles, their previews and its emblem (tile 0000)."""
 import math
-import random
 
 from .colors import h, hex_to_rgb, ink_for, mix, tile_ramp
 
@@ -106,43 +104,4 @@ def emblem(ch, size):
         body.append('<g opacity="0.75">%s</g>' % motifs[i % len(motifs)](x, y, size * 0.14, pale))
     body.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#ffffff" fill-opacity="0.92"/>' % (size / 2, size / 2, size * 0.2))
     body.append(motifs[0](size / 2, size / 2, size * 0.26, h(b)))
-    return svg(size, size, "\n".join(body), defs)
-
-
-def card(ch, value, size=128):
-    """A collectible card face: a framed little scene of the chapter's motifs, richer with every
-    value, and the value on a ribbon."""
-    if value == 0:
-        return emblem(ch, size)
-    colors = tile_ramp(ch["ramp"])
-    idx = int(math.log2(value)) - 1
-    fill = colors[idx]
-    ink_dark = hex_to_rgb(ch["ink"])
-    frame = mix(fill, (0, 0, 0), 0.25)
-    paper = mix(fill, (1, 1, 1), 0.75)
-    defs = ('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (
-                h(paper), h(mix(fill, (1, 1, 1), 0.3))))
-    body = ['<rect x="4" y="4" width="120" height="120" rx="14" fill="%s"/>' % h(frame),
-            '<rect x="10" y="10" width="108" height="108" rx="9" fill="url(#sky)"/>']
-    rnd = random.Random(value * 7919 + len(ch["name"]))
-    motifs = ch["motifs"]
-    count = idx + 1  # one figure for 2, eleven for 2048
-    placed = []
-    for i in range(count):
-        for _ in range(40):
-            x, y = rnd.uniform(24, 104), rnd.uniform(22, 82)
-            if all((x - px) ** 2 + (y - py) ** 2 > 18 ** 2 for px, py in placed):
-                break
-        placed.append((x, y))
-        s = rnd.uniform(16, 24) if count > 1 else 40
-        # Deeper ramp colours than the card itself, so the figures stand out of the pale paper.
-        col = h(mix(colors[min(10, idx + 2 + i % 3)], ink_dark, 0.25))
-        if count == 1:
-            x, y = 64, 52
-        body.append(motifs[i % len(motifs)](x, y, s, col))
-    ink = ink_for(fill, ink_dark)
-    body.append('<rect x="18" y="90" width="92" height="26" rx="13" fill="%s"/>' % h(fill))
-    body.append('<text x="64" y="110" font-family="%s" font-weight="bold" font-size="%d" text-anchor="middle" '
-                'fill="%s">%d</text>' % (FONT, 20 if value < 1000 else 19, h(ink), value))
     return svg(size, size, "\n".join(body), defs)

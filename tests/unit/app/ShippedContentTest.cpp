@@ -101,7 +101,8 @@ TEST_F(ShippedContent, EveryChapterFolderHasColourWallpaperTilesAndPreviews) {
   }
 }
 
-TEST_F(ShippedContent, EveryCardBelongsToAChapterAndHasTwelvePictures) {
+// A chapter's collection shows that chapter's own tiles (checked above): a card set needs only its chapter.
+TEST_F(ShippedContent, EveryCardBelongsToAChapter) {
   const StoryData story = LevelDataLoader().Load();
   std::set<int> ids;
   for (const ActData& act : story.acts) {
@@ -109,13 +110,7 @@ TEST_F(ShippedContent, EveryCardBelongsToAChapterAndHasTwelvePictures) {
   }
   const CardsData cards = CardDataLoader().Load();
   EXPECT_FALSE(cards.cards.empty());
-  for (const CardData& card : cards.cards) {
-    SCOPED_TRACE(card.path);
-    EXPECT_TRUE(ids.contains(card.id)) << "card for unknown chapter " << card.id;
-    for (const auto& [value, name] : Globals::VALUES_TO_SPRITES) {
-      EXPECT_EQ(PngSize(card.path + "/" + name), (Size{128, 128})) << name;
-    }
-  }
+  for (const CardData& card : cards.cards) EXPECT_TRUE(ids.contains(card.id)) << "card for unknown chapter " << card.id;
 }
 
 TEST_F(ShippedContent, EveryListedLanguageHasEveryEnglishKeyWithText) {
