@@ -12,8 +12,9 @@ CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo bash scripts
   -DTESSELLE_SANITIZE=ON -DTESSELLE_FUZZ=ON -DTESSELLE_TESTS=OFF -DTESSELLE_BENCH=OFF
 
 out=build-fuzz
-mkdir -p "$out/corpus"/{fuzz_prefs,fuzz_content,fuzz_scene,fuzz_paths,fuzz_pictures}
+mkdir -p "$out/corpus"/{fuzz_prefs,fuzz_content,fuzz_scene,fuzz_draw,fuzz_paths,fuzz_pictures}
 cp resources/Scenes/*.json resources/Prefabs/*.json "$out/corpus/fuzz_scene/"
+cp resources/Scenes/*.json "$out/corpus/fuzz_draw/"
 printf '%s' '{"strings": {"app.settings_lang": "fr", "app.settings_sound": "True"}, "ints": {"save.level_101": 32}}' \
   > "$out/corpus/fuzz_prefs/prefs.json"
 # fuzz_content: the loader's number as the first byte, then the file (fuzz_content.cpp's order);
@@ -38,7 +39,7 @@ find "$out/resources" -name '*.png' -size -24k | sort | awk 'NR % 40 == 1' | whi
 done
 
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_prefs fuzz_content fuzz_scene fuzz_paths fuzz_pictures)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_prefs fuzz_content fuzz_scene fuzz_draw fuzz_paths fuzz_pictures)
 failed=0
 for t in "${targets[@]}"; do
   mkdir -p "$out/findings/$t" "$out/grown/$t"

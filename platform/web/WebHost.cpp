@@ -34,7 +34,8 @@ struct Loop {
   RealClock clock;
   WebFrameStats stats;
   bool first = true;
-  int interval = 0;  // display frames per game frame
+  bool lost = false;  // the page's WebGL context is gone: no frames until it is back
+  int interval = 0;   // display frames per game frame
 };
 Loop* loop = nullptr;  // lives as long as the page
 
@@ -53,10 +54,12 @@ double NowMs() {
 }
 
 void OnAnimationFrame() {
+  if (loop->lost) return;
   const double start = NowMs();
+  float dt = 0;
   try {
     const float elapsed = loop->clock.Elapsed();
-    const float dt = loop->first ? loop->app.FixedStep() : elapsed;
+    dt = loop->first ? loop->app.FixedStep() : elapsed;
     loop->app.Frame(dt);  // a page's run never ends: WebDevice::Quit only saves
   } catch (const std::exception& e) {
     // The frame's own steps are guarded; what reaches here (the renderer, the window) ends the run.
@@ -65,7 +68,7 @@ void OnAnimationFrame() {
     EM_ASM(Module.tesselleStopped && Module.tesselleStopped());
     return;
   }
-  loop->stats.Add(start, NowMs() - start);
+  loop->stats.Add(start, NowMs() - start, 1000.0 * dt);
   if (loop->first) {
     loop->first = false;
     EM_ASM(Module.tesselleFirstFrame && Module.tesselleFirstFrame());
@@ -95,7 +98,26 @@ void WebHost::Start(AppOptions options) {
 extern "C" {
 
 // The page is hidden: save what changed now, the page may not come back.
-EMSCRIPTEN_KEEPALIVE void tesselle_page_hidden() { Platform::DesktopDevice::SaveForBackground(); }
+// Hidden, frozen and left all call it: only what changed is written, once.
+EMSCRIPTEN_KEEPALIVE void tesselle_page_hidden() {
+  if (Platform::PreferenceStore::Current().HasUnsavedChanges()) Platform::DesktopDevice::SaveForBackground();
+}
+
+// The page's WebGL context was lost (web/page.js keeps it restorable): what the GPU held is let go
+// while it is gone, and made again when it is back.
+EMSCRIPTEN_KEEPALIVE void tesselle_gpu_lost() {
+  if (!Platform::loop || Platform::loop->lost) return;
+  Platform::loop->lost = true;
+  Platform::Runtime::Guard("letting the lost GPU go", [] { Platform::loop->app.DropRenderer(); });
+}
+
+// 1 when the game draws again, 0 when the renderer could not be made (logged).
+EMSCRIPTEN_KEEPALIVE int tesselle_gpu_restored() {
+  if (!Platform::loop) return 0;
+  if (Platform::Runtime::Guard("drawing again on the restored GPU", [] { Platform::loop->app.RestoreRenderer(); }))
+    Platform::loop->lost = false;
+  return Platform::loop->lost ? 0 : 1;
+}
 
 // Frame timing of the recent frames as JSON (the page's own figures; see WebFrameStats).
 EMSCRIPTEN_KEEPALIVE const char* tesselle_frame_stats() {
