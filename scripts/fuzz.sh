@@ -12,8 +12,9 @@ CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo bash scripts
   -DTESSELLE_SANITIZE=ON -DTESSELLE_FUZZ=ON -DTESSELLE_TESTS=OFF -DTESSELLE_BENCH=OFF
 
 out=build-fuzz
-mkdir -p "$out/corpus"/{fuzz_prefs,fuzz_content,fuzz_scene,fuzz_paths,fuzz_pictures,fuzz_saved_board}
+mkdir -p "$out/corpus"/{fuzz_prefs,fuzz_content,fuzz_scene,fuzz_draw,fuzz_paths,fuzz_pictures,fuzz_saved_board}
 cp resources/Scenes/*.json resources/Prefabs/*.json "$out/corpus/fuzz_scene/"
+cp resources/Scenes/*.json "$out/corpus/fuzz_draw/"
 printf '%s' '{"strings": {"app.settings_lang": "fr", "app.settings_sound": "True"}, "ints": {"save.level_101": 32}}' \
   > "$out/corpus/fuzz_prefs/prefs.json"
 # fuzz_content: the loader's number as the first byte, then the file (fuzz_content.cpp's order);
@@ -42,7 +43,7 @@ printf '%s' '1;4x4;0123456789abcdef;0;0;1000000000000001,1000010000001000' > "$o
 printf '%s' '1;4x4;0123456789abcdef;4;3;1100000000000000,2000000000000001' > "$out/corpus/fuzz_saved_board/merge"
 
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_prefs fuzz_content fuzz_scene fuzz_paths fuzz_pictures fuzz_saved_board)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_prefs fuzz_content fuzz_scene fuzz_draw fuzz_paths fuzz_pictures fuzz_saved_board)
 failed=0
 for t in "${targets[@]}"; do
   mkdir -p "$out/findings/$t" "$out/grown/$t"

@@ -8,6 +8,7 @@
   const progress = document.getElementById('progress');
   const status = document.getElementById('status');
   const problem = document.getElementById('problem');
+  const lost = document.getElementById('lost');
   let running = false;
 
   function showProblem(text) {
@@ -238,6 +239,51 @@
     if (document.visibilityState === 'hidden') saveNow();
   });
   window.addEventListener('pagehide', saveNow);
+
+  document.addEventListener('freeze', saveNow);
+
+  // Phones take a page's WebGL context away when memory runs short or the page is in the
+  // background. Kept restorable, the game lets go of its textures and makes them again when the
+  // context comes back; if it does not come back soon, the player is offered a reload (the
+  // progress is saved as the context goes).
+  const GPU_WAIT_MS = 4000;
+  let gpuTimer = 0;
+  canvas.addEventListener('webglcontextlost', (e) => {
+    e.preventDefault();
+    if (!running) return;
+    saveNow();
+    Module._tesselle_gpu_lost();
+    clearTimeout(gpuTimer);
+    gpuTimer = setTimeout(() => { lost.hidden = false; }, GPU_WAIT_MS);
+  });
+  canvas.addEventListener('webglcontextrestored', () => {
+    clearTimeout(gpuTimer);
+    if (!running) return;
+    lost.hidden = Module._tesselle_gpu_restored() === 1;
+  });
+  document.getElementById('reload').addEventListener('click', () => location.reload());
+
+  // A touchcancel cannot be cancelled, and the browser reports the game's attempt as an error.
+  window.addEventListener('touchcancel', (e) => {
+    if (!e.cancelable) Object.defineProperty(e, 'preventDefault', { value: () => {} });
+  }, { capture: true, passive: true });
+
+  // The canvas's pixels are capped at MAX_SIDE a side (what every phone's GPU can draw into), so
+  // that no viewport, however large, fills the memory: past it the game shows at that size.
+  const MAX_SIDE = 4096;
+  function capCanvas() {
+    document.documentElement.style.setProperty('--max-side', MAX_SIDE / (window.devicePixelRatio || 1) + 'px');
+  }
+  capCanvas();
+  window.addEventListener('resize', capCanvas);
+
+  // "?insets=top,right,bottom,left" (CSS pixels) stands in for a notched phone's safe-area insets.
+  const insets = /^(\d+),(\d+),(\d+),(\d+)$/.exec(new URLSearchParams(location.search).get('insets') || '');
+  if (insets) {
+    ['top', 'right', 'bottom', 'left'].forEach((side, i) => {
+      document.documentElement.style.setProperty('--inset-' + side, insets[i + 1] + 'px');
+    });
+  }
 
   // Once the loading screen has been painted: it shows at once, and the downloads take the line
   // then. (A tab opened in the background paints nothing: it starts on a timer.)

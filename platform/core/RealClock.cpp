@@ -23,7 +23,9 @@ float RealClock::Elapsed() {
   const auto now = Steady::now();
   const float dt = std::chrono::duration<float>(now - last_).count();
   last_ = now;
-  return std::min(dt, maxStep_);
+  // A frame paced slower than the cap on purpose (an idle screen) still gets its whole interval.
+  const int fps = device_.TargetFrameRate();
+  return std::min(dt, fps > 0 ? std::max(maxStep_, 1.0f / static_cast<float>(fps)) : maxStep_);
 }
 
 }  // namespace Platform

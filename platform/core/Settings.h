@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -66,6 +67,7 @@ class Settings {
     if (!v) return false;
     float xy[2];
     if (!ToFloats(*v, 2, 2, xy)) Fail(key, "[x, y]");
+    Near(key, xy, 2);
     out = {xy[0], xy[1]};
     return true;
   }
@@ -75,6 +77,7 @@ class Settings {
     if (!v) return false;
     float xyz[3] = {0, 0, 0};
     if (!ToFloats(*v, 2, 3, xyz)) Fail(key, "[x, y, z]");
+    Near(key, xyz, 3);
     out = {xyz[0], xyz[1], xyz[2]};
     return true;
   }
@@ -131,6 +134,14 @@ class Settings {
       first = false;
     }
     Fail(key, kind);
+  }
+
+  // Positions, sizes and scales farther out than any layout needs: a scene's mistake, refused before
+  // the drawing turns them into pixels.
+  static constexpr float kMaxCoordinate = 1e6f;
+  void Near(std::string_view key, const float* values, std::size_t count) const {
+    for (std::size_t i = 0; i < count; ++i)
+      if (std::fabs(values[i]) > kMaxCoordinate) Fail(key, "numbers within +-1000000");
   }
 
   [[noreturn]] void Fail(std::string_view key, std::string_view kind) const {

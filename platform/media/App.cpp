@@ -174,11 +174,27 @@ float App::FixedStep() const {
   return 1.0f / static_cast<float>(fps > 0 ? fps : 60);
 }
 
+void App::DropRenderer() {
+  session_->renderer.reset();
+  session_->window.Close();
+}
+
+void App::RestoreRenderer() {
+  if (session_->renderer) return;
+  session_->window.Open();
+  session_->renderer.emplace(session_->window.Renderer());
+}
+
 bool App::Frame(float dt) {
   Session& s = *session_;
   Runtime& runtime = *s.runtime;
+  if (!s.renderer) return true;
   if (s.script) s.script->Feed(frame_, runtime);
   Poll(*s.events, s.window, runtime.GetDevice(), *s.renderer, *s.prefs);
+  if (s.window.PixelWidth() < kMinSide || s.window.PixelHeight() < kMinSide) {
+    s.renderer->Invalidate();
+    return true;
+  }
   runtime.SetScreenSize(s.window.PixelWidth(), s.window.PixelHeight());
   runtime.Step(dt);
   // What the frame changed is stored at once, so that a kill right after it loses nothing.

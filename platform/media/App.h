@@ -31,6 +31,15 @@ class App {
   bool Frame(float dt);
   // Whether the last Frame drew anything (a frame like the one before is not drawn).
   bool LastFrameDrawn() const { return lastDrawn_; }
+  // The GPU lost what it held (a browser's lost WebGL context): the drawing caches, the renderer
+  // and the window go, and frames do nothing until RestoreRenderer makes them again; the next frame
+  // is then drawn whole, as the screen was.
+  void DropRenderer();
+  void RestoreRenderer();
+  // The smallest drawable side a frame runs at: smaller (a viewport folded to a line), the game
+  // waits, neither stepped nor drawn, until the size comes back.
+  static constexpr int kMinSide = 32;
+
   // The duration to give the first frame (and every frame of a run with a frame count).
   float FixedStep() const;
 

@@ -90,10 +90,13 @@ Color Unpack(std::uint32_t rgba) {
           static_cast<float>((rgba >> 8) & 0xFF) / 255, static_cast<float>(rgba & 0xFF) / 255};
 }
 
+// A coordinate in whole pixels, held to where SDL's own sums of corners and sizes stay in range:
+// far past any screen, so nothing that shows is moved.
+constexpr float kFarPixels = 1 << 24;
+int Pixel(float v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -kFarPixels, kFarPixels)); }
+
 // Where the software renderer puts a rectangle: its corner and size cut to whole pixels.
-SDL_Rect Truncated(SDL_FRect f) {
-  return {static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
-}
+SDL_Rect Truncated(SDL_FRect f) { return {Pixel(f.x), Pixel(f.y), Pixel(f.w), Pixel(f.h)}; }
 
 // The texture's number, given the first time it is seen: a texture made later at the same address
 // gets another, so a recorded step never matches one that showed other pixels.
@@ -158,6 +161,10 @@ void SceneRenderer::CopySprite(const std::shared_ptr<Sprite>& sprite, SDL_Rect p
                                bool flipX, bool flipY) {
   const SDL_Rect d = Truncated(dest);
   if (Byte(color.a) == 0 || d.w <= 0 || d.h <= 0) return;
+  // A picture is made at the size it is shown: one many screens wide (a scene's wild numbers) would
+  // take the memory of many screens for pixels that cannot show.
+  const int largest = 2 * std::max({width_, height_, 1024});
+  if (d.w > largest || d.h > largest) return;
   // Stretching one colour is filling: no copy to make, much cheaper to draw.
   if (auto uniform = sprites_.UniformColor(sprite, {part.x, part.y, part.w, part.h})) {
     FillRect(dest, Multiply(Unpack(*uniform), color));
@@ -174,8 +181,7 @@ void SceneRenderer::FillRect(SDL_FRect dest, Color color) {
   if (alpha == 0) return;
   DrawCommand c;
   // As the software renderer fills: whole pixels, at least one.
-  c.dest = {static_cast<int>(dest.x), static_cast<int>(dest.y), std::max(static_cast<int>(dest.w), 1),
-            std::max(static_cast<int>(dest.h), 1)};
+  c.dest = {Pixel(dest.x), Pixel(dest.y), std::max(Pixel(dest.w), 1), std::max(Pixel(dest.h), 1)};
   c.r = Byte(color.r);
   c.g = Byte(color.g);
   c.b = Byte(color.b);
@@ -359,9 +365,8 @@ void SceneRenderer::DrawUi(const SceneObject& object, const Viewports& viewports
   bool clipped = false;
   if (viewports.count(&object) && object.Rect()) {
     const SDL_FRect f = ToRenderer(object.Rect()->ScreenRect(), {0, 0});
-    SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
-               static_cast<int>(std::ceil(f.x + f.w) - std::floor(f.x)),
-               static_cast<int>(std::ceil(f.y + f.h) - std::floor(f.y))};
+    SDL_Rect r{Pixel(std::floor(f.x)), Pixel(std::floor(f.y)), Pixel(std::ceil(f.x + f.w) - std::floor(f.x)),
+               Pixel(std::ceil(f.y + f.h) - std::floor(f.y))};
     SDL_Rect inside = r;
     if (clip_ && !Intersect(*clip_, r, inside)) return;  // nothing of the content can show
     if (inside.w <= 0 || inside.h <= 0) return;
@@ -442,7 +447,10 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Col
 void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label, Color color, Vec2 offset) {
   if (color.a <= 0 || label.Text().empty()) return;
   const Vec3 scale = object.WorldScale();
-  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.FontSize()) * std::fabs(scale.y)));
+  // Held to a quarter of the screen's height (the game's largest is a fifteenth): a line at a wild
+  // size would be rendered many screens wide.
+  const int pixelSize = Pixel(std::round(std::min(static_cast<float>(label.FontSize()) * std::fabs(scale.y),
+                                                  static_cast<float>(std::max(height_ / 4, 16)))));
   if (pixelSize <= 0) return;
   const SDL_FRect box = ToRenderer(object.Rect()->ScreenRect(), {offset.x * scale.x, offset.y * scale.y});
   const TextAlignment a = label.Alignment();
@@ -455,7 +463,7 @@ void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label,
     labels_.Keep(label);
     return;
   }
-  const int wrapWidth = label.Wrap() ? std::max(1, static_cast<int>(std::floor(box.w))) : 0;
+  const int wrapWidth = label.Wrap() ? std::max(1, Pixel(std::floor(box.w))) : 0;
   const LabelTextures::Texture text = labels_.Prepare(label, pixelSize, wrapWidth, align);
   if (text.width <= 0 || text.height <= 0) return;
   const float w = static_cast<float>(text.width);
@@ -467,7 +475,7 @@ void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label,
   if (IsUpper(a)) y = box.y;
   if (IsLower(a)) y = box.y + box.h - h;
   // Whole pixels keep the glyphs crisp.
-  const SDL_Rect dest{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), text.width, text.height};
+  const SDL_Rect dest{Pixel(std::round(x)), Pixel(std::round(y)), text.width, text.height};
   if (SDL_Texture* tinted = labels_.Tinted(label, Rgba(color))) {
     CopyTexture(tinted, dest, Color::White(), false);
   } else if (SDL_Texture* white = labels_.White(label)) {

@@ -225,7 +225,8 @@ std::vector<SpriteTextures::Band> SpriteTextures::Destinations(std::vector<Job>&
       for (SizeJob::Tint& tint : size.tints)
         tint.texture = Locked(SDL_PIXELFORMAT_ARGB8888, size.key, tint.pixels, tint.pitch);
       const bool whole = !size.smooth && !size.from;
-      const int count = whole ? 1 : std::clamp(size.key.w * size.key.h / kBandPixels, 1, size.key.h);
+      const long long pixels = static_cast<long long>(size.key.w) * size.key.h;
+      const int count = whole ? 1 : static_cast<int>(std::clamp<long long>(pixels / kBandPixels, 1, size.key.h));
       for (int b = 0; b < count; ++b) bands.push_back({&size, size.key.h * b / count, size.key.h * (b + 1) / count});
       size.filled = true;
       size.opaque = true;

@@ -48,7 +48,7 @@ VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 // Off-screen frames have no display to wait for: they are never synchronised.
 Window::Window(const WindowOptions& options)
-    : video_(options), headless_(options.headless), vsync_(options.vsync && !options.headless) {
+    : video_(options), options_(options), headless_(options.headless), vsync_(options.vsync && !options.headless) {
   // Without a display SDL settles for a driver that draws nowhere: a window nobody sees, running
   // until killed. Unless asked for (SDL_VIDEODRIVER), that is no way to play.
   if (!headless_ && std::getenv("SDL_VIDEODRIVER") == nullptr && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
@@ -56,21 +56,29 @@ Window::Window(const WindowOptions& options)
   }
   // SDL clears the window's pixels as it makes them: in the memory being warmed, not in fresh pages.
   AwaitWarmHeap();
+  Open();
+}
+
+Window::~Window() { Close(); }
+
+void Window::Open() {
+  if (renderer_) return;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless_) flags = SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
   if (!window_) {
     std::string error = SdlError();
     throw ResourceError("cannot open the game window (" + error + "); run with --headless to draw off-screen");
   }
   Uint32 vsyncFlag = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (!headless_ && !options.software)
+  if (!headless_ && !options_.software)
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     std::string error = SdlError();
     SDL_DestroyWindow(window_);
+    window_ = nullptr;
     throw ResourceError("cannot create a renderer (" + error + ")");
   }
   SDL_RendererInfo info;
@@ -83,9 +91,11 @@ Window::Window(const WindowOptions& options)
              rendererName_);
 }
 
-Window::~Window() {
+void Window::Close() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
 }
 
 int Window::PixelWidth() const {

@@ -37,12 +37,20 @@ class VideoSubsystem {
 
 // The SDL window and its renderer. Initialises only video (audio is AudioDevice's). Everything is
 // drawn in renderer pixels; pointer positions are mapped into the same pixels with y up.
+// A browser may take the GPU away (a lost WebGL context): Close drops the renderer and the window
+// while it is gone, and Open makes them again once it is back.
 class Window {
  public:
   explicit Window(const WindowOptions& options);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
+
+  // Destroys the renderer and the window; textures made with the renderer must be gone before.
+  void Close();
+  // Opens the window and its renderer as the constructor did (after Close). Failures throw.
+  void Open();
+  bool IsOpen() const { return renderer_ != nullptr; }
 
   SDL_Window* Handle() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
@@ -65,6 +73,7 @@ class Window {
 
  private:
   VideoSubsystem video_;
+  WindowOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool headless_ = false;

@@ -18,9 +18,10 @@ std::vector<double> Recent(const std::array<double, WebFrameStats::kFrames>& rin
 }
 }  // namespace
 
-void WebFrameStats::Add(double startMs, double workMs) {
+void WebFrameStats::Add(double startMs, double workMs, double stepMs) {
   const std::size_t slot = count_ % kFrames;
   work_[slot] = workMs;
+  step_[slot] = stepMs;
   interval_[slot] = count_ > 0 ? startMs - lastStart_ : 0;
   lastStart_ = startMs;
   ++count_;
@@ -32,7 +33,8 @@ std::string WebFrameStats::Json() const {
   if (count_ <= kFrames && !intervals.empty()) intervals.erase(intervals.begin());  // the first has none
   return "{\"frames\":" + std::to_string(count_) + ",\"workMedianMs\":" + std::to_string(Quantile(work, 0.5)) +
          ",\"workP95Ms\":" + std::to_string(Quantile(work, 0.95)) +
-         ",\"intervalMedianMs\":" + std::to_string(Quantile(intervals, 0.5)) + "}";
+         ",\"intervalMedianMs\":" + std::to_string(Quantile(intervals, 0.5)) +
+         ",\"stepMaxMs\":" + std::to_string(Quantile(Recent(step_, count_), 1.0)) + "}";
 }
 
 }  // namespace Platform

@@ -40,6 +40,7 @@ struct Loop {
   RealClock clock;
   WebFrameStats stats;
   bool first = true;
+  bool lost = false;  // the page's WebGL context is gone: no frames until it is back
   int interval = 0;  // display frames per game frame
   bool idle = false;
   double lastBusyMs = 0;  // when a frame last drew or had input
@@ -90,10 +91,12 @@ void Settle(double startMs) {
 }
 
 void OnAnimationFrame() {
+  if (loop->lost) return;
   const double start = NowMs();
+  float dt = 0;
   try {
     const float elapsed = loop->clock.Elapsed();
-    const float dt = loop->first ? loop->app.FixedStep() : elapsed;
+    dt = loop->first ? loop->app.FixedStep() : elapsed;
     loop->app.Frame(dt);  // a page's run never ends: WebDevice::Quit only saves
   } catch (const std::exception& e) {
     // The frame's own steps are guarded; what reaches here (the renderer, the window) ends the run.
@@ -102,7 +105,7 @@ void OnAnimationFrame() {
     EM_ASM(Module.tesselleStopped && Module.tesselleStopped());
     return;
   }
-  loop->stats.Add(start, NowMs() - start);
+  loop->stats.Add(start, NowMs() - start, 1000.0 * dt);
   if (loop->first) {
     loop->first = false;
     loop->lastBusyMs = start;
@@ -145,7 +148,26 @@ void WebHost::Start(AppOptions options) {
 extern "C" {
 
 // The page is hidden: save what changed now, the page may not come back.
-EMSCRIPTEN_KEEPALIVE void tesselle_page_hidden() { Platform::DesktopDevice::SaveForBackground(); }
+// Hidden, frozen and left all call it: only what changed is written, once.
+EMSCRIPTEN_KEEPALIVE void tesselle_page_hidden() {
+  if (Platform::PreferenceStore::Current().HasUnsavedChanges()) Platform::DesktopDevice::SaveForBackground();
+}
+
+// The page's WebGL context was lost (web/page.js keeps it restorable): what the GPU held is let go
+// while it is gone, and made again when it is back.
+EMSCRIPTEN_KEEPALIVE void tesselle_gpu_lost() {
+  if (!Platform::loop || Platform::loop->lost) return;
+  Platform::loop->lost = true;
+  Platform::Runtime::Guard("letting the lost GPU go", [] { Platform::loop->app.DropRenderer(); });
+}
+
+// 1 when the game draws again, 0 when the renderer could not be made (logged).
+EMSCRIPTEN_KEEPALIVE int tesselle_gpu_restored() {
+  if (!Platform::loop) return 0;
+  if (Platform::Runtime::Guard("drawing again on the restored GPU", [] { Platform::loop->app.RestoreRenderer(); }))
+    Platform::loop->lost = false;
+  return Platform::loop->lost ? 0 : 1;
+}
 
 // The player touched the page (or it changed size, or came back): frames at the full rate again.
 EMSCRIPTEN_KEEPALIVE void tesselle_wake() {

@@ -122,6 +122,11 @@ TEST_F(SceneFileTest, MalformedNodesNameFileObjectPathAndSetting) {
        "Scenes/T: Root: LayoutRect.sizeDelta: expected [x, y]"},
       {R"({"name":"Root","children":[{"name":"A","scale":[1, 1e39]}]})",
        "Scenes/T: Root/A: Object.scale: expected [x, y, z]"},
+      // Numbers a float holds but no layout needs: past them lies integer overflow in the drawing.
+      {R"({"name":"Root","components":[{"type":"LayoutRect","sizeDelta":[3e9, 1]}]})",
+       "Scenes/T: Root: LayoutRect.sizeDelta: expected numbers within +-1000000"},
+      {R"({"name":"Root","children":[{"name":"A","position":[0, -2e6]}]})",
+       "Scenes/T: Root/A: Object.position: expected numbers within +-1000000"},
       {R"({"name":"Root","components":[{"type":"SpriteDisplay","color":[1, 1e300, 0]}]})",
        "Scenes/T: Root: SpriteDisplay.color: expected a colour"},
   };
