@@ -2,15 +2,12 @@
 
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
-#include "dialogs/DialogLook.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/SoundSource.h"
 
 using Commons::SceneObjectExtensions;
 
-void SettingsDialog::OnActivate() { DialogLook::Refresh(Object()); }
-
-void SettingsDialog::OnStart() {
+void SettingsDialog::OnFirstShow() {
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"), [this] { CloseAction(); });
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "LanguageButton"),
                                  [this] { LanguageOpenAction(); });

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dialogs/Dialog.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -12,7 +13,7 @@ class SoundSource;
 
 // The settings: sound switch, help, language and theme choosers, version.
 // Its "ThemeButton" opens the theme chooser.
-class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
+class SettingsDialog : public Platform::ComponentOf<SettingsDialog, Dialog> {
  public:
   static constexpr std::string_view kTypeName = "SettingsDialog";
 
@@ -25,9 +26,6 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
   Platform::Handle<Platform::SceneObject> SoundButtonOn;
   Platform::Handle<Platform::SceneObject> SoundButtonOff;
 
-  void OnActivate() override;
-  void OnStart() override;
-
   void CloseAction();
   void LanguageOpenAction();
   void HelpOpenAction();
@@ -36,4 +34,7 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
   void ToggleSoundAction();
   // Shows "On" or "Off" by the sound switch.
   void UpdateUI();
+
+ private:
+  void OnFirstShow() override;
 };

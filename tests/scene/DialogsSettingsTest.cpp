@@ -69,6 +69,21 @@ TEST_F(DialogsSettings, TheCopyIsMadeAtTheOpeningWhileTheHelpIsDueElseAtTheFirst
   }
 }
 
+TEST_F(DialogsSettings, ACopyOfAShownPageBindsItsOwnButtonsOnItsFirstShowing) {
+  host.Prefs().SetString("pref.help_at_startup", "True");
+  host.OpenScreen();
+  host.Click(Page(1), "NextButton");
+  ASSERT_EQ(PagesShown(), std::vector<int>{2});
+  Page(2).SetActive(false);
+  // Copied after it was shown and bound; the copy's buttons come without listeners.
+  SceneObject& copy = SceneObject::Instantiate(Page(2), *Page(2).Parent());
+  copy.SetActive(true);
+  host.driver.StepFrame();
+  host.Click(copy, "PrevButton");
+  EXPECT_FALSE(copy.ActiveSelf());
+  EXPECT_EQ(PagesShown(), std::vector<int>{1}) << "the copy's Prev still points at the first page";
+}
+
 TEST_F(DialogsSettings, TheTemplateIsReadAheadExactlyWhenTheOpeningCopiesIt) {
   // Nothing stored yet is the first run, when the root's defaults turn the help on.
   for (const char* pref : {"", "True", "true", "False", "no"}) {
