@@ -36,7 +36,7 @@ T& Require(Platform::SceneObject& go, std::string_view what) {
 
 }  // namespace
 
-void CardDialog::OnActivate() {
+void CardDialog::OnShow() {
   if (!Card) return;
   auto& bar = SceneObjectExtensions::FindChild(Object(), "Scrollbar Horizontal", true);
   CardDialogScrollbar = &Require<Platform::Scrollbar>(bar, "Scrollbar");
@@ -45,7 +45,7 @@ void CardDialog::OnActivate() {
   DialogLook::Refresh(Object());
 }
 
-void CardDialog::OnStart() {
+void CardDialog::OnFirstShow() {
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton", true),
                                  [this] { CloseAction(); });
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "ConfirmButton", true),

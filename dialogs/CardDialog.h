@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/CardView.h"
+#include "dialogs/Dialog.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/NotCopied.h"
 
 namespace Platform {
 class SceneObject;
@@ -15,23 +17,16 @@ class Scrollbar;
 
 // The card collection of one chapter: a horizontal strip of twelve cards, rebuilt from the saved
 // best tile each time the dialog is shown. The owner sets Card, then activates the object.
-class CardDialog : public Platform::ComponentOf<CardDialog> {
+class CardDialog : public Platform::ComponentOf<CardDialog, Dialog> {
  public:
   static constexpr std::string_view kTypeName = "CardDialog";
 
   // The chapter to show (id and path) and the tile the strip scrolls to; nullptr shows nothing.
   std::shared_ptr<CardView> Card;
   // Looked up again at each showing.
-  Platform::Handle<Platform::Scrollbar> CardDialogScrollbar;
-  // The card objects shown, in tile order.
-  std::vector<Platform::Handle<Platform::SceneObject>> CardDialogCards;
-
-  CardDialog() = default;
-  // A copy shows the same chapter but owns no cards yet: it must not destroy the original's.
-  CardDialog(const CardDialog& other) : ComponentOf<CardDialog>(other), Card(other.Card) {}
-
-  void OnActivate() override;
-  void OnStart() override;
+  Platform::NotCopied<Platform::Handle<Platform::Scrollbar>> CardDialogScrollbar;
+  // The card objects shown, in tile order. A copy owns none yet: it must not destroy the original's.
+  Platform::NotCopied<std::vector<Platform::Handle<Platform::SceneObject>>> CardDialogCards;
 
   // Hides the dialog.
   void CloseAction();
@@ -43,6 +38,8 @@ class CardDialog : public Platform::ComponentOf<CardDialog> {
                                                        Platform::SceneObject& off);
 
  private:
+  void OnShow() override;
+  void OnFirstShow() override;
   static float Ratio(int objective);
   void BuildDialogCards(const CardView& card);
   // Shows how many of the chapter's cards are open, as "5 / 12", and below the strip either how to

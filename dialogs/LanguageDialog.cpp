@@ -6,7 +6,6 @@
 #include "commons/ui/NameTags.h"
 #include "commons/ui/ToggleHelper.h"
 #include "commons/ui/TranslateUIProvider.h"
-#include "dialogs/DialogLook.h"
 #include "dialogs/ListLayout.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -18,9 +17,7 @@
 using Commons::SceneObjectExtensions;
 using Commons::UI::NameTags;
 
-void LanguageDialog::OnActivate() { DialogLook::Refresh(Object()); }
-
-void LanguageDialog::OnStart() {
+void LanguageDialog::OnFirstShow() {
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"), [this] { CloseAction(); });
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "OkButton"), [this] { CloseAction(); });
   LanguageToggleTemplate = &SceneObjectExtensions::FindChild(Object(), "LanguageTogglePrefab", true);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/Dialog.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -15,7 +16,7 @@ class TranslateUIProvider;
 
 // The language chooser: one toggle per listed language; a choice retranslates Target at once and
 // is stored in "app.settings_lang".
-class LanguageDialog : public Platform::ComponentOf<LanguageDialog> {
+class LanguageDialog : public Platform::ComponentOf<LanguageDialog, Dialog> {
  public:
   static constexpr std::string_view kTypeName = "LanguageDialog";
 
@@ -27,14 +28,12 @@ class LanguageDialog : public Platform::ComponentOf<LanguageDialog> {
   // Named by language code, in the order of the language list.
   std::vector<Platform::Handle<Platform::SceneObject>> LanguageToggles;
 
-  void OnActivate() override;
-  void OnStart() override;
-
   void CloseAction();
   // Any toggle change; the reported state is ignored, the selection is read from the list.
   void SelectedAction(bool arg);
 
  private:
+  void OnFirstShow() override;
   void BuildLanguageList();
   void ShowValue(std::string_view code);
   // Switches the toggle of `code` back on after `refused` could not be chosen.

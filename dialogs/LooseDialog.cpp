@@ -2,21 +2,11 @@
 
 #include "commons/SceneObjectExtensions.h"
 #include "dialogs/DialogFill.h"
-#include "dialogs/DialogLook.h"
 #include "platform/core/SceneObject.h"
 
 using Commons::SceneObjectExtensions;
 
-void LooseDialog::OnActivate() {
-  DialogLook::Refresh(Object());
-  ShowOutcome();
-  // Bound here rather than in OnStart so that a click in the very next frame already finds them.
-  if (!bound_) BindButtons();
-}
-
-void LooseDialog::BindButtons() {
-  // Set first: a missing button must not make the next showing bind the earlier ones again.
-  bound_ = true;
+void LooseDialog::OnFirstShow() {
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "ConfirmButton"),
                                  [this] { ConfirmAction_internal(); });
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CancelButton"),
@@ -25,7 +15,8 @@ void LooseDialog::BindButtons() {
                                  [this] { CancelAction_internal(); });
 }
 
-void LooseDialog::ShowOutcome() {
+void LooseDialog::OnShow() {
+  Dialog::OnShow();
   if (HighestTile <= 0) return;
   DialogFill::SetPicture(Object(), "TileImage", TileSprite);
   DialogFill::SetText(Object(), "BestText", DialogFill::Filled("LOSS_BEST", {{"tile", std::to_string(HighestTile)}}));

@@ -2,24 +2,13 @@
 
 #include <string_view>
 
+#include "dialogs/HelpPage.h"
 #include "platform/core/Component.h"
-#include "platform/core/Handle.h"
-
-namespace Platform {
-class SceneObject;
-}
 
 // First help page: close, or go on to Next.
-class NextDialog : public Platform::ComponentOf<NextDialog> {
+class NextDialog : public Platform::ComponentOf<NextDialog, HelpPage> {
  public:
   static constexpr std::string_view kTypeName = "NextDialog";
 
-  Platform::Handle<Platform::SceneObject> Next;
-
-  void OnActivate() override;
-  void OnStart() override;
-
-  void CloseAction();
-  // Hides this page, then shows Next.
-  void NextAction();
+  NextDialog() : ComponentOf(Place::First) {}
 };

@@ -2,25 +2,13 @@
 
 #include <string_view>
 
+#include "dialogs/HelpPage.h"
 #include "platform/core/Component.h"
-#include "platform/core/Handle.h"
 
-namespace Platform {
-class SceneObject;
-}
-
-// Last help page: its OK button closes it and stops the help from opening at start-up.
-class PrevDialog : public Platform::ComponentOf<PrevDialog> {
+// Last help page: close, back to Prev, or OK (closes it and stops the help from opening at start-up).
+class PrevDialog : public Platform::ComponentOf<PrevDialog, HelpPage> {
  public:
   static constexpr std::string_view kTypeName = "PrevDialog";
 
-  Platform::Handle<Platform::SceneObject> Prev;
-
-  void OnActivate() override;
-  void OnStart() override;
-
-  void CloseAction();
-  void PrevAction();
-  // Writes "False" to "pref.help_at_startup"; the store is saved later by the runtime.
-  void SavePrefHideAtStartupAction();
+  PrevDialog() : ComponentOf(Place::Last) {}
 };

@@ -16,7 +16,7 @@
 
 using Commons::SceneObjectExtensions;
 
-void SettingsDialog::OnActivate() {
+void SettingsDialog::OnShow() {
   DialogLook::Refresh(Object());
   // Filled after the translation, in the language chosen now.
   const std::string version = Platform::Runtime::Current().GetDevice().Version();
@@ -25,7 +25,7 @@ void SettingsDialog::OnActivate() {
   UpdateUI();
 }
 
-void SettingsDialog::OnStart() {
+void SettingsDialog::OnFirstShow() {
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"), [this] { CloseAction(); });
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "LanguageButton"),
                                  [this] { LanguageOpenAction(); });

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dialogs/Dialog.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -13,7 +14,7 @@ class SoundSource;
 // The settings: the sound, motion and vibration switches, help, language and theme choosers,
 // version. Its "ThemeButton" opens the theme chooser. The vibration switch shows only where the
 // device can vibrate; the rows under it move up when it does not.
-class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
+class SettingsDialog : public Platform::ComponentOf<SettingsDialog, Dialog> {
  public:
   static constexpr std::string_view kTypeName = "SettingsDialog";
 
@@ -29,9 +30,6 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
   Platform::Handle<Platform::SceneObject> MotionButtonOff;
   Platform::Handle<Platform::SceneObject> HapticsButtonOn;
   Platform::Handle<Platform::SceneObject> HapticsButtonOff;
-
-  void OnActivate() override;
-  void OnStart() override;
 
   void CloseAction();
   void LanguageOpenAction();
@@ -49,4 +47,6 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog> {
  private:
   // Hides the vibration switch and closes the gap it leaves.
   void HideHaptics(Platform::SceneObject& button);
+  void OnShow() override;
+  void OnFirstShow() override;
 };

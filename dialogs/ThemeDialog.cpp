@@ -7,7 +7,6 @@
 #include "commons/ui/NameTags.h"
 #include "commons/ui/ToggleHelper.h"
 #include "commons/ui/TranslateUIProvider.h"
-#include "dialogs/DialogLook.h"
 #include "dialogs/ListLayout.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Image.h"
@@ -19,9 +18,7 @@
 using Commons::SceneObjectExtensions;
 using Commons::UI::NameTags;
 
-void ThemeDialog::OnActivate() { DialogLook::Refresh(Object()); }
-
-void ThemeDialog::OnStart() {
+void ThemeDialog::OnFirstShow() {
   Main = &::Main::Instance();
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"), [this] { CloseAction(); });
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "OkButton"), [this] { CloseAction(); });

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/Dialog.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -15,7 +16,7 @@ class Main;
 
 // The theme chooser: one toggle per theme whose name holds "theme", each painted in its theme's
 // colours; a choice restyles Target at once and is stored in "app.settings_theme2".
-class ThemeDialog : public Platform::ComponentOf<ThemeDialog> {
+class ThemeDialog : public Platform::ComponentOf<ThemeDialog, Dialog> {
  public:
   static constexpr std::string_view kTypeName = "ThemeDialog";
 
@@ -27,9 +28,6 @@ class ThemeDialog : public Platform::ComponentOf<ThemeDialog> {
   // The application root (alive for the whole run), taken when the dialog first runs.
   ::Main* Main = nullptr;
 
-  void OnActivate() override;
-  void OnStart() override;
-
   void CloseAction();
   void SelectedAction(bool arg);
 
@@ -40,6 +38,7 @@ class ThemeDialog : public Platform::ComponentOf<ThemeDialog> {
   static std::string Key(const std::string& name);
 
  private:
+  void OnFirstShow() override;
   void BuildToggleList();
   void ShowName(Platform::TextLabel& label, const std::string& name);
   void ShowValue(const std::string& name);

@@ -3,21 +3,11 @@
 #include "commons/SceneObjectExtensions.h"
 #include "commons/animations/TiltAnimator.h"
 #include "dialogs/DialogFill.h"
-#include "dialogs/DialogLook.h"
 #include "platform/core/SceneObject.h"
 
 using Commons::SceneObjectExtensions;
 
-void WinDialog1::OnActivate() {
-  DialogLook::Refresh(Object());
-  ShowOutcome();
-  // Bound here rather than in OnStart so that a click in the very next frame already finds them.
-  if (!bound_) BindButtons();
-}
-
-void WinDialog1::BindButtons() {
-  // Set first: a missing button must not make the next showing bind the earlier ones again.
-  bound_ = true;
+void WinDialog1::OnFirstShow() {
   SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CloseButton"),
                                  [this] { ConfirmAction(); });
   Platform::SceneObject& confirm = SceneObjectExtensions::FindChild(Object(), "ConfirmButton");
@@ -25,7 +15,8 @@ void WinDialog1::BindButtons() {
   confirm.AddComponent<Commons::Animations::TiltAnimator>();
 }
 
-void WinDialog1::ShowOutcome() {
+void WinDialog1::OnShow() {
+  Dialog::OnShow();
   if (Tile <= 0) return;
   Platform::SceneObject& dialog = Object();
   DialogFill::SetPicture(dialog, "TileImage", TileSprite);

@@ -7,20 +7,19 @@
 #include <vector>
 
 #include "app/ChapterData.h"
+#include "dialogs/Dialog.h"
 #include "platform/core/Component.h"
+#include "platform/core/NotCopied.h"
 
 // The win dialog of the game screen: what the game brought (the tile, its coins and the chapters
 // they opened, or else the one that comes next). Styled and translated on every showing; both
 // of its buttons hide it and hand over to the screen's Action.
-class WinDialog1 : public Platform::ComponentOf<WinDialog1> {
+class WinDialog1 : public Platform::ComponentOf<WinDialog1, Dialog> {
  public:
   static constexpr std::string_view kTypeName = "WinDialog1";
 
-  WinDialog1() = default;
-  // The callback belongs to the owner of the original: a copy starts without it and unbound.
-  WinDialog1(const WinDialog1& other) : Platform::ComponentOf<WinDialog1>(other) {}
-
-  std::function<void()> Action;
+  // Belongs to the owner of the original: a copy starts without it.
+  Platform::NotCopied<std::function<void()>> Action;
 
   // Set by the game screen before it shows the dialog; with no Tile the dialog tells nothing of it.
   int Tile = 0;
@@ -29,11 +28,9 @@ class WinDialog1 : public Platform::ComponentOf<WinDialog1> {
   std::vector<std::shared_ptr<ChapterData>> Opened;  // the chapters those coins opened, in story order
   std::shared_ptr<ChapterData> Next;                 // the chapter the dialog's buttons lead to
 
-  void OnActivate() override;
   void ConfirmAction();
 
  private:
-  void BindButtons();
-  void ShowOutcome();
-  bool bound_ = false;
+  void OnShow() override;
+  void OnFirstShow() override;
 };

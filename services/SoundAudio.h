@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/NotCopied.h"
 #include "platform/media/SoundClip.h"
 #include "platform/media/SoundSource.h"
 
@@ -19,13 +20,10 @@ class SoundAudio : public Platform::ComponentOf<SoundAudio> {
 
   static constexpr float VOLUME = 0.7f;
 
-  SoundAudio() = default;
-  // The source belongs to the original's object; a copy is given its own by its screen.
-  SoundAudio(const SoundAudio& other)
-      : Platform::ComponentOf<SoundAudio>(other), PlayIntroAtStartup(other.PlayIntroAtStartup) {}
-
-  Platform::Handle<Platform::SoundSource> Source;
+  // Belongs to the original's object; a copy is given its own by its screen.
+  Platform::NotCopied<Platform::Handle<Platform::SoundSource>> Source;
   bool PlayIntroAtStartup = false;
+  // Loaded when the component first runs (a copy loads its own).
   std::shared_ptr<Platform::SoundClip> IntroAudioClip;
   std::shared_ptr<Platform::SoundClip> MergeAudioClip;
   std::shared_ptr<Platform::SoundClip> WrongAudioClip;

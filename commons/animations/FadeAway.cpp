@@ -12,14 +12,13 @@ void FadeAway::OnStart() { StartFade(); }
 void FadeAway::StartFade() { StartRoutine(Fade(this)); }
 
 Platform::Routine FadeAway::Fade(FadeAway* self) {
-  if (auto* display = self->Object().GetComponent<Platform::SpriteDisplay>(); display && !self->hasCol) {
+  if (auto* display = self->Object().GetComponent<Platform::SpriteDisplay>(); display && !self->col)
     self->col = display->color;
-    self->hasCol = true;
-  }
   const StepTable steps = self->transitionsFadeDelay;
   for (const Step& step : steps) {
-    if (auto* display = self->Object().GetComponent<Platform::SpriteDisplay>(); display && self->hasCol) {
-      display->color = Platform::Color(self->col.r, self->col.g, self->col.b, self->col.a * step[0]);
+    if (auto* display = self->Object().GetComponent<Platform::SpriteDisplay>(); display && self->col) {
+      const Platform::Color col = *self->col;
+      display->color = Platform::Color(col.r, col.g, col.b, col.a * step[0]);
     }
     co_await Platform::WaitSeconds(Motion::Duration(step[1]));
   }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "commons/animations/Step.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/NotCopied.h"
 #include "platform/core/Routine.h"
 
 namespace Commons::Animations {
@@ -16,16 +18,11 @@ class FadeAway : public Platform::ComponentOf<FadeAway> {
   static constexpr std::string_view kTypeName = "FadeAway";
   using Callback = std::function<void()>;
 
-  FadeAway() = default;
-  // The callback belongs to the owner of the original; a copy gets its own from its owner, and
-  // captures its own colour.
-  FadeAway(const FadeAway& other)
-      : Platform::ComponentOf<FadeAway>(other), transitionsFadeDelay(other.transitionsFadeDelay) {}
-
-  Callback callback;
+  // Belongs to the owner of the original; a copy gets its own from its owner.
+  Platform::NotCopied<Callback> callback;
   StepTable transitionsFadeDelay{{1.0f, 0.2f}, {0.7f, 0.1f}, {0.4f, 0.05f}, {0.2f, 0.05f}};
-  Platform::Color col;
-  bool hasCol = false;
+  // Taken when the first run begins; a copy takes its own.
+  Platform::NotCopied<std::optional<Platform::Color>> col;
 
   void OnStart() override;
   // Starts one more run; a run already going is not stopped.

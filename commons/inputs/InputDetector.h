@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/NotCopied.h"
 
 namespace Commons::Inputs {
 
@@ -12,13 +13,10 @@ class InputDetector : public Platform::Component {
  public:
   using Move = std::function<void()>;
 
-  InputDetector() = default;
-  InputDetector(const InputDetector& other) : Platform::Component(other) {}
-
-  Move Left;
-  Move Right;
-  Move Up;
-  Move Down;
+  Platform::NotCopied<Move> Left;
+  Platform::NotCopied<Move> Right;
+  Platform::NotCopied<Move> Up;
+  Platform::NotCopied<Move> Down;
 
  protected:
   bool HasAllHandlers() const { return Left && Right && Up && Down; }

@@ -44,10 +44,8 @@ void AdLocalClient::RunDue(double now) {
 }
 
 void AdLocalClient::EnsureClock() {
-  if (!clockToken_.expired() || !Runtime::Exists()) return;
-  auto& clock =
-      Runtime::Current().PersistentRoot().AddChild("AdClientClock").AddComponent<AdLocalClock>(weak_from_this());
-  clockToken_ = clock.Token();
+  if (clock_ || !Runtime::Exists()) return;
+  clock_ = Runtime::Current().PersistentRoot().AddChild("AdClientClock").AddComponent<AdLocalClock>(weak_from_this());
 }
 
 }  // namespace Platform

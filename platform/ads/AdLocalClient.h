@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "platform/ads/AdClient.h"
+#include "platform/core/Handle.h"
 
 namespace Platform {
+
+class AdLocalClock;
 
 // Serves the game's own house ads without any network: loads complete after `LoadDelay()`
 // seconds of the runtime's clock, and every completion and closed event runs in the frame loop
@@ -38,7 +41,7 @@ class AdLocalClient : public AdClient, public std::enable_shared_from_this<AdLoc
 
   float loadDelay_;
   std::vector<Timer> timers_;
-  std::weak_ptr<void> clockToken_;
+  Handle<AdLocalClock> clock_;
 };
 
 }  // namespace Platform

@@ -35,7 +35,7 @@ TextLabel& Label(SceneObject& parent, const char* name, const std::string& text,
 }  // namespace
 
 AdLocalOverlay::~AdLocalOverlay() {
-  if (inputStep_ >= 0 && Runtime::Exists()) Runtime::Current().RemovePreFrameStep(inputStep_);
+  if (inputStep_ && Runtime::Exists()) Runtime::Current().RemovePreFrameStep(*inputStep_);
 }
 
 void AdLocalOverlay::OnStart() {

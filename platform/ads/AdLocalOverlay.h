@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/core/Component.h"
+#include "platform/core/NotCopied.h"
 
 namespace Platform {
 
@@ -15,7 +17,6 @@ class AdLocalOverlay : public ComponentOf<AdLocalOverlay> {
   static constexpr std::string_view kTypeName = "AdLocalOverlay";
 
   explicit AdLocalOverlay(std::weak_ptr<AdLocalInterstitial> ad = {}) : ad_(std::move(ad)) {}
-  AdLocalOverlay(const AdLocalOverlay& other) : ComponentOf(other), ad_(other.ad_) {}
   ~AdLocalOverlay() override;
 
   // The ad stands for another app in front of the game: from its first frame on, it reads the
@@ -31,8 +32,9 @@ class AdLocalOverlay : public ComponentOf<AdLocalOverlay> {
   std::weak_ptr<AdLocalInterstitial> ad_;
   void TakeInput();
 
-  bool closed_ = false;
-  int inputStep_ = -1;
+  NotCopied<bool> closed_;
+  // The pre-frame step this overlay added; a copy has added none.
+  NotCopied<std::optional<int>> inputStep_;
 };
 
 }  // namespace Platform

@@ -8,13 +8,6 @@
 
 namespace Platform {
 
-Button::Button(const Button& other)
-    : ComponentOf<Button>(other),
-      interactable(other.interactable),
-      normalTint(other.normalTint),
-      pressedTint(other.pressedTint),
-      disabledTint(other.disabledTint) {}
-
 void Button::Click() {
   if (!interactable || IsDestroyed()) return;
   // A listener may add listeners or destroy this button: run the ones present at the click.

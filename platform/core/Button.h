@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/NotCopied.h"
 
 namespace Platform {
 
@@ -16,9 +17,6 @@ namespace Platform {
 class Button : public ComponentOf<Button> {
  public:
   static constexpr std::string_view kTypeName = "Button";
-
-  Button() = default;
-  Button(const Button& other);
 
   bool interactable = true;
   Color normalTint = Color::White();
@@ -36,8 +34,8 @@ class Button : public ComponentOf<Button> {
   void ReadSettings(const nlohmann::json& settings) override;
 
  private:
-  std::vector<std::function<void()>> listeners_;
-  bool pressed_ = false;
+  NotCopied<std::vector<std::function<void()>>> listeners_;
+  NotCopied<bool> pressed_;
 };
 
 }  // namespace Platform

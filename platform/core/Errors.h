@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-// The failures the game raises. Nothing below the runtime catches them: the runtime's handler
-// logs the message in one line and goes on with the next notification.
+// The failures the game raises. The runtime's handler logs the message in one line and goes on
+// with the next notification; code below it catches them only where bad content has a logged
+// fallback (a damaged file or row left out, docs/ARCHITECTURE.md's error policy lists them).
 namespace Platform {
 
 // A caller passed a value the operation cannot take ("Length must be equal to 6").

@@ -31,15 +31,6 @@ Span BarSpan(const Scrollbar& bar) {
 float Along(const Scrollbar& bar, Vec2 p) { return bar.direction == Scrollbar::Direction::LeftToRight ? p.x : p.y; }
 }  // namespace
 
-Scrollbar::Scrollbar(const Scrollbar& other)
-    : ComponentOf<Scrollbar>(other),
-      size(other.size),
-      direction(other.direction),
-      handle(other.handle),
-      value_(other.value_),
-      version_(other.version_),
-      handlePath_(other.handlePath_) {}
-
 void Scrollbar::SetValue(float value) {
   if (std::isnan(value)) value = 0;
   value = std::clamp(value, 0.0f, 1.0f);

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/NotCopied.h"
 
 namespace Platform {
 
@@ -19,9 +20,6 @@ class Scrollbar : public ComponentOf<Scrollbar> {
  public:
   static constexpr std::string_view kTypeName = "Scrollbar";
   enum class Direction { LeftToRight, BottomToTop };
-
-  Scrollbar() = default;
-  Scrollbar(const Scrollbar& other);
 
   float Value() const { return value_; }
   void SetValue(float value);  // clamped to 0..1
@@ -52,7 +50,7 @@ class Scrollbar : public ComponentOf<Scrollbar> {
   void ResolveReferences();
   float value_ = 0;
   std::uint64_t version_ = 0;
-  std::vector<std::function<void(float)>> listeners_;
+  NotCopied<std::vector<std::function<void(float)>>> listeners_;
   std::string handlePath_;
 };
 

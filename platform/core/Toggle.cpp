@@ -11,15 +11,10 @@
 
 namespace Platform {
 
-Toggle::Toggle(const Toggle& other)
-    : ComponentOf<Toggle>(other),
-      interactable(other.interactable),
-      graphic(other.graphic),
-      isOn_(other.isOn_),
-      graphicPath_(other.graphicPath_),
-      groupPath_(other.groupPath_) {
-  // A copy belongs to the original's group until Remap moves it to a copied group.
-  Join(other.group_);
+std::unique_ptr<Component> Toggle::Clone() const {
+  auto copy = ComponentOf<Toggle>::Clone();
+  static_cast<Toggle&>(*copy).Join(group_);
+  return copy;
 }
 
 Toggle::~Toggle() { Join(nullptr); }
@@ -107,7 +102,7 @@ void Toggle::ReadSettings(const nlohmann::json& settings) {
 
 void Toggle::Remap(const CloneMap& map) {
   graphic = map.Map(graphic);
-  if (group_) Join(map.Map(group_));
+  if (ToggleGroup* group = group_) Join(map.Map(group));
 }
 
 }  // namespace Platform

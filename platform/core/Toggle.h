@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/NotCopied.h"
 #include "platform/core/ToggleGroup.h"
 
 namespace Platform {
@@ -20,8 +21,6 @@ class Toggle : public ComponentOf<Toggle> {
  public:
   static constexpr std::string_view kTypeName = "Toggle";
 
-  Toggle() = default;
-  Toggle(const Toggle& other);
   ~Toggle() override;
 
   bool IsOn() const { return isOn_; }
@@ -38,6 +37,8 @@ class Toggle : public ComponentOf<Toggle> {
   void AddListener(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
   std::size_t ListenerCount() const { return listeners_.size(); }
 
+  // A copy belongs to the original's group until Remap moves it to a copied group.
+  std::unique_ptr<Component> Clone() const override;
   void OnActivate() override;
   void ReadSettings(const nlohmann::json& settings) override;
   void Remap(const CloneMap& map) override;
@@ -53,8 +54,9 @@ class Toggle : public ComponentOf<Toggle> {
   void ShowGraphic();
 
   bool isOn_ = false;
-  ToggleGroup* group_ = nullptr;
-  std::vector<std::function<void(bool)>> listeners_;
+  // Joined, never copied: the group lists its members.
+  NotCopied<ToggleGroup*> group_;
+  NotCopied<std::vector<std::function<void(bool)>>> listeners_;
   std::string graphicPath_;
   std::string groupPath_;
 };

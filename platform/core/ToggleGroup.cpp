@@ -7,9 +7,6 @@
 
 namespace Platform {
 
-ToggleGroup::ToggleGroup(const ToggleGroup& other)
-    : ComponentOf<ToggleGroup>(other), allowSwitchOff(other.allowSwitchOff) {}
-
 ToggleGroup::~ToggleGroup() {
   for (Toggle* t : toggles_) t->group_ = nullptr;
 }

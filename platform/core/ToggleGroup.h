@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/NotCopied.h"
 
 namespace Platform {
 
@@ -13,8 +14,6 @@ class ToggleGroup : public ComponentOf<ToggleGroup> {
  public:
   static constexpr std::string_view kTypeName = "ToggleGroup";
 
-  ToggleGroup() = default;
-  ToggleGroup(const ToggleGroup& other);
   ~ToggleGroup() override;
 
   bool allowSwitchOff = false;
@@ -26,7 +25,8 @@ class ToggleGroup : public ComponentOf<ToggleGroup> {
 
  private:
   friend class Toggle;
-  std::vector<Toggle*> toggles_;
+  // A copy starts empty: toggles join a group themselves.
+  NotCopied<std::vector<Toggle*>> toggles_;
 };
 
 }  // namespace Platform

@@ -28,9 +28,6 @@ const SoundSource* OwnerOf(int channel) {
 }
 }  // namespace
 
-SoundSource::SoundSource(const SoundSource& other)
-    : ComponentOf<SoundSource>(other), volume_(other.volume_), mute_(other.mute_) {}
-
 SoundSource::~SoundSource() {
   // One-shots end with their source, and what waited for the device is dropped.
   AudioDevice::Forget(this);

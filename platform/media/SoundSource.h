@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/NotCopied.h"
 #include "platform/media/SoundClip.h"
 
 namespace Platform {
@@ -16,8 +17,6 @@ class SoundSource : public ComponentOf<SoundSource> {
  public:
   static constexpr std::string_view kTypeName = "SoundSource";
 
-  SoundSource() = default;
-  SoundSource(const SoundSource& other);
   ~SoundSource() override;
 
   float Volume() const { return volume_; }
@@ -42,7 +41,8 @@ class SoundSource : public ComponentOf<SoundSource> {
   int MixVolume(float volumeScale) const;
   float volume_ = 1;
   bool mute_ = false;
-  std::vector<Playing> channels_;
+  // A copy plays nothing yet.
+  NotCopied<std::vector<Playing>> channels_;
 };
 
 }  // namespace Platform

@@ -9,6 +9,7 @@
 #include "app/ChapterData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/NotCopied.h"
 #include "screens/menu/MenuPage.h"
 #include "screens/menu/MenuSceneState.h"
 
@@ -27,22 +28,20 @@ class MenuScene : public Platform::ComponentOf<MenuScene> {
  public:
   static constexpr std::string_view kTypeName = "MenuScene";
 
-  MenuScene() = default;
-  // A copy starts unbuilt: pages and buttons belong to the original's scene.
-  MenuScene(const MenuScene& other) : Platform::ComponentOf<MenuScene>(other) {}
-
-  MenuSceneState state;
+  // All of it is built when the map opens, and a copy starts unbuilt: pages and buttons belong to
+  // the original's scene.
+  Platform::NotCopied<MenuSceneState> state;
   // The application root: alive for the whole run.
-  ::Main* Main = nullptr;
+  Platform::NotCopied<::Main*> Main;
   // Every chapter's page, in story order.
-  std::vector<MenuPage> levels;
-  int index = 0;
-  Platform::Handle<Platform::SceneObject> NextButton;
-  Platform::Handle<Platform::SceneObject> PrevButton;
+  Platform::NotCopied<std::vector<MenuPage>> levels;
+  Platform::NotCopied<int> index;
+  Platform::NotCopied<Platform::Handle<Platform::SceneObject>> NextButton;
+  Platform::NotCopied<Platform::Handle<Platform::SceneObject>> PrevButton;
   // The pages' parent and the two templates they are copied from (hidden).
-  Platform::Handle<Platform::SceneObject> Pages;
-  Platform::Handle<Platform::SceneObject> LockedPrefab;
-  Platform::Handle<Platform::SceneObject> UnlockedPrefab;
+  Platform::NotCopied<Platform::Handle<Platform::SceneObject>> Pages;
+  Platform::NotCopied<Platform::Handle<Platform::SceneObject>> LockedPrefab;
+  Platform::NotCopied<Platform::Handle<Platform::SceneObject>> UnlockedPrefab;
 
   void OnStart() override;
   void OnFrame() override;

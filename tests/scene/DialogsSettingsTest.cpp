@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DialogsHost.h"
 #include "commons/ui/Theme.h"
+#include "platform/core/Component.h"
 #include "platform/core/Device.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/RecordMapper.h"
@@ -37,6 +40,18 @@ class DialogsSettings : public ::testing::Test {
   void OpenSettings() { host.Click(*host.screen, "SettingsButton"); }
 
   DialogsHost host;
+};
+
+// Shows its target from OnFrame, as a turn or a routine shows a dialog: after the frame's
+// first-run pass, so the dialog's OnStart comes only after the next frame's taps.
+class ShowInFrame : public Platform::ComponentOf<ShowInFrame> {
+ public:
+  static constexpr std::string_view kTypeName = "ShowInFrame";
+  Platform::Handle<SceneObject> target;
+  void OnFrame() override {
+    if (target) target->SetActive(true);
+    target.Reset();
+  }
 };
 
 class FixedVersion : public Platform::Device {
@@ -67,6 +82,37 @@ TEST_F(DialogsSettings, TheCopyIsMadeAtTheOpeningWhileTheHelpIsDueElseAtTheFirst
     EXPECT_EQ(PagesShown(), c.shown);
     EXPECT_EQ(SettingsDialog().ActiveSelf(), c.settingsShown);
     for (const char* name : {"LanguageDialog", "ThemeDialog"}) EXPECT_FALSE(host.Settings(name).ActiveSelf()) << name;
+  }
+}
+
+TEST_F(DialogsSettings, ACopyOfAShownPageBindsItsOwnButtonsOnItsFirstShowing) {
+  host.Prefs().SetString("pref.help_at_startup", "True");
+  host.OpenScreen();
+  host.Click(Page(1), "NextButton");
+  ASSERT_EQ(PagesShown(), std::vector<int>{2});
+  Page(2).SetActive(false);
+  // Copied after it was shown and bound; the copy's buttons come without listeners.
+  SceneObject& copy = SceneObject::Instantiate(Page(2), *Page(2).Parent());
+  copy.SetActive(true);
+  host.driver.StepFrame();
+  host.Click(copy, "PrevButton");
+  EXPECT_FALSE(copy.ActiveSelf());
+  EXPECT_EQ(PagesShown(), std::vector<int>{1}) << "the copy's Prev still points at the first page";
+}
+
+TEST_F(DialogsSettings, ADialogShownDuringAFrameTakesATapInTheNextFrame) {
+  host.Prefs().SetString("pref.help_at_startup", "False");
+  host.OpenScreen();
+  auto& show = host.screen->AddComponent<ShowInFrame>();
+  for (const char* name : {"HelpDialog1", "HelpDialog2", "HelpDialog3", "HelpDialog4", "SettingsDialog",
+                           "LanguageDialog", "ThemeDialog"}) {
+    SCOPED_TRACE(name);
+    SceneObject& dialog = host.Settings(name);
+    show.target = &dialog;
+    host.driver.StepFrame();
+    ASSERT_TRUE(dialog.ActiveSelf());
+    host.Click(dialog, "CloseButton");
+    EXPECT_FALSE(dialog.ActiveSelf());
   }
 }
 
