@@ -4,6 +4,7 @@
 #include "app/CardView.h"
 #include "app/Globals.h"
 #include "app/Main.h"
+#include "app/Progress.h"
 #include "commons/SceneObjectExtensions.h"
 #include "commons/inputs/InputDetector.h"
 #include "commons/inputs/KeysArrowDetector.h"
@@ -214,7 +215,7 @@ std::string GameScene::TileSpritePath(std::int32_t value) const {
   return Chapter().path + "/" + (sprite ? *sprite : Globals::VALUES_TO_SPRITES.At(0));
 }
 
-std::int32_t GameScene::StoredBest() const { return Platform::PreferenceStore::Current().GetInt(state.levelId); }
+std::int32_t GameScene::StoredBest() const { return Progress::Best(Chapter().id); }
 
 void GameScene::DisableGameInputs() {
   for (auto* detector : Object().GetComponentsInChildren<Commons::Inputs::InputDetector>(false))

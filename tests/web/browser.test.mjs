@@ -226,6 +226,36 @@ describe('the browser page on a phone', () => {
     assert.equal(await locate('HelpDialog1'), null, 'the help read before the reload stays closed');
   });
 
+  it('continues the board in progress after a reload, with the turn played last', async () => {
+    await tapOn('StartButton');
+    await waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
+    await waitFrames(10);
+    const board = (await state()).board;
+    assert.ok(board.flat().filter((v) => v > 0).length > 2, `not a new game: ${JSON.stringify(board)}`);
+
+    const direction = ['Up', 'Right', 'Down', 'Left'].find((d) => JSON.stringify(slide(board, d)) !== JSON.stringify(board));
+    await swipe(direction);
+    await waitFor('the turn', (b) => JSON.stringify(window.tesselle.state().board) !== b, JSON.stringify(board));
+    const played = (await state()).board;
+    const stored = (await page.evaluate(() => window.tesselle.storage())).stored;
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await waitFor('the save to reach IndexedDB', (before) => {
+      const s = window.tesselle.storage();
+      return s.stored > before && !s.busy;
+    }, stored);
+    await page.reload({ waitUntil: 'load' });
+    await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
+    await waitFrames(10);
+    await tapOn('StartButton');
+    await waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
+    await waitFrames(10);
+    assert.deepEqual((await state()).board, played);
+    await screenshot('game-continued');
+  });
+
   it('starts from the defaults when the stored progress is damaged', async () => {
     await page.close();  // its last save goes first
     page = await openPage();
