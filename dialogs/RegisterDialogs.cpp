@@ -8,6 +8,7 @@
 #include "dialogs/SettingsButton.h"
 #include "dialogs/SettingsDialog.h"
 #include "dialogs/SettingsPanel.h"
+#include "dialogs/StorageWatch.h"
 #include "dialogs/ThemeDialog.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -18,6 +19,7 @@ void RegisterDialogs() {
   registry.Register<NextPrevDialog>();
   registry.Register<PrevDialog>();
   registry.Register<SettingsButton>();
+  registry.Register<StorageWatch>();
   registry.Register<SettingsPanel>();
   registry.Register<SettingsDialog>();
   registry.Register<LanguageDialog>();
