@@ -9,6 +9,7 @@
 #include "dialogs/SettingsDialog.h"
 #include "dialogs/SettingsPanel.h"
 #include "dialogs/Speech.h"
+#include "dialogs/StorageWatch.h"
 #include "dialogs/ThemeDialog.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -19,6 +20,7 @@ void RegisterDialogs() {
   registry.Register<NextPrevDialog>();
   registry.Register<PrevDialog>();
   registry.Register<SettingsButton>();
+  registry.Register<StorageWatch>();
   registry.Register<SettingsPanel>();
   registry.Register<SettingsDialog>();
   registry.Register<LanguageDialog>();

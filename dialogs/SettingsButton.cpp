@@ -3,6 +3,7 @@
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
 #include "dialogs/SettingsPanel.h"
+#include "dialogs/StorageWatch.h"
 #include "platform/core/Errors.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneObject.h"
@@ -12,6 +13,7 @@ using Commons::SceneObjectExtensions;
 void SettingsButton::OnStart() {
   if (TranslateTarget == nullptr) throw Platform::ArgumentError("SettingsButton: TranslateTarget is not set");
   slot_ = Commons::TemplateSlot(*TranslateTarget);
+  TranslateTarget->AddComponent<StorageWatch>().SoundAudioSource = SoundAudioSource;
   BindActions();
   if (PlayerPrefsHelper::GetBool(PlayerPrefsHelper::HELP_AT_STARTUP)) {
     LoadDialogTemplate();

@@ -91,7 +91,8 @@
             written[path] = true;
           }
         });
-        if (tx.commit) tx.commit();  // no need to wait for the end of this task
+        // No need to wait for the end of this task; an aborted one has ended already.
+        if (tx.commit) { try { tx.commit(); } catch (e) { /* onabort reports it */ } }
       };
       tx.oncomplete = function () { resolve(); };
       tx.onabort = function () { reject(tx.error || new Error('the write was aborted')); };
