@@ -17,7 +17,8 @@ namespace {
 
 std::string Language() {
   const Main& main = Main::Instance();
-  return main.Lang ? main.Lang->PreferredLanguage : std::string("en");
+  // As the page's lang attribute writes it.
+  return main.Lang ? Commons::UI::NameTags::Lower(main.Lang->PreferredLanguage) : std::string("en");
 }
 
 void Speak(Platform::Speech kind, const std::string& text) {
