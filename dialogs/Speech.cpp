@@ -49,9 +49,12 @@ void Speech::Say(const std::string& text) {
   // What one frame says is read as one: a move that opens a dialog, then the dialog.
   static long long frame = -1;
   static std::string said;
-  const long long now = Platform::Runtime::Current().FrameCount();
-  said = now == frame ? said + " " + text : text;
-  frame = now;
+  Platform::Runtime& current = Platform::Runtime::Current();
+  // The device still holding what was said is the same one (a new run's device holds nothing).
+  const bool sameFrame =
+      current.FrameCount() == frame && current.GetDevice().LastSpoken(Platform::Speech::Live) == said;
+  said = sameFrame ? said + " " + text : text;
+  frame = current.FrameCount();
   Speak(Platform::Speech::Live, said);
 }
 
