@@ -17,7 +17,8 @@ namespace {
 
 std::string Language() {
   const Main& main = Main::Instance();
-  return main.Lang ? main.Lang->PreferredLanguage : std::string("en");
+  // As the page's lang attribute writes it.
+  return main.Lang ? Commons::UI::NameTags::Lower(main.Lang->PreferredLanguage) : std::string("en");
 }
 
 void Speak(Platform::Speech kind, const std::string& text) {
@@ -48,9 +49,12 @@ void Speech::Say(const std::string& text) {
   // What one frame says is read as one: a move that opens a dialog, then the dialog.
   static long long frame = -1;
   static std::string said;
-  const long long now = Platform::Runtime::Current().FrameCount();
-  said = now == frame ? said + " " + text : text;
-  frame = now;
+  Platform::Runtime& current = Platform::Runtime::Current();
+  // The device still holding what was said is the same one (a new run's device holds nothing).
+  const bool sameFrame =
+      current.FrameCount() == frame && current.GetDevice().LastSpoken(Platform::Speech::Live) == said;
+  said = sameFrame ? said + " " + text : text;
+  frame = current.FrameCount();
   Speak(Platform::Speech::Live, said);
 }
 

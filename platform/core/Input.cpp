@@ -67,9 +67,10 @@ void Input::TouchMove(long long id, Vec2 position, double time) {
 }
 
 void Input::TouchUp(long long id) {
-  // A tap shorter than a frame must still reach the frame: it leaves at the next BeginFrame.
+  // A tap shorter than a frame, or the end of a flick that frame has not seen, must still reach the
+  // frame: it leaves at the next BeginFrame.
   for (auto& t : touches_)
-    if (t.id == id && t.fresh) t.lifted = true;
+    if (t.id == id && (t.fresh || !t.reports.empty())) t.lifted = true;
   std::erase_if(touches_, [&](const Touch& t) { return t.id == id && !t.lifted; });
 }
 

@@ -91,16 +91,19 @@ void KeyboardFocus::Step() {
     scope_.Reset();
     focused_.Reset();
   }
-  const std::vector<Component*> reachable = Reachable(runtime_.ActiveScene());
-  if (focused_ && std::find(reachable.begin(), reachable.end(), focused_.Get()) == reachable.end()) focused_.Reset();
-  if (entering_ && scope_) {
+  // The controls are walked only while the keyboard is in use (and Enter checks for itself): a
+  // phone's frames cost nothing here.
+  if ((focused_ && keyboard_) || entering_) {
+    const std::vector<Component*> reachable = Reachable(runtime_.ActiveScene());
+    if (focused_ && std::find(reachable.begin(), reachable.end(), focused_.Get()) == reachable.end()) focused_.Reset();
+    if (entering_ && scope_) {
+      for (Component* control : reachable)
+        if (InScope(*control)) {
+          focused_ = control;  // unsaid: the dialog has just said what it is about
+          break;
+        }
+    }
     entering_ = false;
-    focused_.Reset();
-    for (Component* control : reachable)
-      if (InScope(*control)) {
-        focused_ = control;  // unsaid: the dialog has just said what it is about
-        break;
-      }
   }
 
   const bool any = input.KeyReleased(Key::Tab) || input.KeyReleased(Key::BackTab) || input.KeyReleased(Key::Enter) ||
@@ -157,6 +160,8 @@ void KeyboardFocus::SetListener(Listener listener) { TheListener() = std::move(l
 void KeyboardFocus::Press() {
   Component* control = focused_.Get();
   if (!control) return;
+  const std::vector<Component*> reachable = Reachable(runtime_.ActiveScene());
+  if (std::find(reachable.begin(), reachable.end(), control) == reachable.end()) return;
   if (auto* button = dynamic_cast<Button*>(control)) {
     button->Click();
   } else if (auto* toggle = dynamic_cast<Toggle*>(control)) {

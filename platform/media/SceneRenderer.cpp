@@ -201,12 +201,13 @@ void SceneRenderer::Record(const Scene& scene) {
 }
 
 void SceneRenderer::DrawFocusRing() {
+  static constexpr Color kFocusBlue{0.1f, 0.45f, 1.0f, 1};
   const KeyboardFocus* focus = Runtime::Exists() ? KeyboardFocus::Of(Runtime::Current()) : nullptr;
   const std::optional<Rect> ring = focus ? focus->Ring() : std::nullopt;
   if (!ring) return;
   clip_.reset();
   const SDL_FRect box = ToRenderer(*ring, {0, 0});
-  // A light band with a dark edge on each side reads on pale and dark pictures alike.
+  // A bright blue band with a dark edge on each side reads on pale panels and dark pictures alike.
   const float t = std::max(3.0f, std::round(static_cast<float>(height_) / 240));
   auto frame = [&](float out, float width, Color color) {
     const SDL_FRect o{box.x - out, box.y - out, box.w + 2 * out, box.h + 2 * out};
@@ -217,7 +218,7 @@ void SceneRenderer::DrawFocusRing() {
   };
   const Color dark{0.05f, 0.07f, 0.12f, 1};
   frame(2 * t, t / 2, dark);
-  frame(1.5f * t, t, Color::White());
+  frame(1.5f * t, t, kFocusBlue);
   frame(0.5f * t, t / 2, dark);
 }
 

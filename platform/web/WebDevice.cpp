@@ -5,6 +5,14 @@
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 
+namespace {
+// clang-format off
+EM_JS(void, tesselle_speak, (int kind, const char* text, const char* language), {
+  if (typeof window.tesselleSpeak === 'function') window.tesselleSpeak(kind, UTF8ToString(text), UTF8ToString(language));
+});
+// clang-format on
+}  // namespace
+
 namespace Platform {
 
 void WebDevice::Quit() {
@@ -43,11 +51,7 @@ void WebDevice::Vibrate(Haptic strength) {
 // clang-format on
 void WebDevice::Speak(Speech kind, const std::string& text, const std::string& language) {
   Device::Speak(kind, text, language);
-  // clang-format off
-  EM_ASM({
-    if (typeof window.tesselleSpeak === 'function') window.tesselleSpeak($0, UTF8ToString($1), UTF8ToString($2));
-  }, static_cast<int>(kind), text.c_str(), language.c_str());
-  // clang-format on
+  tesselle_speak(static_cast<int>(kind), text.c_str(), language.c_str());
 }
 
 }  // namespace Platform

@@ -55,9 +55,9 @@ std::string MoveSpeech::Turn(Movement move, const Values& before, const Board& a
       if (cell.Merged) ++merges[cell.Value];
       // The new tile stands on a cell that was free or that its tile left, and received nothing.
       if (cell.Value != 0 && !cell.Moved && (before[y][x] == 0 || LeftFrom(after, y, x)))
-        spawned = Speech::Text("SPEAK_NEW_TILE", {{"tile", std::to_string(cell.Value)},
-                                                  {"row", std::to_string(y + 1)},
-                                                  {"column", std::to_string(x + 1)}});
+        spawned = Speech::Text(
+            "SPEAK_NEW_TILE",
+            {{"tile", std::to_string(cell.Value)}, {"row", std::to_string(y + 1)}, {"column", std::to_string(x + 1)}});
     }
   for (const auto& [value, count] : merges) {
     const std::map<std::string, std::string> fields{

@@ -47,8 +47,11 @@ TEST_F(GameScreenSpeech, EachMoveSaysItsDirectionMergesNewTileAndHighestTile) {
        Key::Left,
        {{{4, 0, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0}, {0, 0, 0, 0}}},
        "Moved left. Two 4s merged into 8. Two 2s merged into 4, 2 times."},
-      {"no merge", {{{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, Key::Up,
-       {{{0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}, "Moved up."},
+      {"no merge",
+       {{{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+       Key::Up,
+       {{{0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+       "Moved up."},
   };
   Open(StoryChapter(102));
   for (const Case& c : cases) {

@@ -157,22 +157,22 @@ TEST_F(KeyboardFocusTest, TheRingShowsAroundTheFocusedButtonWhileTheKeyboardIsIn
   };
   TabTo("QuitButton");
   const Platform::Rect box = Focus().Focused()->Object().Rect()->ScreenRect();
-  // The middle of the light band on each side, 4 pixels out at this screen's size, in rows from
+  // The middle of the blue band on each side, 4 pixels out at this screen's size, in rows from
   // the top of the screenshot.
   const float top = static_cast<float>(window.PixelHeight()) - (box.y + box.height);
   const float midX = box.x + box.width / 2, midY = top + box.height / 2;
   const std::pair<float, float> sides[] = {
       {box.x - 4, midY}, {box.x + box.width + 3, midY}, {midX, top - 4}, {midX, top + box.height + 3}};
-  auto whiteSides = [&](const Platform::Screenshot& s) {
-    int white = 0;
-    for (const auto& [x, y] : sides) white += s.PixelRGBA(static_cast<int>(x), static_cast<int>(y)) == 0xFFFFFFFFu;
-    return white;
+  auto blueSides = [&](const Platform::Screenshot& s) {
+    int blue = 0;
+    for (const auto& [x, y] : sides) blue += s.PixelRGBA(static_cast<int>(x), static_cast<int>(y)) == 0x1A73FFFFu;
+    return blue;
   };
-  EXPECT_EQ(whiteSides(shot()), 4);
+  EXPECT_EQ(blueSides(shot()), 4);
 
   driver.PressPointer({5, 5});  // a tap far from any button
   driver.ReleasePointer({5, 5});
-  EXPECT_EQ(whiteSides(shot()), 0) << "the ring stayed after a tap";
+  EXPECT_EQ(blueSides(shot()), 0) << "the ring stayed after a tap";
   EXPECT_NE(Focus().Focused(), nullptr) << "the focus itself stays, for the next key";
 }
 

@@ -98,8 +98,7 @@ describe('the browser page on a phone', () => {
   }
 
   // The board stands on its corner: each direction is a diagonal swipe towards one of its edges.
-  // The steps of the finger are sent at once, as a phone reports a quick flick: a finger still for
-  // 60 ms ends a swipe, and this machine's software-drawn frames can be slower than that.
+  // The steps of the finger are sent at once, as a phone reports a quick flick.
   const SWIPES = { Up: [1, -1], Left: [-1, -1], Down: [-1, 1], Right: [1, 1] };
   async function swipe(direction) {
     const centre = await onCanvas(await locate('TouchBoard'));
@@ -173,6 +172,66 @@ describe('the browser page on a phone', () => {
     await screenshot('game');
     // Frame timing of the page itself once the screen is still.
     figures.frames = await page.evaluate(() => window.tesselle.frameStats());
+  });
+
+  // Played without seeing it: keys alone, and what the page gives a screen reader.
+  const spoken = () => page.evaluate(() => document.getElementById('speech').textContent);
+  const boardText = () => page.evaluate(() => document.getElementById('board-text').textContent);
+  const saidCount = () => page.evaluate(() => window.tesselleSpeak.said || 0);
+  async function press(key) {
+    await page.keyboard.press(key);
+    await waitFrames(2);
+  }
+  // A key that makes the game say something (a move, a blocked move, a button's name).
+  async function pressAndHear(key) {
+    const before = await saidCount();
+    await page.keyboard.press(key);
+    await waitFor(`something said after ${key}`, (n) => (window.tesselleSpeak.said || 0) > n, before);
+    await pause(40);  // a repeated sentence is put back after a moment
+    return spoken();
+  }
+  const ARROWS = ['ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight'];
+
+  it('says every move in its live region and plays the chapter to its win with the keyboard alone', async () => {
+    const region = await page.evaluate(() => {
+      const e = document.getElementById('speech');
+      return [e.getAttribute('role'), e.getAttribute('aria-live')];
+    });
+    assert.deepEqual(region, ['status', 'polite']);
+    let said = 0;
+    const GOAL = 16;  // the tutorial's, the chapter a new player is on
+    for (let i = 0; i < 600 && Math.max(...(await state()).board.flat()) < GOAL; i++) {
+      if (await locate('LooseDialog')) {
+        await press('Enter');  // the dialog's first control, its close button, takes the move back
+        continue;
+      }
+      const before = (await state()).board;
+      const text = await pressAndHear(ARROWS[i % 4]);
+      const after = (await state()).board;
+      if (JSON.stringify(after) === JSON.stringify(before)) {
+        assert.equal(text, 'No tile can move that way.');
+        continue;
+      }
+      const direction = ARROWS[i % 4].slice(5).toLowerCase();
+      const highest = Math.max(...after.flat());
+      assert.match(text, new RegExp(`^Moved ${direction}\\. .*New \\d+ in row \\d, column \\d\\. Highest tile ${highest}\\.$`));
+      const rows = after.map((row, y) => `Row ${y + 1}: ${row.map((v) => (v ? String(v) : 'empty')).join(', ')}.`);
+      assert.equal(await boardText(), rows.join(' '));
+      said++;
+    }
+    assert.ok(said >= 5, `only ${said} moves were said`);
+    await shown('WinDialog1');
+    await waitFor('the win to be said', () => document.getElementById('speech').textContent.startsWith('Well done!'));
+    // Tab to the button that says "Next chapter", as a player who hears the names would.
+    let name = '';
+    for (let i = 0; i < 6 && name !== 'Next chapter'; i++) name = await pressAndHear('Tab');
+    assert.equal(name, 'Next chapter');
+    await screenshot('keyboard-focus');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en', 'the page says which language it speaks');
+    await press('Enter');
+    await gone('WinDialog1');
+    await waitFrames(5);
+    assert.equal((await state()).scene, 'Game');
   });
 
   it('follows the viewport when the phone changes it', async () => {

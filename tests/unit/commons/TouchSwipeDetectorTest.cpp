@@ -132,6 +132,15 @@ TEST_F(TouchFixture, OnlyTheTimeBetweenReportsTellsAHesitationFromARest) {
   }
 }
 
+// A slow frame: the finger's whole flick and its lifting come before the next frame runs.
+TEST_F(TouchFixture, AFlickLiftedBeforeTheNextFrameStillPlays) {
+  Put({270, 480});
+  for (int i = 1; i <= 4; ++i) driver.TouchMove(kFinger, {270.0f + 6 * i, 480.0f + 6 * i});
+  driver.TouchUp(kFinger);
+  driver.StepFrame();
+  EXPECT_EQ(fired, "U");
+}
+
 // A frame that sees all of a stroke, a rest and the next stroke at once still sees the rest.
 TEST_F(TouchFixture, ARestInsideOneLongFrameStillEndsTheSwipe) {
   const std::vector<Platform::TouchReport> reports{
