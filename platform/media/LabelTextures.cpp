@@ -19,13 +19,13 @@ namespace Platform {
 
 namespace {
 
-// A centred text of two or three lines is wrapped at the narrowest width that keeps its number of
+// A centred text of two to six lines is wrapped at the narrowest width that keeps its number of
 // lines, so that a title does not leave one word alone on its last line. `wrap` renders the text
 // wrapped at a width; `lineWidth` and `lineHeight` are its size on one line.
 template <class Wrap>
 SDL_Surface* Balance(SDL_Surface* surface, int lineWidth, int lineHeight, const Wrap& wrap) {
   const int lines = surface->h / lineHeight;
-  if (lines < 2 || lines > 3) return surface;
+  if (lines < 2 || lines > 6) return surface;
   int narrow = lineWidth / lines;  // no width below this holds the text in as many lines
   int wide = surface->w;
   while (wide - narrow > 2) {

@@ -13,6 +13,7 @@
 #include "commons/animations/FadeAway.h"
 #include "commons/ui/AppQuit.h"
 #include "commons/ui/ColorHelper.h"
+#include "commons/ui/NameTags.h"
 #include "dialogs/CardDialog.h"
 #include "dialogs/SettingsButton.h"
 #include "engine/GameStartInput.h"
@@ -143,8 +144,10 @@ void GameScene::InitBindView() {
 void GameScene::InitStyle() {
   SceneObject& canvas = Need(FindInScene("UICanvas"), "UICanvas");
   // An endless chapter has no goal tile: the goal's caption says so, in every language chosen later.
-  if (Globals::LEVEL->unlimited)
-    SceneObjectExtensions::FindChild(Object(), "GoalCaption").SetName("GoalCaption i18n=CHAPTER_ENDLESS");
+  if (Globals::LEVEL->unlimited) {
+    SceneObject& caption = SceneObjectExtensions::FindChild(Object(), "GoalCaption");
+    caption.SetName(Commons::UI::NameTags::WithTag(caption.Name(), "i18n=", "CHAPTER_ENDLESS"));
+  }
   Main->Lang->Apply(canvas, true, 10);
   // The controls wear the chosen theme from the opening on, as after a switch in the settings; the
   // chapter's colour and wallpaper below are its own.

@@ -1,6 +1,7 @@
 // The Night theme dark on every screen: chosen in the settings, it shades the wallpaper, the board
 // and the panel of the game screen and the map's pictures, its texts on them keep a contrast of
-// 4.5:1 at least, and choosing the light theme again gives the pictures back as drawn.
+// 4.5:1 at least, and choosing the light theme again gives the pictures back as drawn. Every
+// theme's texts keep that contrast on the backgrounds they are drawn on.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include "MenuScreenFixture.h"
 #include "commons/ui/ColorHelper.h"
 #include "commons/ui/IStyleProvider.h"
+#include "commons/ui/StyleHelper.h"
 #include "commons/ui/Theme.h"
 #include "dialogs/ThemeDialog.h"
 #include "platform/core/Image.h"
@@ -97,6 +99,31 @@ TEST_F(NightTheme, ShadesTheGameScreensPicturesAndKeepsItsTextsReadable) {
     EXPECT_EQ(DisplayColour(picture), Color::White()) << picture << " back as drawn";
   EXPECT_EQ(DisplayColour("BackgroundSprite"), chapter);
   EXPECT_EQ(LabelColour(Find("CompletionText")), Commons::UI::ColorHelper::HEXToRGB("4F3B2C"));
+}
+
+TEST_F(NightTheme, EveryThemesTextsStandOutFromWhatTheyAreDrawnOn) {
+  Open();
+  const auto& provider = *Main::Instance().Theme;
+  int themes = 0;
+  for (const std::string& name : provider.GetThemes()) {
+    if (name == "default") continue;
+    SCOPED_TRACE(name);
+    ++themes;
+    const auto theme = provider.GetTheme(name);
+    struct Pair {
+      const char* what;
+      Color text, back;
+    };
+    const Pair pairs[] = {
+        {"text on a panel", theme->Text, theme->Background},
+        {"a primary caption on a panel", theme->Primary, theme->Background},
+        {"a warning on a panel", theme->Warning, theme->Background},
+        {"an accent line on a panel", theme->Accent, theme->Background},
+        {"a primary button's label", Commons::UI::StyleHelper::Inverse(theme->Primary, theme->Text), theme->Primary},
+    };
+    for (const Pair& p : pairs) EXPECT_GE(TestSupport::ContrastRatio(p.text, p.back), 4.5) << p.what;
+  }
+  EXPECT_GE(themes, 5);
 }
 
 class NightMap : public ::testing::Test, public MenuScreenFixture {};

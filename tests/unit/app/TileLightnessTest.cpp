@@ -27,9 +27,12 @@ struct View {
 };
 constexpr View kViews[] = {
     {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"protanopia", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopia", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopia", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+    {"protanopia",
+     {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
+    {"deuteranopia",
+     {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
+    {"tritanopia",
+     {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
 };
 
 // Less than this between two values and a player without the hue has to look twice (CIE L*, 0 to 100).
@@ -56,7 +59,8 @@ double FaceLightness(const SDL_Surface& tile, const View& view) {
   const auto* pixels = static_cast<const std::uint8_t*>(tile.pixels);
   for (int y = tile.h * 45 / 100; y < tile.h * 55 / 100; ++y)
     for (int x = 0; x < tile.w; ++x) {
-      const bool corner = (x >= tile.w * 8 / 100 && x < tile.w * 20 / 100) || (x >= tile.w * 80 / 100 && x < tile.w * 92 / 100);
+      const bool corner =
+          (x >= tile.w * 8 / 100 && x < tile.w * 20 / 100) || (x >= tile.w * 80 / 100 && x < tile.w * 92 / 100);
       const std::uint8_t* p = pixels + y * tile.pitch + x * 4;
       if (corner && p[3] == 255) values.push_back(Lightness(p, view));
     }

@@ -190,7 +190,7 @@ TEST_F(LabelTexturesTest, SizesShareOneOpenedFaceAndOneLineIsOnlyAsWideAsItsText
   EXPECT_GT(wrapped.height, first.height);
 }
 
-TEST_F(LabelTexturesTest, ACentredTextOfTwoOrThreeLinesIsWrappedNarrowerInAsManyLines) {
+TEST_F(LabelTexturesTest, ACentredTextOfAFewLinesIsWrappedNarrowerInAsManyLines) {
   Platform::FontCache fonts;
   LabelTextures labels(renderer, fonts);
   // At its box's width each text leaves a short last line.
