@@ -12,12 +12,13 @@
 //   TESSELLE_IDLE_PORT  the port the page is served on (default 8102)
 //   TESSELLE_IDLE_RUNS  interleaved pairs (default 3); TESSELLE_IDLE_SECONDS per sample (default 20)
 //   CHROMIUM            the browser (default: chromium, chromium-browser or google-chrome on PATH)
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+
+import { findChromium, serve } from './support.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDir = path.resolve(process.env.TESSELLE_PAGE ?? path.join(here, '../../build-web/game/page'));
@@ -31,31 +32,6 @@ const BLANK = 'data:text/html,<!doctype html><title>blank</title><body></body>';
 // half a minute.
 const SETTLE_MS = 30000;
 const BREACH_MS_PER_S = 5;
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no Chromium found: install it (apt-get install chromium) or set CHROMIUM');
-}
-
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, String(port)],
-      { stdio: ['ignore', 'pipe', 'ignore'] });
-    server.on('error', reject);
-    let out = '';
-    server.stdout.on('data', (chunk) => {
-      out += chunk;
-      if (/port \d+/.test(out)) resolve(server);
-    });
-    server.on('exit', (code) => reject(new Error(`the page server ended (${code}); is port ${port} taken?`)));
-  });
-}
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => {
@@ -116,7 +92,7 @@ if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
   console.error(`no page in ${pageDir}: run scripts/web.sh --build-only`);
   process.exit(2);
 }
-const server = await serve(pageDir);
+const { server } = await serve(pageDir, port);
 const samples = { blank: [], game: [] };
 try {
   for (let i = 0; i < runs; i++) {
