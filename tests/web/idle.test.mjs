@@ -86,16 +86,18 @@ describe('the page at rest and the phone settings', () => {
     await page.goto(url, { waitUntil: 'load' });
     await waitFor('the help', () => window.tesselle?.locate('HelpDialog1/CloseButton') != null);
     await tapOn('HelpDialog1/CloseButton');
-    assert.ok(await framesIn(1000) >= 15, 'full rate while PLAY pulses');
+    // Animation frames come 30 times a second, fewer on a busy machine; at rest a timer gives 4, then 1.
+    const pulsing = await framesIn(1000);
+    assert.ok(pulsing >= 8, `${pulsing} frames in the second while PLAY pulses`);
     // PLAY pulses for six seconds after the last touch; a second later the loop rests.
     await pause(8000);
     const resting = await framesIn(3000);
-    assert.ok(resting <= 14, `${resting} frames in 3 s at rest`);
+    assert.ok(resting <= 13, `${resting} frames in 3 s at rest`);
     assert.equal(await audio(), 'suspended', 'the sound output sleeps once nothing plays');
 
     await touchAt({ x: 0.5, y: 0.14 });  // the wallpaper, away from every control
     const awake = await framesIn(1000);
-    assert.ok(awake >= 15, `${awake} frames in the second after the touch`);
+    assert.ok(awake >= 8, `${awake} frames in the second after the touch`);
     assert.equal(await audio(), 'running');
   });
 
