@@ -5,10 +5,21 @@
 
 namespace {
 
+// A new buzz replaces the one under way: a weaker one just after a stronger (a win's merge, a
+// frame after the win) would cut it short, and is left out.
+constexpr double kStrongerHolds = 0.1;
+double strongerUntil = -1;
+Platform::Haptic stronger = Platform::Haptic::Light;
+
 void Buzz(Platform::Haptic strength) {
   if (!Platform::Runtime::Exists() || !Haptics::On()) return;
-  Platform::Device& device = Platform::Runtime::Current().GetDevice();
-  if (device.CanVibrate()) device.Vibrate(strength);
+  Platform::Runtime& runtime = Platform::Runtime::Current();
+  Platform::Device& device = runtime.GetDevice();
+  if (!device.CanVibrate()) return;
+  if (runtime.Time() < strongerUntil && strength < stronger && runtime.Time() >= strongerUntil - kStrongerHolds) return;
+  device.Vibrate(strength);
+  stronger = strength;
+  strongerUntil = runtime.Time() + kStrongerHolds;
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "platform/core/RealClock.h"
 #include "platform/core/Runtime.h"
 #include "platform/media/App.h"
+#include "platform/media/AudioDevice.h"
 #include "platform/media/DesktopDevice.h"
+#include "platform/media/MixerApi.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebFrameStats.h"
 #include "platform/web/WebPreferenceStore.h"
@@ -29,10 +31,14 @@ constexpr const char* kResources = "/resources";
 constexpr int kDisplayRate = 60;
 // A screen that has drawn nothing and had no input for this long is idle: the loop then runs on a
 // slow timer instead of every animation frame, so that the phone can rest, and the player's next
-// touch or key brings the animation frames back at once (tesselle_wake). Routines and timers due
-// meanwhile run up to one idle interval late.
+// touch or key brings the animation frames back at once (tesselle_wake). After a few seconds more
+// the timer slows again: each idle frame still costs its steps and the comparison of its drawing.
+// Routines and timers due meanwhile run up to one idle interval late. Once no sound plays, the page's audio context is
+// suspended too: SDL mixes silence into it many times a second, which costs more than the frames.
 constexpr double kIdleAfterMs = 1000;
 constexpr int kIdleIntervalMs = 250;
+constexpr double kDeepIdleAfterMs = 5000;
+constexpr int kDeepIdleIntervalMs = 1000;
 
 struct Loop {
   explicit Loop(AppOptions options) : app(std::move(options)), clock(app.GetRuntime().GetDevice()) {}
@@ -41,8 +47,9 @@ struct Loop {
   WebFrameStats stats;
   bool first = true;
   bool lost = false;  // the page's WebGL context is gone: no frames until it is back
-  int interval = 0;  // display frames per game frame
+  int interval = 0;  // display frames per game frame; minus the timer's milliseconds while idle
   bool idle = false;
+  bool audioSuspended = false;
   double lastBusyMs = 0;  // when a frame last drew or had input
 };
 Loop* loop = nullptr;  // lives as long as the page
@@ -61,14 +68,33 @@ double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void Rest() {
+void Rest(int intervalMs) {
   loop->idle = true;
-  loop->interval = 0;  // the next Pace sets the animation frames again
-  emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kIdleIntervalMs);
+  loop->interval = -intervalMs;  // the next Pace sets the animation frames again
+  emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, intervalMs);
+}
+
+// While idle: the audio context rests once the last sound has ended.
+// clang-format off
+void QuietAudio() {
+  if (loop->audioSuspended || !AudioDevice::Available() || AudioDevice::Mixer().Playing(-1) > 0) return;
+  loop->audioSuspended = true;
+  EM_ASM({
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === 'running') audio.suspend();
+  });
 }
 
 // Back to the animation frames, dropping the slow timer's pending call.
 void Wake() {
+  if (loop->audioSuspended) {
+    loop->audioSuspended = false;
+    EM_ASM({
+      const audio = Module.SDL2 && Module.SDL2.audioContext;
+      if (audio && audio.state === 'suspended') audio.resume();
+    });
+  }
+  // clang-format on
   loop->idle = false;
   loop->lastBusyMs = NowMs();
   emscripten_pause_main_loop();
@@ -82,9 +108,15 @@ void Settle(double startMs) {
   const bool busy = loop->app.LastFrameDrawn() || runtime.LastInputTime() >= runtime.Time();
   if (busy) loop->lastBusyMs = startMs;
   if (loop->idle) {
-    if (busy) Wake();
+    if (busy) {
+      Wake();
+    } else {
+      QuietAudio();
+      if (startMs - loop->lastBusyMs >= kDeepIdleAfterMs && loop->interval != -kDeepIdleIntervalMs)
+        Rest(kDeepIdleIntervalMs);
+    }
   } else if (startMs - loop->lastBusyMs >= kIdleAfterMs) {
-    Rest();
+    Rest(kIdleIntervalMs);
   } else {
     Pace(runtime.GetDevice().TargetFrameRate());
   }

@@ -157,7 +157,7 @@ TEST_F(GameMotion, APhoneFeelsAMergeAWinAndAWrongMoveUntilTheSwitchIsOff) {
       {"a merge", true, nullptr, kMerge, Key::Left, {Haptic::Medium}},
       {"a plain slide", true, nullptr, slide, Key::Left, {}},
       {"a wrong move", true, nullptr, packed, Key::Right, {Haptic::Light}},
-      {"a win (its merge follows)", true, nullptr, win, Key::Left, {Haptic::Strong, Haptic::Medium}},
+      {"a win, whose merge would cut it short", true, nullptr, win, Key::Left, {Haptic::Strong}},
       {"switched off", true, "False", kMerge, Key::Left, {}},
       {"switched on again", true, "True", packed, Key::Right, {Haptic::Light}},
       {"no motor", false, nullptr, kMerge, Key::Left, {}},

@@ -19,11 +19,12 @@ export function findChromium() {
   throw new Error('no Chromium found: install it (apt-get install chromium) or set CHROMIUM');
 }
 
-// The page served as scripts/web.sh serves it (scripts/serve.py), on a free port of 127.0.0.1.
-export function serve(dir) {
+// The page served as scripts/web.sh serves it (scripts/serve.py), on 127.0.0.1 at `port` (0: a
+// free one).
+export function serve(dir, port = 0) {
   return new Promise((resolve, reject) => {
     const script = path.join(here, '../../scripts/serve.py');
-    const server = spawn('python3', ['-B', '-u', script, dir, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const server = spawn('python3', ['-B', '-u', script, dir, '--port', String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
     server.on('error', reject);
     let out = '';
     server.stdout.on('data', (chunk) => {
