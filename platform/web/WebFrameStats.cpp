@@ -18,23 +18,31 @@ std::vector<double> Recent(const std::array<double, WebFrameStats::kFrames>& rin
 }
 }  // namespace
 
-void WebFrameStats::Add(double startMs, double workMs, double stepMs) {
-  const std::size_t slot = count_ % kFrames;
+void WebFrameStats::Add(double startMs, double workMs, double stepMs, bool resting) {
+  ++count_;
+  if (resting) {
+    ++resting_;
+    return;
+  }
+  const std::size_t slot = paced_ % kFrames;
   work_[slot] = workMs;
   step_[slot] = stepMs;
-  interval_[slot] = count_ > 0 ? startMs - lastStart_ : 0;
+  // The first frame, and the first after a rest, follow no animation frame of their own.
+  interval_[slot] = paced_ > 0 && count_ == lastCount_ + 1 ? startMs - lastStart_ : -1;
   lastStart_ = startMs;
-  ++count_;
+  lastCount_ = count_;
+  ++paced_;
 }
 
 std::string WebFrameStats::Json() const {
-  const std::vector<double> work = Recent(work_, count_);
-  std::vector<double> intervals = Recent(interval_, count_);
-  if (count_ <= kFrames && !intervals.empty()) intervals.erase(intervals.begin());  // the first has none
-  return "{\"frames\":" + std::to_string(count_) + ",\"workMedianMs\":" + std::to_string(Quantile(work, 0.5)) +
+  const std::vector<double> work = Recent(work_, paced_);
+  std::vector<double> intervals = Recent(interval_, paced_);
+  std::erase_if(intervals, [](double ms) { return ms < 0; });
+  return "{\"frames\":" + std::to_string(count_) + ",\"restingFrames\":" + std::to_string(resting_) +
+         ",\"workMedianMs\":" + std::to_string(Quantile(work, 0.5)) +
          ",\"workP95Ms\":" + std::to_string(Quantile(work, 0.95)) +
          ",\"intervalMedianMs\":" + std::to_string(Quantile(intervals, 0.5)) +
-         ",\"stepMaxMs\":" + std::to_string(Quantile(Recent(step_, count_), 1.0)) + "}";
+         ",\"stepMaxMs\":" + std::to_string(Quantile(Recent(step_, paced_), 1.0)) + "}";
 }
 
 }  // namespace Platform

@@ -85,8 +85,10 @@ void QuietAudio() {
   });
 }
 
-// Back to the animation frames, dropping the slow timer's pending call.
-void Wake() {
+// Back to the animation frames. Between frames (an event woke the page) the slow timer's pending
+// call is dropped and the next frame asked for now; in a frame, the loop's next call is asked for
+// the new way when the frame returns.
+void Wake(bool betweenFrames) {
   if (loop->audioSuspended) {
     loop->audioSuspended = false;
     EM_ASM({
@@ -97,8 +99,16 @@ void Wake() {
   // clang-format on
   loop->idle = false;
   loop->lastBusyMs = NowMs();
+  const int rate = loop->app.GetRuntime().GetDevice().TargetFrameRate();
+  if (!betweenFrames) {
+    Pace(rate);
+    return;
+  }
+  // The rest is no frame's duration: the finger that woke the page must not look as if it had
+  // rested on the screen since the last slow frame.
+  loop->clock.Elapsed();
   emscripten_pause_main_loop();
-  Pace(loop->app.GetRuntime().GetDevice().TargetFrameRate());
+  Pace(rate);
   emscripten_resume_main_loop();
 }
 
@@ -109,7 +119,7 @@ void Settle(double startMs) {
   if (busy) loop->lastBusyMs = startMs;
   if (loop->idle) {
     if (busy) {
-      Wake();
+      Wake(false);
     } else {
       QuietAudio();
       if (startMs - loop->lastBusyMs >= kDeepIdleAfterMs && loop->interval != -kDeepIdleIntervalMs)
@@ -137,7 +147,7 @@ void OnAnimationFrame() {
     EM_ASM(Module.tesselleStopped && Module.tesselleStopped());
     return;
   }
-  loop->stats.Add(start, NowMs() - start, 1000.0 * dt);
+  loop->stats.Add(start, NowMs() - start, 1000.0 * dt, loop->idle);
   if (loop->first) {
     loop->first = false;
     loop->lastBusyMs = start;
@@ -203,7 +213,7 @@ EMSCRIPTEN_KEEPALIVE int tesselle_gpu_restored() {
 
 // The player touched the page (or it changed size, or came back): frames at the full rate again.
 EMSCRIPTEN_KEEPALIVE void tesselle_wake() {
-  if (Platform::loop && Platform::loop->idle) Platform::Wake();
+  if (Platform::loop && Platform::loop->idle) Platform::Wake(true);
 }
 
 // Frame timing of the recent frames as JSON (the page's own figures; see WebFrameStats).
