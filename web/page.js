@@ -214,12 +214,13 @@
   };
 
   // A read-only look at the game for tests and the curious: the active scene, the board, where an
-  // object is on the canvas and the timing of the recent frames.
+  // object is on the canvas, the timing of the recent frames and the picture an object shows.
   window.tesselle = {
     state: () => (running ? JSON.parse(Module.UTF8ToString(Module._tesselle_state())) : null),
     locate: (path) => (running ? JSON.parse(Module.UTF8ToString(Module.ccall('tesselle_locate', 'number', ['string'], [path]))) : null),
     frameStats: () => (running ? JSON.parse(Module.UTF8ToString(Module._tesselle_frame_stats())) : null),
     storage: () => (running ? Module.tesselleStorage() : null),
+    picture: (path) => (running ? JSON.parse(Module.UTF8ToString(Module.ccall('tesselle_picture', 'number', ['string'], [path]))) : null),
   };
 
   const missing = missingFeature();

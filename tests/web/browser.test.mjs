@@ -93,6 +93,14 @@ describe('the browser page on a phone', () => {
   }
   const shown = (objectPath) => waitFor(`${objectPath} to show`, (p) => window.tesselle.locate(p) !== null, objectPath);
   const gone = (objectPath) => waitFor(`${objectPath} to go`, (p) => window.tesselle.locate(p) === null, objectPath);
+  // The help's four pages, read to the end.
+  async function readHelp() {
+    await tapOn('HelpDialog1/NextButton');
+    await tapOn('HelpDialog2/NextButton');
+    await tapOn('HelpDialog3/NextButton');
+    await tapOn('HelpDialog4/OkButton');
+    await gone('HelpDialog4');
+  }
   async function screenshot(name) {
     await page.screenshot({ path: path.join(shotsDir, `${name}.png`) });
   }
@@ -142,11 +150,7 @@ describe('the browser page on a phone', () => {
     // The help opens by itself until its last page is confirmed.
     await shown('HelpDialog1/NextButton');
     await screenshot('map-help');
-    await tapOn('HelpDialog1/NextButton');
-    await tapOn('HelpDialog2/NextButton');
-    await tapOn('HelpDialog3/NextButton');
-    await tapOn('HelpDialog4/OkButton');
-    await gone('HelpDialog4');
+    await readHelp();
     await screenshot('map');
     await tapOn('StartButton');
     await waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
@@ -350,11 +354,7 @@ describe('the browser page on a phone', () => {
   it('stores what changed at once, without waiting for the page to be hidden', async () => {
     const stored = (await page.evaluate(() => window.tesselle.storage())).stored;
     // Reading the help to its end changes a setting.
-    await tapOn('HelpDialog1/NextButton');
-    await tapOn('HelpDialog2/NextButton');
-    await tapOn('HelpDialog3/NextButton');
-    await tapOn('HelpDialog4/OkButton');
-    await gone('HelpDialog4');
+    await readHelp();
     await waitFor('the save to reach IndexedDB', (before) => {
       const s = window.tesselle.storage();
       return s.stored > before && !s.busy;
@@ -363,6 +363,34 @@ describe('the browser page on a phone', () => {
     await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
     await waitFrames(10);
     assert.equal(await locate('HelpDialog1'), null, 'the help read before the reload stays closed');
+  });
+
+  it('shows the pictures of a chapter opened before they arrived', async () => {
+    // A first visit again, from another origin (another port): the other chapters' pictures are
+    // held back until the tutorial is open.
+    ({ server, url } = await serve(pageDir));
+    await page.close();
+    page = await openPage();
+    const held = [];
+    await page.setRequestInterception(true);
+    const hold = (request) => {
+      if (/\/tesselle-more\.[0-9a-f]{16}\.data$/.test(request.url())) held.push(request);
+      else request.continue();
+    };
+    page.on('request', hold);
+    await page.goto(url, { waitUntil: 'load' });
+    await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
+    await readHelp();
+    await tapOn('StartButton');
+    await waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
+    await waitFrames(10);
+    assert.equal(await page.evaluate(() => window.tesselle.picture('CompletionPreviewImage')), null);
+    assert.equal(await page.evaluate(() => document.getElementById('more').hidden), false, 'the loading badge shows');
+    page.off('request', hold);
+    held.splice(0).forEach((request) => request.continue());
+    await waitFor('the best tile\'s picture', () => /^Levels\/tutorial\/\d{4}-preview$/.test(window.tesselle.picture('CompletionPreviewImage')));
+    await waitFor('the badge to go', () => document.getElementById('more').hidden);
+    await screenshot('pictures-arrived');
   });
 
   it('logged no console error and threw no exception', () => {

@@ -16,11 +16,12 @@ import { emulatePhone, findChromium, pageDir, serve } from './support.mjs';
 import { throttlingProxy } from './throttle.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+// Clear regressions only: the times swing by half on a busy machine, the bytes and scores do not.
 const LIMITS = {
-  bytesBeforeFirstFrame: 1024 * 1024,
-  firstVisitMs: 10000,
-  repeatVisitMs: 2000,
-  performance: 0.3,
+  bytesBeforeFirstFrame: 1000 * 1000,
+  firstVisitMs: 15000,
+  repeatVisitMs: 6000,
+  performance: 0.5,
   accessibility: 0.95,
   bestPractices: 1,
 };
