@@ -161,6 +161,8 @@ std::vector<std::string> App::OpeningFiles(const std::string& scene, std::vector
 
 Runtime& App::GetRuntime() { return *session_->runtime; }
 
+const Window& App::GetWindow() const { return session_->window; }
+
 float App::FixedStep() const {
   const int fps = session_->runtime->GetDevice().TargetFrameRate();
   return 1.0f / static_cast<float>(fps > 0 ? fps : 60);
