@@ -187,7 +187,9 @@ bool App::Frame(float dt) {
   Poll(*s.events, s.window, runtime.GetDevice(), *s.renderer);
   if (s.window.PixelWidth() < kMinSide || s.window.PixelHeight() < kMinSide) {
     s.renderer->Invalidate();
-    return true;
+    // Still a frame of the run: a frame count and a quit end it at any size.
+    ++frame_;
+    return !(options_.frames && frame_ >= *options_.frames) && !runtime.GetDevice().QuitRequested();
   }
   runtime.SetScreenSize(s.window.PixelWidth(), s.window.PixelHeight());
   runtime.Step(dt);

@@ -85,11 +85,22 @@ TEST_P(AppWindow, ADrawableFoldedToAFewPixelsWaitsForItsSizeToComeBack) {
   }
   SDL_SetWindowSize(window, 540, 960);
   const double time = app.GetRuntime().Time();
+
   ASSERT_TRUE(app.Frame(app.FixedStep()));
   EXPECT_GT(app.GetRuntime().Time(), time);
   EXPECT_EQ(app.GetRuntime().ScreenWidth(), 540);
   EXPECT_EQ(app.GetRuntime().ScreenHeight(), 960);
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_P(AppWindow, AFoldedWindowStillEndsTheRunWhenClosed) {
+  Platform::App app(Options());
+  SDL_SetWindowSize(app.GetWindow().Handle(), 540, 1);
+  ASSERT_TRUE(app.Frame(app.FixedStep()));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(app.Frame(app.FixedStep()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AppWindow, ::testing::Values("Menu", "Game"));
