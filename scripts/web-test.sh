@@ -9,4 +9,5 @@ OUT=${WEB_BUILD_DIR:-build-web}
 export TESSELLE_PAGE="$PWD/$OUT/game/page" TESSELLE_SHOTS="$PWD/$OUT/shots"
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
-xvfb-run -a -s "-screen 0 1280x1024x24" node --test
+# One browser at a time: side by side they starve each other's frames on a busy machine.
+xvfb-run -a -s "-screen 0 1280x1024x24" node --test --test-concurrency=1

@@ -169,6 +169,8 @@ std::vector<std::string> App::OpeningFiles(const std::string& scene, std::vector
 
 Runtime& App::GetRuntime() { return *session_->runtime; }
 
+const Window& App::GetWindow() const { return session_->window; }
+
 float App::FixedStep() const {
   const int fps = session_->runtime->GetDevice().TargetFrameRate();
   return 1.0f / static_cast<float>(fps > 0 ? fps : 60);
@@ -193,7 +195,9 @@ bool App::Frame(float dt) {
   Poll(*s.events, s.window, runtime.GetDevice(), *s.renderer, *s.prefs);
   if (s.window.PixelWidth() < kMinSide || s.window.PixelHeight() < kMinSide) {
     s.renderer->Invalidate();
-    return true;
+    // Still a frame of the run: a frame count and a quit end it at any size.
+    ++frame_;
+    return !(options_.frames && frame_ >= *options_.frames) && !runtime.GetDevice().QuitRequested();
   }
   runtime.SetScreenSize(s.window.PixelWidth(), s.window.PixelHeight());
   runtime.Step(dt);

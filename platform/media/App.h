@@ -9,6 +9,7 @@
 namespace Platform {
 
 class Runtime;
+class Window;
 
 // The game's run: resources, preferences, window, sound and runtime, and one frame at a time
 // (input -> runtime step -> draw -> present when something was drawn; the audio device opens after
@@ -47,6 +48,7 @@ class App {
   int Run();
 
   Runtime& GetRuntime();
+  const Window& GetWindow() const;
 
   // What is read ahead while the window opens (ParseAhead): the scene's file, then `content`.
   static std::vector<std::string> OpeningFiles(const std::string& scene, std::vector<std::string> content);

@@ -131,6 +131,9 @@ export class Player {
       points.push([centre.x + dx * reach * t, centre.y + dy * reach * t]);
     }
     await this.driver.moves(points);
+    // The finger lifts after its travel has been seen: lifted in the same frame, a slow frame would
+    // see no finger at all.
+    await this.waitFrames(1);
     await this.driver.up();
     await this.waitFrames(2);
   }

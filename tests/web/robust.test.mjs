@@ -255,7 +255,7 @@ describe('the browser page through what phones do to it', () => {
   });
 
   it('lets a cancelled touch go without a console error', async () => {
-    const at = await game.onCanvas(await game.locate('TouchBoard'));
+    const at = await game.onCanvas({ x: 0.5, y: 0.5 });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
     await game.waitFrames(3);
