@@ -139,6 +139,7 @@ class PreferenceStore {
   std::function<void()> savedListener_;
   std::function<void(const std::set<std::string>&)> takenUpListener_;
   std::set<std::string> failuresLogged_;  // kinds of save failure logged since the last good save
+  std::string keptCopyOf_;                // the text of a partly unreadable file whose copy is kept (written by Commit)
 };
 
 }  // namespace Platform

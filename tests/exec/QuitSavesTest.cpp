@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "platform/core/PreferenceStore.h"
@@ -39,6 +40,18 @@ TEST(QuitSaves, EveryWayOfQuittingKeepsTheSettingsForTheNextStart) {
     ASSERT_EQ(second.exitCode, 0) << second.log;
     EXPECT_EQ(Platform::PreferenceStore(prefs).GetString("app.settings_sound"), "True");
   }
+}
+
+TEST(QuitSaves, AChangeIsStoredAtOnceSoThatAKillSoonAfterKeepsIt) {
+  TempFolder folder;
+  const auto prefs = folder.Path() / "prefs";
+  folder.Write("switch", kSwitchSound);
+  // Nothing quits: the run ends when the time is up, by SIGKILL, a second or two after the switch.
+  const GameProcess::Outcome run =
+      GameProcess::Run({"--prefs", prefs.string(), "--input", (folder.Path() / "switch").string()}, 3s);
+  ASSERT_TRUE(run.timedOut) << run.log;
+  EXPECT_EQ(run.signal, SIGKILL);
+  EXPECT_EQ(Platform::PreferenceStore(prefs).GetString("app.settings_sound"), "False") << run.log;
 }
 
 TEST(QuitSaves, AFirstStartThatOnlyOpensTheMapLeavesItsDefaults) {
