@@ -321,7 +321,7 @@ void PreferenceStore::BeforeReplace(const fs::path&) {}
 bool PreferenceStore::Save() noexcept {
   AwaitWrite();
   writing_ = changes_;
-  WriteEnded(Commit(data_));
+  WriteEnded(Commit(data_, merge_));
   return !failing_;
 }
 
@@ -342,14 +342,16 @@ void PreferenceStore::SaveChanges() noexcept {
 
 void PreferenceStore::StartWrite(PreferenceData ours) {
   try {
-    pending_ =
-        std::async(std::launch::async, [this, ours = std::move(ours)]() mutable { return Commit(std::move(ours)); });
+    // The rules go as a copy: the thread reads nothing the main thread may change meanwhile.
+    pending_ = std::async(std::launch::async, [this, ours = std::move(ours), merge = merge_]() mutable {
+      return Commit(std::move(ours), merge);
+    });
   } catch (const std::system_error&) {
-    WriteEnded(Commit(data_));  // no thread to be had: write now
+    WriteEnded(Commit(data_, merge_));  // no thread to be had: write now
   }
 }
 
-PreferenceStore::WriteResult PreferenceStore::Commit(PreferenceData ours) {
+PreferenceStore::WriteResult PreferenceStore::Commit(PreferenceData ours, const PreferenceMerge& merge) {
   WriteResult result;
   try {
     std::error_code ec;
@@ -358,7 +360,7 @@ PreferenceStore::WriteResult PreferenceStore::Commit(PreferenceData ours) {
     const FolderLock lock(folder_);
     RemoveOrphanedTemporaries(folder_);
     result.stored = std::move(ours);
-    merge_.Into(result.stored, ReadStored(file_, result.notes, &keptCopyOf_));
+    merge.Into(result.stored, ReadStored(file_, result.notes, &keptCopyOf_));
     const std::string text = result.stored.ToJson();
 
     Descriptor fd;

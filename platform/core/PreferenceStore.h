@@ -102,9 +102,9 @@ class PreferenceStore {
   };
 
  protected:
-  // Writes `ours` merged with what is stored, on any thread; never throws. The browser's store
-  // writes elsewhere (StartWrite).
-  WriteResult Commit(PreferenceData ours);
+  // Writes `ours` merged by `merge` with what is stored, on any thread; never throws. The browser's
+  // store writes elsewhere (StartWrite).
+  WriteResult Commit(PreferenceData ours, const PreferenceMerge& merge);
   // Starts writing a copy of the values; the write ends with WriteEnded, on the main thread.
   virtual void StartWrite(PreferenceData ours);
   void WriteEnded(WriteResult result) noexcept;
