@@ -10,14 +10,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::Write(folder / "prefs.json", Fuzz::Bytes(data, size));
   {
     Platform::PreferenceStore loaded(folder);
-    loaded.SetInt("fuzz.touched", 1);  // so that there is something to save
+    loaded.SetDefaultInt("fuzz.touched", 1);  // something to save, without a change time
     if (!loaded.Save()) std::abort();
   }
   std::ifstream first(folder / "prefs.json", std::ios::binary);
   const std::string saved{std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>()};
   {
     Platform::PreferenceStore again(folder);
-    again.SetInt("fuzz.touched", 1);
+    again.SetDefaultInt("fuzz.touched", 1);
     if (!again.Save()) std::abort();
   }
   std::ifstream second(folder / "prefs.json", std::ios::binary);

@@ -159,7 +159,8 @@ std::string Joined(const std::vector<std::string>& items) {
 // (copied, if it cannot be moved: the next save replaces it) and reads as empty; one with unreadable
 // entries gives the rest, and a copy of it is kept, since the next save leaves those entries out.
 // Something other than a file under the name reads as empty: the write reports it.
-PreferenceData ReadStored(const fs::path& file, std::vector<std::string>& errors) {
+// `kept`: the text of a file whose copy was kept already, which is not copied again.
+PreferenceData ReadStored(const fs::path& file, std::vector<std::string>& errors, std::string* kept = nullptr) {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(file, ec)) || fs::is_directory(fs::status(file, ec))) return {};
   std::string reason;
@@ -170,7 +171,8 @@ PreferenceData ReadStored(const fs::path& file, std::vector<std::string>& errors
     if (in.bad()) throw std::runtime_error("cannot be read");
     std::vector<std::string> dropped;
     PreferenceData data = PreferenceData::Parse(text, dropped);
-    if (dropped.empty()) return data;
+    if (dropped.empty() || (kept != nullptr && *kept == text)) return data;
+    if (kept != nullptr) *kept = text;
     const fs::path aside = AsideName(file);
     fs::copy_file(file, aside, ec);
     errors.push_back(
@@ -321,7 +323,7 @@ void PreferenceStore::BeforeReplace(const fs::path&) {}
 bool PreferenceStore::Save() noexcept {
   AwaitWrite();
   writing_ = changes_;
-  WriteEnded(Commit(data_));
+  WriteEnded(Commit(data_, merge_));
   return !failing_;
 }
 
@@ -342,14 +344,16 @@ void PreferenceStore::SaveChanges() noexcept {
 
 void PreferenceStore::StartWrite(PreferenceData ours) {
   try {
-    pending_ =
-        std::async(std::launch::async, [this, ours = std::move(ours)]() mutable { return Commit(std::move(ours)); });
+    // The rules go as a copy: the thread reads nothing the main thread may change meanwhile.
+    pending_ = std::async(std::launch::async, [this, ours = std::move(ours), merge = merge_]() mutable {
+      return Commit(std::move(ours), merge);
+    });
   } catch (const std::system_error&) {
-    WriteEnded(Commit(data_));  // no thread to be had: write now
+    WriteEnded(Commit(data_, merge_));  // no thread to be had: write now
   }
 }
 
-PreferenceStore::WriteResult PreferenceStore::Commit(PreferenceData ours) {
+PreferenceStore::WriteResult PreferenceStore::Commit(PreferenceData ours, const PreferenceMerge& merge) {
   WriteResult result;
   try {
     std::error_code ec;
@@ -358,7 +362,7 @@ PreferenceStore::WriteResult PreferenceStore::Commit(PreferenceData ours) {
     const FolderLock lock(folder_);
     RemoveOrphanedTemporaries(folder_);
     result.stored = std::move(ours);
-    merge_.Into(result.stored, ReadStored(file_, result.notes));
+    merge.Into(result.stored, ReadStored(file_, result.notes, &keptCopyOf_));
     const std::string text = result.stored.ToJson();
 
     Descriptor fd;
@@ -434,7 +438,7 @@ void PreferenceStore::ReportFailure(const std::string& kind, const std::string& 
 
 void PreferenceStore::LoadOrSetAside() {
   std::vector<std::string> errors;
-  data_ = ReadStored(file_, errors);
+  data_ = ReadStored(file_, errors, &keptCopyOf_);
   lastStamp_ = LatestChange(data_);
   for (const std::string& line : errors) Log::Error(line);
 }

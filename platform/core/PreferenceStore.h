@@ -103,9 +103,9 @@ class PreferenceStore {
   };
 
  protected:
-  // Writes `ours` merged with what is stored, on any thread; never throws. The browser's store
-  // writes elsewhere (StartWrite).
-  WriteResult Commit(PreferenceData ours);
+  // Writes `ours` merged by `merge` with what is stored, on any thread; never throws. The browser's
+  // store writes elsewhere (StartWrite).
+  WriteResult Commit(PreferenceData ours, const PreferenceMerge& merge);
   // Starts writing a copy of the values; the write ends with WriteEnded, on the main thread.
   virtual void StartWrite(PreferenceData ours);
   void WriteEnded(WriteResult result) noexcept;
@@ -140,6 +140,7 @@ class PreferenceStore {
   std::function<void()> savedListener_;
   std::function<void(const std::set<std::string>&)> takenUpListener_;
   std::set<std::string> failuresLogged_;  // kinds of save failure logged since the last good save
+  std::string keptCopyOf_;                // the text of a partly unreadable file whose copy is kept (written by Commit)
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "platform/core/PreferenceStore.h"
@@ -58,6 +59,18 @@ TEST(QuitSaves, TheMotionSwitchIsKeptForTheNextStart) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(Platform::PreferenceStore(prefs).GetString("app.settings_motion"), expected);
   }
+}
+
+TEST(QuitSaves, AChangeIsStoredAtOnceSoThatAKillSoonAfterKeepsIt) {
+  TempFolder folder;
+  const auto prefs = folder.Path() / "prefs";
+  folder.Write("switch", kSwitchSound);
+  // Nothing quits: the run ends when the time is up, by SIGKILL, a few seconds after the switch.
+  const GameProcess::Outcome run =
+      GameProcess::Run({"--prefs", prefs.string(), "--input", (folder.Path() / "switch").string()}, 6s);
+  ASSERT_TRUE(run.timedOut) << run.log;
+  EXPECT_EQ(run.signal, SIGKILL);
+  EXPECT_EQ(Platform::PreferenceStore(prefs).GetString("app.settings_sound"), "False") << run.log;
 }
 
 TEST(QuitSaves, AFirstStartThatOnlyOpensTheMapLeavesItsDefaults) {

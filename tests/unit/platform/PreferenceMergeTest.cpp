@@ -2,9 +2,13 @@
 // carries the change times.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -151,3 +155,60 @@ TEST(PreferenceStoreMerge, ReloadTakesUpWhatAnotherInstanceSavedAndSaysWhichKeys
 }
 
 }  // namespace
+
+// The frame's way of saving: a write on a thread of its own, held here at its last step by a gate.
+class GatedStore : public PreferenceStore {
+ public:
+  using PreferenceStore::PreferenceStore;
+  std::promise<void> open;
+  std::shared_future<void> gate = open.get_future().share();
+  bool block = false;  // the next write's fate: fails before replacing the file
+
+ protected:
+  void BeforeReplace(const std::filesystem::path&) override {
+    gate.wait();
+    if (block) throw std::runtime_error("disk gone");
+  }
+};
+
+// Steps frames' ends until the write under way has ended.
+void AwaitWrite(PreferenceStore& store) {
+  for (int i = 0; i < 2000 && store.Writing(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    store.SaveChanges();
+  }
+}
+
+TEST(PreferenceStoreFrames, AChangeMadeDuringAWriteGoesWithTheNextAndAFailureIsSaidUntilAWriteSucceeds) {
+  TempFolder folder;
+  GatedStore store(folder.Path());
+  std::vector<std::string> written;  // the sound switch in the file after each write
+  store.SetSavedListener([&] { written.push_back(PreferenceStore(folder.Path()).GetString("app.settings_sound")); });
+  store.SetInt("save.level_101", 16);
+  store.SaveChanges();
+  EXPECT_TRUE(store.Writing());
+  store.SetString("app.settings_sound", "False");  // while the first write is under way
+  store.SaveChanges();                             // starts no second one
+  EXPECT_TRUE(store.Writing());
+  store.open.set_value();
+  AwaitWrite(store);
+  EXPECT_EQ(written, (std::vector<std::string>{"", "False"})) << "the change went with the next write";
+  EXPECT_FALSE(store.HasUnsavedChanges());
+  EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("save.level_101"), 16);
+
+  Platform::Log::Sink previous = Platform::Log::SetSink([](Platform::Log::Level, std::string_view) {});
+  store.block = true;
+  store.SetInt("save.level_101", 32);
+  store.SaveChanges();
+  AwaitWrite(store);
+  EXPECT_TRUE(store.StorageFailing());
+  store.SaveChanges();
+  EXPECT_FALSE(store.Writing()) << "with nothing new, the next try waits a moment";
+  store.block = false;
+  store.SetInt("save.level_101", 64);  // something new is tried at once
+  store.SaveChanges();
+  AwaitWrite(store);
+  Platform::Log::SetSink(std::move(previous));
+  EXPECT_FALSE(store.StorageFailing());
+  EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("save.level_101"), 64);
+}

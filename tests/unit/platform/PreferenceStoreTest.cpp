@@ -261,6 +261,9 @@ TEST(PreferenceStore, UnreadableEntriesAreLeftOutAndEveryOtherIsKept) {
     EXPECT_EQ(TempFolder::Read(folder.Path() / files[1]), c.content);
     EXPECT_TRUE(store.Save());
     EXPECT_TRUE(PreferenceStore(folder.Path()).HasKey(dropped == "\"strings\"" ? "i" : "s"));
+    // The save read the same file again to merge it: no second copy, no second line.
+    EXPECT_EQ(FilesIn(folder.Path()).size(), 3u) << "the file, its copy and the lock";
+    EXPECT_EQ(log.lines.size(), 1u);
   }
 }
 
