@@ -106,5 +106,9 @@ std::string Speech::DialogText(const Platform::SceneObject& dialog) {
 }
 
 void Speech::Install() {
-  Platform::KeyboardFocus::SetListener([](const Platform::Component& control) { Say(NameOf(control)); });
+  Platform::KeyboardFocus::SetListener([](const Platform::Component& control) {
+    const auto* toggle = dynamic_cast<const Platform::Toggle*>(&control);
+    const std::string name = NameOf(control);
+    Say(toggle && toggle->IsOn() ? Text("SPEAK_SELECTED", {{"name", name}}) : name);
+  });
 }

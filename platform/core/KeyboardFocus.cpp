@@ -166,6 +166,8 @@ void KeyboardFocus::Press() {
     button->Click();
   } else if (auto* toggle = dynamic_cast<Toggle*>(control)) {
     toggle->Click();
+    // A toggle stays where it is: its new state is news (a button's outcome speaks for itself).
+    if (focused_ == control && TheListener()) TheListener()(*control);
   }
 }
 

@@ -41,7 +41,8 @@ class KeyboardFocus {
   std::optional<Rect> Ring() const;
   // A dialog that has just opened: its first reachable control takes the focus on the next frame.
   void Enter(SceneObject& dialog);
-  // Told each control the focus goes to (the game says its name to screen readers).
+  // Told each control the focus goes to, and a toggle again once Enter switched it (the game says
+  // its name to screen readers).
   using Listener = std::function<void(const Component&)>;
   static void SetListener(Listener listener);
 

@@ -2,7 +2,9 @@
 // the keyboard goes to, and the board as text, in the player's language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "GameScreenFixture.h"
 
@@ -100,6 +102,26 @@ TEST_F(GameScreenSpeech, ADialogSaysItsTextsAndTheKeyboardSaysEachButtonItGoesTo
   ClickIn(Find("QuitDialog"), "CloseButton");
   for (int i = 0; i < 8 && Said() != "Undo"; ++i) Push(Key::Tab);
   EXPECT_EQ(Said(), "Undo") << "an icon button is said by what it does";
+}
+
+TEST_F(GameScreenSpeech, AChoiceSaysWhetherItIsSelectedAndSaysSoAgainOnceEnterPicksIt) {
+  Open(StoryChapter(102));
+  driver.Click("SettingsButton style=button_fab_primary");
+  ClickIn(Find("SettingsDialog"), "LanguageButton");
+  driver.StepFrame();
+  std::vector<std::string> heard;
+  for (int i = 0; i < 20; ++i) {
+    Push(Key::Tab);
+    heard.push_back(Said());
+  }
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "English, selected"), heard.end());
+  const auto other =
+      std::find_if(heard.begin(), heard.end(), [](const std::string& s) { return s.starts_with("Fran"); });
+  ASSERT_NE(other, heard.end());
+  EXPECT_EQ(*other, "Français");
+  for (int i = 0; i < 20 && Said() != "Français"; ++i) Push(Key::Tab);
+  Push(Key::Enter);
+  EXPECT_TRUE(Said().starts_with("Français, ")) << Said();
 }
 
 TEST_F(GameScreenSpeech, WhatIsSaidIsInThePlayersLanguage) {
