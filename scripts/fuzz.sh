@@ -15,6 +15,8 @@ out=build-fuzz
 mkdir -p "$out/corpus"/{fuzz_prefs,fuzz_content,fuzz_scene,fuzz_draw,fuzz_paths,fuzz_pictures,fuzz_saved_board}
 cp resources/Scenes/*.json resources/Prefabs/*.json "$out/corpus/fuzz_scene/"
 cp resources/Scenes/*.json "$out/corpus/fuzz_draw/"
+# and a scene of numbers just inside what a scene may hold, many screens across.
+cp fuzz/seeds/*.json "$out/corpus/fuzz_draw/"
 printf '%s' '{"strings": {"app.settings_lang": "fr", "app.settings_sound": "True"}, "ints": {"save.level_101": 32}}' \
   > "$out/corpus/fuzz_prefs/prefs.json"
 # fuzz_content: the loader's number as the first byte, then the file (fuzz_content.cpp's order);
