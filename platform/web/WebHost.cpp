@@ -47,7 +47,7 @@ struct Loop {
   WebFrameStats stats;
   bool first = true;
   bool lost = false;  // the page's WebGL context is gone: no frames until it is back
-  int interval = 0;  // display frames per game frame; minus the timer's milliseconds while idle
+  int interval = 0;   // display frames per game frame; minus the timer's milliseconds while idle
   bool idle = false;
   bool audioSuspended = false;
   double lastBusyMs = 0;  // when a frame last drew or had input

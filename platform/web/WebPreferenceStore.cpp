@@ -54,9 +54,7 @@ bool WebPreferenceStore::Save() noexcept {
   return false;
 }
 
-void WebPreferenceStore::Reload() noexcept {
-  EM_ASM(Module.tesselleReadPrefs && Module.tesselleReadPrefs());
-}
+void WebPreferenceStore::Reload() noexcept { EM_ASM(Module.tesselleReadPrefs && Module.tesselleReadPrefs()); }
 
 void WebPreferenceStore::StartWrite(PreferenceData ours) {
   ours_ = std::move(ours);
