@@ -19,13 +19,14 @@ float RealClock::NextFrame() {
   return Elapsed();
 }
 
-float RealClock::Elapsed() {
+float RealClock::Elapsed(float paced) {
   const auto now = Steady::now();
   const float dt = std::chrono::duration<float>(now - last_).count();
   last_ = now;
   // A frame paced slower than the cap on purpose (an idle screen) still gets its whole interval.
   const int fps = device_.TargetFrameRate();
-  return std::min(dt, fps > 0 ? std::max(maxStep_, 1.0f / static_cast<float>(fps)) : maxStep_);
+  const float interval = std::max(paced, fps > 0 ? 1.0f / static_cast<float>(fps) : 0.0f);
+  return std::min(dt, std::max(maxStep_, interval));
 }
 
 }  // namespace Platform

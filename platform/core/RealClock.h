@@ -17,7 +17,8 @@ class RealClock : public Clock {
   explicit RealClock(const Device& device, float maxStep = 0.05f);
   float NextFrame() override;
   // The duration since the last frame, without waiting: for hosts whose own frames set the pace.
-  float Elapsed();
+  // `paced` is a host's own slower pace (an idle page's timer), whose whole interval a frame gets.
+  float Elapsed(float paced = 0);
 
  private:
   using Steady = std::chrono::steady_clock;

@@ -137,7 +137,10 @@ void OnAnimationFrame() {
   const double start = NowMs();
   float dt = 0;
   try {
-    const float elapsed = loop->clock.Elapsed();
+    // On the idle timer a frame gets its whole interval (and a little late), or the game's clock
+    // would fall behind the page's and its timers come in bursts.
+    const float paced = loop->interval < 0 ? 1.5f * static_cast<float>(-loop->interval) / 1000.0f : 0.0f;
+    const float elapsed = loop->clock.Elapsed(paced);
     dt = loop->first ? loop->app.FixedStep() : elapsed;
     loop->app.Frame(dt);  // a page's run never ends: WebDevice::Quit only saves
   } catch (const std::exception& e) {

@@ -113,6 +113,9 @@ describe('the page at rest and the phone settings', () => {
     await tapOn('SettingsDialog/CloseButton');
     await tapOn('StartButton');
     await waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
+    // The help, never read to its end, opens again with the screen; no key moves the board under it.
+    await waitFor('the help', () => window.tesselle.locate('HelpDialog1/CloseButton') !== null);
+    await tapOn('HelpDialog1/CloseButton');
     await pause(500);
     // Arrow keys until a merge or a wrong move: a plain slide is felt as nothing.
     for (let i = 0; i < 40 && (await page.evaluate(() => window.buzzes.length)) === 0; i++) {
