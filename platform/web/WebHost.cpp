@@ -33,8 +33,9 @@ constexpr int kDisplayRate = 60;
 // slow timer instead of every animation frame, so that the phone can rest, and the player's next
 // touch or key brings the animation frames back at once (tesselle_wake). After a few seconds more
 // the timer slows again: each idle frame still costs its steps and the comparison of its drawing.
-// Routines and timers due meanwhile run up to one idle interval late. Once no sound plays, the page's audio context is
-// suspended too: SDL mixes silence into it many times a second, which costs more than the frames.
+// Routines and timers due meanwhile run up to one idle interval late. Once no sound plays, the
+// page's audio context is suspended too: SDL mixes silence into it many times a second, which
+// costs more than the frames.
 constexpr double kIdleAfterMs = 1000;
 constexpr int kIdleIntervalMs = 250;
 constexpr double kDeepIdleAfterMs = 5000;
