@@ -138,7 +138,9 @@
         if (done) break;
         data.set(value.subarray(0, Math.max(0, Math.min(value.byteLength, data.length - got))), got);
         got += value.byteLength;
-        badge.textContent = 'Loading pictures… ' + Math.floor(100 * Math.min(1, got / index.size)) + '%';
+        // In steps of ten: the badge is a live region, and a screen reader reads each change.
+        const shown = 'Loading pictures… ' + 10 * Math.floor(10 * Math.min(1, got / index.size)) + '%';
+        if (badge.textContent !== shown) badge.textContent = shown;
         while (written < index.files.length && index.files[written][2] <= got) {
           const [path, start, end] = index.files[written++];
           const slash = path.lastIndexOf('/');
