@@ -7,7 +7,6 @@
 //   TESSELLE_SHOTS where the screenshots go (default: the page folder's parent, shots/)
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -16,6 +15,7 @@ import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import { slide, spawnedTile } from './board.mjs';
+import { findChromium, serve } from './page.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDir = path.resolve(process.env.TESSELLE_PAGE ?? path.join(here, '../../build-web/game/page'));
@@ -23,33 +23,6 @@ const shotsDir = path.resolve(process.env.TESSELLE_SHOTS ?? path.join(pageDir, '
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // What the browser may download before the map's first frame, compressed.
 const FIRST_FRAME_BUDGET = 6 * 1024 * 1024;
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no Chromium found: install it (apt-get install chromium) or set CHROMIUM');
-}
-
-// The page served as scripts/web.sh serves it, on a free port of 127.0.0.1.
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, '0'],
-      { stdio: ['ignore', 'pipe', 'ignore'] });
-    server.on('error', reject);
-    let out = '';
-    server.stdout.on('data', (chunk) => {
-      out += chunk;
-      const m = /port (\d+)/.exec(out);
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
-    });
-    server.on('exit', (code) => reject(new Error(`the page server ended (${code})`)));
-  });
-}
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
