@@ -7,13 +7,17 @@
 // change) takes the page's lock, reads the record, has the game merge it with its own values
 // (tesselle_prefs_merge: another tab may have saved meanwhile) and writes the result in the same
 // transaction; the game hears how it went (tesselle_prefs_written) before it starts the next one.
-// A page shown again reads the record, and the game takes up what other tabs saved.
+// A page shown again reads the record, and the game takes up what other tabs saved. What a write
+// carries is also kept in localStorage the moment it starts ("tesselle.prefs.pending"): a reload or
+// a crash before the transaction commits would lose it from IndexedDB, and the next start merges
+// it back in.
 //
 // Without usable storage (no indexedDB, a refusal, or an open that does not answer within a few
 // seconds) the game starts from its defaults and says that progress cannot be kept for now; each
 // later write tries again.
 (function () {
   var DB = '/prefs', STORE = 'FILE_DATA', KEY = '/prefs/prefs.json', VERSION = 21;
+  var JOURNAL = 'tesselle.prefs.pending';
   var OPEN_TIMEOUT_MS = 3000, WRITE_TIMEOUT_MS = 8000;
   var opened = null;  // a promise of the open database
   var stored = 0;     // writes that reached IndexedDB
@@ -21,7 +25,9 @@
   var written = {};   // keys of the records this page knows to be stored
 
   function problemOf(error) {
-    return (error && (error.name || error.message)) || String(error);
+    if (!error) return 'unknown error';
+    if (error.name && error.name !== 'Error') return error.message ? error.name + ': ' + error.message : error.name;
+    return error.message || String(error);
   }
 
   // Opens the database (once; again after a failure or a close), failing after OPEN_TIMEOUT_MS.
@@ -100,7 +106,11 @@
   }
 
   // What the game asks for in the frame of a change; it starts no other before this one reports.
-  Module['tesselleWritePrefs'] = function () {
+  // `values` is what it writes before the merge: kept at once in localStorage, which a reload or a
+  // crash right now does not lose, as IndexedDB can before the transaction commits. The next start
+  // merges it back in.
+  Module['tesselleWritePrefs'] = function (values) {
+    try { localStorage.setItem(JOURNAL, values); } catch (e) { /* no localStorage: IndexedDB alone */ }
     writing = true;
     var answered = false;
     function answer(ok, problem) {
@@ -135,6 +145,10 @@
   Module['preRun'].push(function () {
     FS.mkdir('/prefs');
     addRunDependency('prefs');
+    try {
+      var pending = localStorage.getItem(JOURNAL);
+      if (pending) FS.writeFile('/prefs/pending.json', pending);
+    } catch (e) { /* nothing kept */ }
     var started = false;
     function start() {
       if (started) return;

@@ -410,13 +410,14 @@ void PreferenceStore::WriteEnded(WriteResult result) noexcept {
   if (savedListener_) Protect([] { return std::string("after saving preferences"); }, savedListener_);
 }
 
-void PreferenceStore::TakeUp(const PreferenceData& stored) noexcept {
+std::set<std::string> PreferenceStore::TakeUp(const PreferenceData& stored) noexcept {
   lastStamp_ = std::max(lastStamp_, LatestChange(stored));
   std::set<std::string> keys;
   if (!Protect([] { return std::string("taking up stored preferences"); }, [&] { keys = merge_.Into(data_, stored); }))
-    return;
+    return {};
   if (!keys.empty() && takenUpListener_)
     Protect([] { return std::string("after taking up stored preferences"); }, [&] { takenUpListener_(keys); });
+  return keys;
 }
 
 void PreferenceStore::Reload() noexcept {

@@ -109,8 +109,11 @@ class PreferenceStore {
   // Starts writing a copy of the values; the write ends with WriteEnded, on the main thread.
   virtual void StartWrite(PreferenceData ours);
   void WriteEnded(WriteResult result) noexcept;
-  // Takes up values stored by another instance; tells the listener what changed.
-  void TakeUp(const PreferenceData& stored) noexcept;
+  // Takes up values stored by another instance; tells the listener what changed and returns it.
+  std::set<std::string> TakeUp(const PreferenceData& stored) noexcept;
+  // Counts as a change of this store's own, for the next write to store (values taken up from a
+  // copy that may not have reached the storage).
+  void MarkChanged() { Changed(); }
   // Marks the storage as unusable from the start (a browser without IndexedDB).
   void SetFailing(bool failing) { failing_ = failing; }
   const PreferenceData& Values() const { return data_; }

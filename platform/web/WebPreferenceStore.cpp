@@ -3,6 +3,8 @@
 #include <emscripten.h>
 
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,9 @@
 namespace Platform {
 
 namespace {
+// Starts the page's write; `values` is what it carries before the merge (web/prefs.js).
+EM_JS(void, WritePrefs, (const char* values), { Module.tesselleWritePrefs(UTF8ToString(values)); });
+
 WebPreferenceStore* Web() noexcept {
   try {
     return dynamic_cast<WebPreferenceStore*>(&PreferenceStore::Current());
@@ -47,6 +52,15 @@ WebPreferenceStore::WebPreferenceStore(std::filesystem::path folder)
   // clang-format off
   if (EM_ASM_INT({ return Module.tesselleStorageProblem ? 1 : 0; })) SetFailing(true);
   // clang-format on
+  // The copy of the last write begun, kept by the page where a reload or a crash cannot lose it:
+  // what did not reach IndexedDB before the page went is written now.
+  std::error_code ec;
+  const std::filesystem::path journal = folder / "pending.json";
+  if (!std::filesystem::exists(journal, ec)) return;
+  std::ifstream in(journal, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string damage;  // a damaged copy is left out: the record is what it is
+  if (!TakeUp(ReadRecord(text, damage)).empty()) MarkChanged();
 }
 
 bool WebPreferenceStore::Save() noexcept {
@@ -59,7 +73,8 @@ void WebPreferenceStore::Reload() noexcept { EM_ASM(Module.tesselleReadPrefs && 
 void WebPreferenceStore::StartWrite(PreferenceData ours) {
   ours_ = std::move(ours);
   merged_ = false;
-  EM_ASM(Module.tesselleWritePrefs());
+  const std::string journal = ours_.ToJson();
+  WritePrefs(journal.c_str());
 }
 
 std::string WebPreferenceStore::MergeForWrite(const std::string& stored) noexcept {

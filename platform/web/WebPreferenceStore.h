@@ -12,6 +12,8 @@ namespace Platform {
 // reads the stored record, asks MergeForWrite for the merged text in the same transaction, writes
 // it and reports with Written. A page that comes back to the front reads the record again
 // (TakeUpText). Without usable storage (Module.tesselleStorageProblem) the store starts failing.
+// The glue keeps each write's values in localStorage as it starts; at the next start they are
+// found in "pending.json" and merged in, and what IndexedDB did not get is written again.
 class WebPreferenceStore : public PreferenceStore {
  public:
   explicit WebPreferenceStore(std::filesystem::path folder);
