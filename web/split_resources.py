@@ -9,8 +9,9 @@ sounds by those in SOUNDS (the page's own encodings). FIRST becomes a folder hol
 which the game's loader packs; LATER.data and LATER.json the rest, as one blob and the index of the
 files in it, in the order they are needed: {"size": bytes, "files": [[path, start, end], ...]}.
 
-The rest is the chapters' pictures and the oblique fonts (a few labels; until they arrive the
-regular face is slanted), which are most of the bytes; the first chapter's pictures come first,
+The rest is the chapters' pictures, the oblique fonts (a few labels; until they arrive the
+regular face is slanted) and the sounds (none plays before the player's first touch), which are
+most of the bytes; the first chapter's pictures come first,
 then the others in the order of the story. Everything else is small and stays in the first part,
 together with the two pictures of the first chapter that the map shows (a trace of the files the
 desktop build opens for the map's first frame names them). A chapter's data.json stays too: a
@@ -35,6 +36,10 @@ def later_rank(relative: pathlib.PurePosixPath, story: list):
     parts = relative.parts
     if parts[0] == 'Fonts' and 'Oblique' in relative.name:
         return (0, 0)
+    # A page plays no sound before the player's first touch, and the map's clips come with the next
+    # screen: 50 KB that no first frame needs.
+    if parts[0] == 'Sounds':
+        return (0, 1)
     if len(parts) != 3 or parts[0] != 'Levels' or relative.suffix != '.png':
         return None
     folder = '/'.join(parts[:2])

@@ -223,7 +223,8 @@ describe('the browser page on a phone', () => {
       assert.equal(await boardText(), rows.join(' '));
       said++;
     }
-    assert.ok(said >= 5, `only ${said} moves were said`);
+    // The board the swipes above left goes on (the game in progress is kept), so the win may be near.
+    assert.ok(said >= 1, 'no move was said');
     await shown('WinDialog1');
     await waitFor('the win to be said', () => document.getElementById('speech').textContent.startsWith('Well done!'));
     // Tab to the button that says "Next chapter", as a player who hears the names would.
@@ -297,15 +298,12 @@ describe('the browser page on a phone', () => {
     const board = (await state()).board;
     assert.ok(board.flat().some((v) => v > 0), `no board: ${JSON.stringify(board)}`);
 
+    const stored = (await page.evaluate(() => window.tesselle.storage())).stored;
     const direction = ['Up', 'Right', 'Down', 'Left'].find((d) => JSON.stringify(slide(board, d)) !== JSON.stringify(board));
     await swipe(direction);
     await waitFor('the turn', (b) => JSON.stringify(window.tesselle.state().board) !== b, JSON.stringify(board));
     const played = (await state()).board;
-    const stored = (await page.evaluate(() => window.tesselle.storage())).stored;
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
+    // The turn is stored at once, without the page being hidden.
     await waitFor('the save to reach IndexedDB', (before) => {
       const s = window.tesselle.storage();
       return s.stored > before && !s.busy;
@@ -326,6 +324,8 @@ describe('the browser page on a phone', () => {
     // A document of the page's origin that does not start the game, to damage its store.
     await page.goto(new URL('manifest.webmanifest', url).href);
     await page.evaluate(() => new Promise((resolve, reject) => {
+      // The copy of the last write kept beside the store goes too, or it would bring the progress back.
+      localStorage.removeItem('tesselle.prefs.pending');
       const open = indexedDB.open('/prefs');
       open.onerror = () => reject(open.error);
       open.onsuccess = () => {
