@@ -8,4 +8,5 @@ OUT=${WEB_BUILD_DIR:-build-web}
 export TESSELLE_PAGE="$PWD/$OUT/game/page" TESSELLE_SHOTS="$PWD/$OUT/shots"
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
-node --test
+# One file at a time: each plays its own browser, and timing checks must not share the machine.
+node --test --test-concurrency=1

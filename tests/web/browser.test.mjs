@@ -253,6 +253,8 @@ describe('the browser page on a phone', () => {
         tx.oncomplete = () => { db.close(); resolve(); };
         tx.onerror = () => reject(tx.error);
       };
+      // The copy of the last write the page keeps beside it, damaged too.
+      localStorage.setItem('tesselle.prefs.pending', '{"ints": {"save.level_');
     }));
     const before = problems.length;
     await page.goto(url, { waitUntil: 'load' });
