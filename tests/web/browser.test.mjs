@@ -324,8 +324,6 @@ describe('the browser page on a phone', () => {
     // A document of the page's origin that does not start the game, to damage its store.
     await page.goto(new URL('manifest.webmanifest', url).href);
     await page.evaluate(() => new Promise((resolve, reject) => {
-      // The copy of the last write kept beside the store goes too, or it would bring the progress back.
-      localStorage.removeItem('tesselle.prefs.pending');
       const open = indexedDB.open('/prefs');
       open.onerror = () => reject(open.error);
       open.onsuccess = () => {
@@ -336,6 +334,8 @@ describe('the browser page on a phone', () => {
         tx.oncomplete = () => { db.close(); resolve(); };
         tx.onerror = () => reject(tx.error);
       };
+      // The copy of the last write the page keeps beside it, damaged too.
+      localStorage.setItem('tesselle.prefs.pending', '{"ints": {"save.level_');
     }));
     const before = problems.length;
     await page.goto(url, { waitUntil: 'load' });

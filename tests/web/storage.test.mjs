@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { Tab, launch, pageDir, pause, serve } from './page.mjs';
+import { Tab, launch, pageDir, pause, serve, shotsDir } from './page.mjs';
 
 const RUNS = Number(process.env.TESSELLE_RUNS ?? 30);
 const SOUND = 'app.settings_sound';
@@ -65,6 +65,10 @@ describe('the progress kept in the browser', () => {
       await tab.tapOn('StartButton');
       await tab.waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
       await noticeShown(tab);
+      if (what === unusable[0][0]) {
+        fs.mkdirSync(shotsDir, { recursive: true });
+        await tab.page.screenshot({ path: path.join(shotsDir, 'storage-notice.png') });
+      }
       assert.ok((await tab.storage()).problem, 'the page knows why');
       // One line says the first write failed; the same failure again is not news.
       const lines = tab.problems.filter((line) => !/not saved/.test(line));
@@ -74,17 +78,19 @@ describe('the progress kept in the browser', () => {
     });
   }
 
+  // Aborts every write transaction while window.failWrites is set, as a full quota does at commit.
+  const abortingWrites = () => {
+    window.failWrites = false;
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      const request = put.apply(this, args);
+      if (window.failWrites) this.transaction.abort();
+      return request;
+    };
+  };
+
   it('survives writes that abort, says so, and stores the next write once storage works again', async () => {
-    // Aborts every write transaction while window.failWrites is set, as a full quota does at commit.
-    const tab = await freshTab(() => {
-      window.failWrites = false;
-      const put = IDBObjectStore.prototype.put;
-      IDBObjectStore.prototype.put = function (...args) {
-        const request = put.apply(this, args);
-        if (window.failWrites) this.transaction.abort();
-        return request;
-      };
-    });
+    const tab = await freshTab(abortingWrites);
     await tab.start(url);
     await tab.readHelp();
     await tab.waitFor('the help read to be stored', () => !window.tesselle.storage().busy);
@@ -105,6 +111,24 @@ describe('the progress kept in the browser', () => {
     await noticeGone(tab);
     const stored = await tab.stored();
     assert.equal(stored.strings[SOUND], 'False', 'the third toggle is stored');
+    await tab.page.browserContext().close();
+  });
+
+  it('brings back after a reload a change whose write never reached IndexedDB', async () => {
+    const tab = await freshTab(abortingWrites);
+    await tab.start(url);
+    await tab.readHelp();
+    await tab.waitFor('the help read to be stored', () => !window.tesselle.storage().busy);
+    await tab.page.evaluate(() => { window.failWrites = true; });
+    await tab.tapOn('SettingsButton');
+    await tab.shown('SettingsDialog/SoundButton');
+    await tab.tapOn('SettingsDialog/SoundButton');
+    await noticeShown(tab);
+    assert.equal((await tab.stored()).strings[SOUND], 'True', 'IndexedDB did not get it');
+    await tab.start();  // the reload's page writes again
+    await tab.waitFor('the writes of the start', () => window.tesselle.storage().stored > 0 && !window.tesselle.storage().busy);
+    assert.equal((await tab.stored()).strings[SOUND], 'False');
+    assert.equal(tab.problems.length, 1, tab.problems.join('\n'));  // the aborted write's line
     await tab.page.browserContext().close();
   });
 
