@@ -131,7 +131,7 @@ TEST_F(GameScreenSpeech, WhatIsSaidIsInThePlayersLanguage) {
   SetBoard({{{0, 8, 0, 8}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
   Push(Key::Left);
   EXPECT_TRUE(Said().starts_with("Glissement vers la gauche. Deux 8 fusionnent en 16. Nouvelle tuile ")) << Said();
-  EXPECT_TRUE(Said().ends_with("Tuile la plus haute\u202f: 16.")) << Said();
+  EXPECT_TRUE(Said().ends_with("Plus grande tuile\u202f: 16.")) << Said();
   EXPECT_TRUE(Board().starts_with("Ligne 1\u202f: 16, ")) << Board();
   EXPECT_NE(Board().find("vide"), std::string::npos) << Board();
 }
