@@ -20,7 +20,8 @@ struct PreferenceData {
   struct Entry {
     T value{};
     int64_t changed = 0;
-    bool operator==(const Entry&) const = default;
+    // Written out: clang 14 under the sanitizers cannot compile the defaulted one.
+    friend bool operator==(const Entry& a, const Entry& b) { return a.value == b.value && a.changed == b.changed; }
   };
   std::map<std::string, Entry<std::string>> strings;
   std::map<std::string, Entry<int32_t>> ints;
@@ -31,7 +32,9 @@ struct PreferenceData {
   static PreferenceData Parse(const std::string& text, std::vector<std::string>& dropped);
   std::string ToJson() const;
 
-  bool operator==(const PreferenceData&) const = default;
+  friend bool operator==(const PreferenceData& a, const PreferenceData& b) {
+    return a.strings == b.strings && a.ints == b.ints;
+  }
 };
 
 // How two copies of the preferences become one, key by key: an integer under a prefix given to
