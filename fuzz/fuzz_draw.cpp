@@ -2,14 +2,11 @@
 // off-screen by the software renderer, so that its numbers reach the layout and the pixels.
 #include <SDL.h>
 
+#include "FuzzComponents.h"
 #include "FuzzSupport.h"
-#include "dialogs/RegisterDialogs.h"
 #include "platform/core/Runtime.h"
-#include "platform/media/MediaComponents.h"
 #include "platform/media/SceneRenderer.h"
 #include "platform/media/Window.h"
-#include "screens/game/RegisterGameScreen.h"
-#include "screens/menu/RegisterMenuScreen.h"
 
 namespace {
 // A small screen: the drawing's arithmetic is the same at any size, and small frames keep it fast.
@@ -26,15 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const Fuzz::Setting setting;
   static Platform::Window window(Screen());
   static Platform::Runtime runtime;
-  static const bool registered = [] {
-    Platform::RegisterMediaComponents();
-    RegisterGameScreen();
-    RegisterMenuScreen();
-    RegisterDialogs();
+  Fuzz::RegisterAllComponents();
+  static const bool sized = [] {
     runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
     return true;
   }();
-  (void)registered;
+  (void)sized;
   setting.Put("Scenes/Fuzz.json", Fuzz::Bytes(data, size));
   Fuzz::Documented([] {
     runtime.LoadScene("Fuzz");

@@ -1,25 +1,15 @@
 // Scene and template files: built from the fuzzed text, copied as the screens copy templates, and
 // destroyed with their scene. Every component type of the game is registered.
+#include "FuzzComponents.h"
 #include "FuzzSupport.h"
-#include "dialogs/RegisterDialogs.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneObject.h"
-#include "platform/media/MediaComponents.h"
-#include "screens/game/RegisterGameScreen.h"
-#include "screens/menu/RegisterMenuScreen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const Fuzz::Setting setting;
   static Platform::Runtime runtime;
-  static const bool registered = [] {
-    Platform::RegisterMediaComponents();
-    RegisterGameScreen();
-    RegisterMenuScreen();
-    RegisterDialogs();
-    return true;
-  }();
-  (void)registered;
+  Fuzz::RegisterAllComponents();
   const std::string_view text = Fuzz::Bytes(data, size);
   setting.Put("Scenes/Fuzz.json", text);
   setting.Put("Prefabs/Fuzz.json", text);

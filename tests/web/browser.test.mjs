@@ -13,13 +13,11 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import { slide, spawnedTile } from './board.mjs';
-import { PHONE, emulatePhone, findChromium, pageDir, serve } from './support.mjs';
+import { PHONE, chromiumArgs, emulatePhone, findChromium, pageDir, pause, serve } from './support.mjs';
 
 const shotsDir = path.resolve(process.env.TESSELLE_SHOTS ?? path.join(pageDir, '../shots'));
 // What the browser may download before the map's first frame, as sent.
 const FIRST_FRAME_BUDGET = 1024 * 1024;
-
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 describe('the browser page on a phone', () => {
   let server;
@@ -46,11 +44,7 @@ describe('the browser page on a phone', () => {
     assert.ok(fs.existsSync(path.join(pageDir, 'index.html')), `no page in ${pageDir}: run scripts/web.sh --build-only`);
     ({ server, url } = await serve(pageDir));
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tesselle-chromium-'));
-    // WebGL without a GPU is SwiftShader, which Chromium wants chosen explicitly.
-    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
-    if (process.getuid?.() === 0) args.push('--no-sandbox');
-    browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+    browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args: chromiumArgs() });
     page = await openPage();
     fs.mkdirSync(shotsDir, { recursive: true });
   });
@@ -101,6 +95,12 @@ describe('the browser page on a phone', () => {
     await tapOn('HelpDialog4/OkButton');
     await gone('HelpDialog4');
   }
+  // How many writes have reached IndexedDB; stored(n) waits for one more than n, and no write under way.
+  const writes = async () => (await page.evaluate(() => window.tesselle.storage())).stored;
+  const stored = (count) => waitFor('the save to reach IndexedDB', (n) => {
+    const s = window.tesselle.storage();
+    return s.stored > n && !s.busy;
+  }, count);
   async function screenshot(name) {
     await page.screenshot({ path: path.join(shotsDir, `${name}.png`) });
   }
@@ -298,16 +298,13 @@ describe('the browser page on a phone', () => {
     const board = (await state()).board;
     assert.ok(board.flat().some((v) => v > 0), `no board: ${JSON.stringify(board)}`);
 
-    const stored = (await page.evaluate(() => window.tesselle.storage())).stored;
+    const writesBefore = await writes();
     const direction = ['Up', 'Right', 'Down', 'Left'].find((d) => JSON.stringify(slide(board, d)) !== JSON.stringify(board));
     await swipe(direction);
     await waitFor('the turn', (b) => JSON.stringify(window.tesselle.state().board) !== b, JSON.stringify(board));
     const played = (await state()).board;
     // The turn is stored at once, without the page being hidden.
-    await waitFor('the save to reach IndexedDB', (before) => {
-      const s = window.tesselle.storage();
-      return s.stored > before && !s.busy;
-    }, stored);
+    await stored(writesBefore);
     await page.reload({ waitUntil: 'load' });
     await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
     await waitFrames(10);
@@ -352,13 +349,10 @@ describe('the browser page on a phone', () => {
   });
 
   it('stores what changed at once, without waiting for the page to be hidden', async () => {
-    const stored = (await page.evaluate(() => window.tesselle.storage())).stored;
+    const writesBefore = await writes();
     // Reading the help to its end changes a setting.
     await readHelp();
-    await waitFor('the save to reach IndexedDB', (before) => {
-      const s = window.tesselle.storage();
-      return s.stored > before && !s.busy;
-    }, stored);
+    await stored(writesBefore);
     await page.reload({ waitUntil: 'load' });
     await waitFor('the first frame', () => window.tesselleFirstFrameAt !== undefined);
     await waitFrames(10);

@@ -3,7 +3,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { PHONE, findChromium, pageDir, serve } from './support.mjs';
+import { PHONE, chromiumArgs, findChromium, pageDir, serve } from './support.mjs';
 
 export { PHONE, findChromium, pageDir, serve };
 export const shotsDir = path.resolve(process.env.TESSELLE_SHOTS ?? path.join(pageDir, '../shots'));
@@ -11,11 +11,7 @@ export const shotsDir = path.resolve(process.env.TESSELLE_SHOTS ?? path.join(pag
 // Headless Chromium with a profile of its own, removed by close().
 export async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tesselle-chromium-'));
-  // WebGL without a GPU is SwiftShader, which Chromium wants chosen explicitly.
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args: chromiumArgs() });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();

@@ -1,59 +1,13 @@
-// What the browser tests of the page's hard days share: the page served on 127.0.0.1, Chromium
-// found on PATH, and a player's hands on a tab (taps and swipes through the game's own look at
+// What the browser tests of the page's hard days share: the page, its server and Chromium (from
+// support.mjs), and a player's hands on a tab (taps and swipes through the game's own look at
 // where its objects are), written over a small driver so that any browser engine can be played.
-import { spawn } from 'node:child_process';
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import assert from 'node:assert/strict';
+import { PHONE, chromiumArgs, findChromium, findProgram, pageDir, pause, serve } from './support.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-export const pageDir = path.resolve(process.env.TESSELLE_PAGE ?? path.join(here, '../../build-web/game/page'));
+export { PHONE, chromiumArgs, findChromium, findProgram, pageDir, pause, serve };
 export const shotsDir = path.resolve(process.env.TESSELLE_SHOTS ?? path.join(pageDir, '../shots'));
-export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-
-export function findProgram(names, variable) {
-  if (process.env[variable]) return process.env[variable];
-  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    for (const name of names) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  return null;
-}
-
-export function findChromium() {
-  const found = findProgram(['chromium', 'chromium-browser', 'google-chrome'], 'CHROMIUM');
-  if (!found) throw new Error('no Chromium found: install it (apt-get install chromium) or set CHROMIUM');
-  return found;
-}
-
-// The page served as scripts/web.sh serves it, on a free port of 127.0.0.1.
-export function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, '0'],
-      { stdio: ['ignore', 'pipe', 'ignore'] });
-    server.on('error', reject);
-    let out = '';
-    server.stdout.on('data', (chunk) => {
-      out += chunk;
-      const m = /port (\d+)/.exec(out);
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
-    });
-    server.on('exit', (code) => reject(new Error(`the page server ended (${code})`)));
-  });
-}
-
-export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// Chromium's flags for WebGL without a GPU (SwiftShader, which it wants chosen explicitly).
-export function chromiumArgs() {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return args;
-}
 
 // A puppeteer tab as the driver Player plays through: touch when the tab has it, else the mouse.
 export function puppeteerDriver(page, { touch }) {
