@@ -30,19 +30,24 @@ std::string DirectionKey(Movement move) {
 
 std::string MoveSpeech::Turn(Movement move, const std::vector<BoardTile>& merged,
                              const std::optional<BoardTile>& spawned, const Board& after) {
+  // Sentences appended one by one: GCC 12 at -O3 warns falsely on " " + a temporary string.
   std::string out = Speech::Text(DirectionKey(move));
+  const auto sentence = [&out](const std::string& text) {
+    out += ' ';
+    out += text;
+  };
   std::map<std::int32_t, int, std::greater<>> merges;  // made value -> how many, largest first
   for (const BoardTile& tile : merged) ++merges[tile.value];
-  for (const auto& [value, count] : merges) {
-    const std::map<std::string, std::string> fields{
-        {"tile", std::to_string(value / 2)}, {"value", std::to_string(value)}, {"count", std::to_string(count)}};
-    out += " " + Speech::Text(count == 1 ? "SPEAK_MERGED" : "SPEAK_MERGED_TIMES", fields);
-  }
+  for (const auto& [value, count] : merges)
+    sentence(Speech::Text(
+        count == 1 ? "SPEAK_MERGED" : "SPEAK_MERGED_TIMES",
+        {{"tile", std::to_string(value / 2)}, {"value", std::to_string(value)}, {"count", std::to_string(count)}}));
   if (spawned)
-    out += " " + Speech::Text("SPEAK_NEW_TILE", {{"tile", std::to_string(spawned->value)},
-                                                 {"row", std::to_string(spawned->y + 1)},
-                                                 {"column", std::to_string(spawned->x + 1)}});
-  return out + " " + Highest(after);
+    sentence(Speech::Text("SPEAK_NEW_TILE", {{"tile", std::to_string(spawned->value)},
+                                             {"row", std::to_string(spawned->y + 1)},
+                                             {"column", std::to_string(spawned->x + 1)}}));
+  sentence(Highest(after));
+  return out;
 }
 
 std::string MoveSpeech::Highest(const Board& board) {
