@@ -65,11 +65,15 @@ std::string Speech::Text(std::string_view key, const std::map<std::string, std::
 }
 
 std::string Speech::NameOf(const Platform::Component& control) {
+  if (const auto* spoken = control.Object().GetComponent<SpokenName>(); spoken && spoken->Name) {
+    if (std::string name = spoken->Name(); !name.empty()) return name;
+  }
+  // Every text it shows: a switch's name, then its state ("Sound, On").
   std::string name;
   control.Object().Walk(false, [&](const Platform::SceneObject& o) {
     if (const auto* label = o.GetComponent<Platform::TextLabel>(); label && !label->Text().empty())
-      name = Readable(o, *label);
-    return name.empty();
+      name += (name.empty() ? "" : ", ") + Readable(o, *label);
+    return true;
   });
   if (!name.empty()) return name;
   // Icon buttons, by the first word of their object's name.
