@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "commons/ui/NameTags.h"
+#include "commons/ui/TextCase.h"
 #include "dialogs/DialogFill.h"
 #include "platform/core/Button.h"
 #include "platform/core/KeyboardFocus.h"
@@ -32,7 +33,9 @@ std::string Readable(const Platform::SceneObject& object, const Platform::TextLa
   const std::string& shown = label.Text();
   if (const auto key = Commons::UI::NameTags::Value(Commons::UI::NameTags::Lower(object.Name()), "i18n=")) {
     const std::string translated = DialogFill::Filled(Commons::UI::NameTags::Upper(*key));
-    if (!translated.empty() && Commons::UI::NameTags::Upper(translated) == Commons::UI::NameTags::Upper(shown))
+    // Compared as the styling writes capitals: "VIBRACIÓN", "DİL".
+    if (!translated.empty() && (translated == shown || Commons::UI::TextCase::ToUpper(translated, Language()) ==
+                                                           Commons::UI::TextCase::ToUpper(shown, Language())))
       return translated;
   }
   return shown;
