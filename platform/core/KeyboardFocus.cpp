@@ -198,6 +198,7 @@ void KeyboardFocus::Press() {
 }
 
 void KeyboardFocus::Enter(SceneObject& dialog) {
+  if (!scope_ || !scope_->ActiveInHierarchy()) outer_.clear();  // what held the focus before has gone
   if (scope_ && scope_.Get() != &dialog && scope_->ActiveInHierarchy() && !Within(*scope_, dialog))
     outer_.push_back({scope_, focused_});
   scope_ = &dialog;
