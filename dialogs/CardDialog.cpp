@@ -79,8 +79,11 @@ void CardDialog::OpenCardAction(std::size_t position) {
     const float scale = rect->sizeDelta.x / card.Rect()->sizeDelta.x;
     big.SetLocalScale({scale, scale, 1});
   }
+  // A closed card says how it opens.
+  SceneObjectExtensions::FindChild(zoom, "Caption", true).SetActive(card.Name().starts_with("CardDetailsOffPrefab"));
   zoom.SetActive(true);
-  // Hidden when the dialog was styled: coloured now, in the theme chosen now.
+  // Hidden when the dialog was styled and translated: done now, in the theme and language chosen now.
+  Main::Instance().Lang->Apply(zoom, true, 10);
   Main::Instance().Theme->Apply(zoom, true, 10, "default", "default");
   const auto* spoken = card.GetComponent<SpokenName>();
   if (spoken && spoken->Name) Speech::Say(spoken->Name());

@@ -207,6 +207,15 @@ TEST_F(DialogsCard, TabReachesEveryCardScrolledIntoViewAndEnterOpensIt) {
   host.driver.StepFrame();
   ASSERT_NE(host.driver.Focus().Focused(), nullptr);
   EXPECT_EQ(&host.driver.Focus().Focused()->Object(), cards[3].Get()) << "the focus is back on its card";
+  EXPECT_FALSE(SceneObjectExtensions::FindChild(zoom, "Caption", true).ActiveSelf()) << "an open card needs no words";
+
+  key(Platform::Key::Right);
+  key(Platform::Key::Right);  // 32, still closed
+  key(Platform::Key::Enter);
+  ASSERT_TRUE(zoom.ActiveSelf());
+  EXPECT_EQ(said(), "Card 32, locked");
+  EXPECT_EQ(DialogsHost::Text(zoom, "Caption"), "Reach this tile to unlock the card");
+  EXPECT_TRUE(SceneObjectExtensions::FindChild(zoom, "Caption", true).ActiveSelf());
 }
 
 // A finger: a tap on a card opens it, a tap on the large card closes it; a drag over the strip
