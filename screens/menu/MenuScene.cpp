@@ -11,7 +11,9 @@
 #include "commons/animations/TiltAnimator.h"
 #include "commons/ui/AppQuit.h"
 #include "commons/ui/ColorHelper.h"
+#include "dialogs/DialogFill.h"
 #include "dialogs/SettingsButton.h"
+#include "dialogs/Speech.h"
 #include "platform/core/Button.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Image.h"
@@ -182,6 +184,11 @@ void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
 
   SceneObject& start = SceneObjectExtensions::FindChild(page, "StartButton");
   SceneObjectExtensions::OnClick(start, [this, chapter = level.chapter] { StartAction(chapter); });
+  // "Play" alone does not say which chapter: read with the page's number and the chapter's name.
+  start.AddComponent<SpokenName>().Name = [number = std::to_string(&level - levels.data() + 1),
+                                           id = level.chapter->id] {
+    return Speech::Text("SPEAK_PLAY", {{"number", number}, {"chapter", DialogFill::ChapterName(id)}});
+  };
   // A gentle swell: the button sits close below the best tile and above the card's edge.
   start.AddComponent<Commons::Animations::TiltAnimator>().ScaleMax = 1.1f;
 
@@ -238,6 +245,10 @@ void MenuScene::ShowPage(int from, int to) {
   // Styling colours the texts of active objects only, so a page hidden when the canvas was styled
   // (or restyled by the theme chooser) gets its colours now.
   Main->Theme->Apply(page, true, 10, "default", "default");
+  // A player who cannot see the page hears which it is and what it shows.
+  const std::string position =
+      Speech::Text("SPEAK_PAGE", {{"number", std::to_string(index + 1)}, {"count", std::to_string(levels.size())}});
+  Speech::Say(position + " " + Speech::DialogText(page));
 }
 
 void MenuScene::ShowPosition(SceneObject& indicator, int position, int count) {
