@@ -93,10 +93,12 @@ build freetype "$(src_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON 
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 # No joysticks, haptics or sensors: the game is played by touch, mouse and keys. No software
 # renderer (the page draws with WebGL, and a browser without it has no game either way), no YUV
-# video formats and no run-length colour keys: about a tenth of SDL's code, which nothing calls.
+# video formats, no run-length colour keys and none of the specialised blitters: the game draws
+# with its own code and WebGL, and a surface conversion SDL might still make takes its one generic
+# blitter. About a fifth of SDL's code, which nothing calls.
 build SDL2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF \
-  -DCMAKE_C_FLAGS="-DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0"
+  -DCMAKE_C_FLAGS="-DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_N=0 -DSDL_HAVE_BLIT_N_RGB565=0 -DSDL_HAVE_BLIT_AUTO=0"
 # stb's PNG codec is two headers: installed as they are.
 mkdir -p "$PREFIX/include/stb"
 cp "$(src_dir libstb)/stb_image.h" "$(src_dir libstb)/stb_image_write.h" "$PREFIX/include/stb/"

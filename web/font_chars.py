@@ -22,7 +22,8 @@ def main(resources: str, out: str) -> None:
         if path.suffix in ('.json', '.txt') and path.is_file():
             for c in set(path.read_text(encoding='utf-8')):
                 chars |= forms(c)
-    text = ''.join(sorted(c for c in chars if c.isprintable()))
+    # The no-break spaces are not printable to Python, but French sets one before its colons.
+    text = ''.join(sorted(c for c in chars if c.isprintable() or unicodedata.category(c) == 'Zs'))
     pathlib.Path(out).write_text(text + '\n', encoding='utf-8')
 
 
