@@ -9,6 +9,7 @@
 #include "app/Progress.h"
 #include "commons/SceneObjectExtensions.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/LatePicture.h"
 #include "dialogs/ListLayout.h"
 #include "dialogs/Speech.h"
 #include "platform/core/Button.h"
@@ -159,10 +160,8 @@ std::vector<Platform::SceneObject*> CardDialog::InstantiateCards(const std::vect
     } else {
       if (on.Parent() == nullptr) throw Platform::ArgumentError(on.Name() + ": a card template needs a parent");
       copy = &Platform::SceneObject::Instantiate(on, *on.Parent());
-      auto& base = SceneObjectExtensions::FindChild(*copy, "BaseImage", false);
-      Require<Platform::Image>(base, "Image").sprite = Platform::Sprite::Load(view.basePath);
-      auto& tile = SceneObjectExtensions::FindChild(*copy, "TileImage", false);
-      Require<Platform::Image>(tile, "Image").sprite = Platform::Sprite::Load(view.tilePath);
+      LatePicture::Show(SceneObjectExtensions::FindChild(*copy, "BaseImage", false), view.basePath);
+      LatePicture::Show(SceneObjectExtensions::FindChild(*copy, "TileImage", false), view.tilePath);
     }
     copy->SetActive(true);
     made.push_back(copy);

@@ -12,6 +12,7 @@
 #include "commons/ui/AppQuit.h"
 #include "commons/ui/ColorHelper.h"
 #include "dialogs/DialogFill.h"
+#include "dialogs/LatePicture.h"
 #include "dialogs/SettingsButton.h"
 #include "dialogs/Speech.h"
 #include "platform/core/Button.h"
@@ -163,10 +164,9 @@ void MenuScene::FillLocked(SceneObject& page, const MenuPage& level) {
   const ChapterData& chapter = *level.chapter;
   LabelOf(SceneObjectExtensions::FindChild(page, "LockedValueText")).SetText(std::to_string(chapter.require));
   // A dimmed glimpse of what the coins will open: the chapter's wallpaper and emblem, tinted in the scene.
-  ImageOf(SceneObjectExtensions::FindChild(page, "PreviewWallpaper")).sprite =
-      Platform::Sprite::Load(chapter.Wallpaper());
-  ImageOf(SceneObjectExtensions::FindChild(page, "PreviewImage")).sprite =
-      Platform::Sprite::Load(chapter.path + "/" + Globals::VALUES_TO_SPRITES.At(0));
+  LatePicture::Show(SceneObjectExtensions::FindChild(page, "PreviewWallpaper"), chapter.Wallpaper());
+  LatePicture::Show(SceneObjectExtensions::FindChild(page, "PreviewImage"),
+                    chapter.path + "/" + Globals::VALUES_TO_SPRITES.At(0));
   NameChapter(page, level);
 }
 
@@ -179,8 +179,7 @@ void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
     sprite = &Globals::VALUES_TO_SPRITES.At(0);
   }
   LabelOf(SceneObjectExtensions::FindChild(page, "ObjectiveValueText")).SetText(level.chapter->ObjectiveText(best));
-  ImageOf(SceneObjectExtensions::FindChild(page, "TileImage")).sprite =
-      Platform::Sprite::Load(level.chapter->path + "/" + *sprite);
+  LatePicture::Show(SceneObjectExtensions::FindChild(page, "TileImage"), level.chapter->path + "/" + *sprite);
 
   SceneObject& start = SceneObjectExtensions::FindChild(page, "StartButton");
   SceneObjectExtensions::OnClick(start, [this, chapter = level.chapter] { StartAction(chapter); });
@@ -194,8 +193,7 @@ void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
 
   const LevelData data = LevelDataLoader::LoadChapter(level.chapter->path);
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(data.color);
-  ImageOf(SceneObjectExtensions::FindChild(page, "WallpaperImage")).sprite =
-      Platform::Sprite::Load(level.chapter->Wallpaper());
+  LatePicture::Show(SceneObjectExtensions::FindChild(page, "WallpaperImage"), level.chapter->Wallpaper());
   ImageOf(SceneObjectExtensions::FindChild(page, "Map0")).color = color;
   ImageOf(SceneObjectExtensions::FindChild(page, "Map1")).color = color;
 
