@@ -114,7 +114,7 @@ TEST_F(LateWinPicture, TheWinDialogShowsTheTileOnceItsPictureArrives) {
   SetBoard({{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
   Push(Platform::Key::Left);
   driver.StepSeconds(1.6f);
-  SceneObject& dialog = *Screen().view.WinDialog1;
+  SceneObject& dialog = *Screen().Objects().WinDialog1;
   ASSERT_TRUE(dialog.ActiveInHierarchy());
   SceneObject& tile = SceneObjectExtensions::FindChild(dialog, "TileImage");
   EXPECT_EQ(Shows(tile), "hidden");
