@@ -134,9 +134,8 @@ struct App::Session {
 // The start-up, in order. Each step names the steps it needs; the comment says why it is where it is.
 App::Session::Session(const AppOptions& o) : options(o) {
   startUp
-      // First: SDL loads libraries of its own as video starts, and the text library, which must not
-      // load meanwhile, then loads on a worker while the files are read; the workers also map the
-      // window's memory ahead (WarmHeap, see VideoSubsystem).
+      // First: without a display nothing else is worth opening, and the error comes before any
+      // file is touched.
       .Add("video", {}, [this] { video.emplace(MakeWindowOptions(options)); })
       .Add("resources", {},
            [this] {
