@@ -10,7 +10,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Errors.h"
-#include "platform/core/ParseAhead.h"
+#include "platform/core/RecordMapper.h"
+#include "platform/core/ResourceStore.h"
 #include "platform/core/Settings.h"
 
 namespace Platform {
@@ -30,9 +31,9 @@ std::string Lower(std::string_view text) {
 }
 
 json ParseFile(std::string_view file) {
-  std::optional<json> tree = ParseAhead::Load(file);
-  if (!tree) throw ResourceError(std::string(file) + ": not found");
-  return std::move(*tree);
+  const std::optional<std::string> text = ResourceStore::Current().LoadText(file);
+  if (!text) throw ResourceError(std::string(file) + ": not found");
+  return RecordMapper::ParseTree(*text, file);
 }
 
 // Errors inside a node carry the path of the object they happened on.
