@@ -8,13 +8,10 @@
 
 namespace Platform {
 
-namespace {
-// Up to this much is served from the heap and kept when freed: a 2048-pixel square picture.
-constexpr int kKept = 32 << 20;
-}  // namespace
-
 bool KeepLargeBuffers() {
 #if defined(__GLIBC__)
+  // Up to this much is served from the heap and kept when freed: a 2048-pixel square picture.
+  constexpr int kKept = 32 << 20;
   return mallopt(M_MMAP_THRESHOLD, kKept) == 1 && mallopt(M_TRIM_THRESHOLD, kKept) == 1;
 #else
   return false;
