@@ -188,7 +188,7 @@ App::App(AppOptions options, StepByStep)
 
 App::~App() = default;
 
-bool App::StartPiece() { return session_->startUp.RunPiece(); }
+bool App::StartStep() { return session_->startUp.RunNext(); }
 
 const StartUp& App::GetStartUp() const { return session_->startUp; }
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/media/AppOptions.h"
 #include "platform/media/StartUp.h"
@@ -24,7 +23,7 @@ class App {
   // Opens everything and loads the first scene: the whole start-up (App.cpp lists its steps, their
   // order and why). Start-up failures (no display, no such resources) throw, naming the step.
   explicit App(AppOptions options);
-  // Makes the run but starts nothing: StartPiece runs the start-up a piece at a time, for a host
+  // Makes the run but starts nothing: StartStep runs the start-up a step at a time, for a host
   // whose thread must not be held for long (a browser's page).
   struct StepByStep {};
   App(AppOptions options, StepByStep);
@@ -32,9 +31,9 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // One piece of the start-up; false once the run is started (and Frame may be called). Failures
-  // throw as the constructor's do, and the start-up goes no further.
-  bool StartPiece();
+  // The next step of the start-up; false once the run is started (and Frame may be called).
+  // Failures throw as the constructor's do, and the start-up goes no further.
+  bool StartStep();
   const StartUp& GetStartUp() const;
 
   // Runs one frame of `dt` seconds (once started). Returns false once the run is over (quit asked, or the frame

@@ -27,26 +27,25 @@ namespace {
 }  // namespace
 
 StartUp& StartUp::Add(std::string name, std::vector<std::string> needs, std::function<void()> run) {
-  return AddInPieces(std::move(name), std::move(needs), [run = std::move(run)] {
-    run();
-    return true;
-  });
-}
-
-StartUp& StartUp::AddInPieces(std::string name, std::vector<std::string> needs, std::function<bool()> piece) {
+  const auto listed = [&](const std::string& step) {
+    return std::any_of(steps_.begin(), steps_.end(), [&](const Step& s) { return s.name == step; });
+  };
+  // Needs are names: one listed twice could mean either.
+  if (listed(name)) throw ArgumentError("start-up step \"" + name + "\" is listed twice");
   for (const std::string& need : needs)
-    if (std::none_of(steps_.begin(), steps_.end(), [&](const Step& s) { return s.name == need; }))
+    if (!listed(need))
       throw ArgumentError("start-up step \"" + name + "\" needs \"" + need + "\", which is not listed before it");
-  steps_.push_back({std::move(name), std::move(needs), std::move(piece)});
+  steps_.push_back({std::move(name), std::move(needs), std::move(run)});
   return *this;
 }
 
-bool StartUp::RunPiece() {
+bool StartUp::RunNext() {
   if (failed_) throw std::logic_error("the start-up failed and cannot go on");
   if (Done()) return false;
   const Step& step = steps_[next_];
   try {
-    if (step.piece()) ++next_;
+    step.run();
+    ++next_;
   } catch (...) {
     failed_ = true;
     Rethrow(step.name);
@@ -55,7 +54,7 @@ bool StartUp::RunPiece() {
 }
 
 void StartUp::RunAll() {
-  while (RunPiece()) {
+  while (RunNext()) {
   }
 }
 

@@ -15,21 +15,17 @@ class StartUp {
   struct Step {
     std::string name;
     std::vector<std::string> needs;  // steps that must have run before this one
-    // One piece of the step's work: true once the step is done. Most steps are one piece.
-    std::function<bool()> piece;
+    std::function<void()> run;
   };
 
-  // Adds a step done in one go. A need that is not an earlier step is an ArgumentError: the list
+  // A need that is not an earlier step, or a name already listed, is an ArgumentError: the list
   // says its order, and a reordering that breaks it fails where it is written.
   StartUp& Add(std::string name, std::vector<std::string> needs, std::function<void()> run);
-  // Adds a step that runs in pieces, each call doing a bounded part (one picture, one file) and
-  // returning true after the last, so that no single call holds the page for long.
-  StartUp& AddInPieces(std::string name, std::vector<std::string> needs, std::function<bool()> piece);
 
-  // Runs one piece of the next step. Returns false once every step is done. A step that throws
-  // ends the start-up: the error is rethrown as one, its message led by the step's name, and the
-  // list runs no further.
-  bool RunPiece();
+  // Runs the next step. Returns false once every step is done. A step that throws ends the
+  // start-up: the error is rethrown as one, its message led by the step's name, and the list runs
+  // no further.
+  bool RunNext();
   void RunAll();
 
   bool Done() const { return next_ == steps_.size(); }

@@ -42,7 +42,7 @@ constexpr double kIdleAfterMs = 1000;
 constexpr int kIdleIntervalMs = 250;
 constexpr double kDeepIdleAfterMs = 5000;
 constexpr int kDeepIdleIntervalMs = 1000;
-// The start-up runs in slices of about this much of an animation frame (at least one piece each):
+// The start-up runs in slices of about this much of an animation frame (at least one step each):
 // the page paints, takes input and shows the progress between them.
 constexpr double kStartSliceMs = 8;
 
@@ -163,7 +163,7 @@ void StartSlice() {
   try {
     do {
       names += (names.empty() ? "" : ", ") + steps.NextName();
-      more = loop->app.StartPiece();
+      more = loop->app.StartStep();
     } while (more && NowMs() - start < kStartSliceMs);
   } catch (const std::exception& e) {
     Log::Error(std::string("the game could not start: ") + e.what());

@@ -1,4 +1,4 @@
-// The real run's start-up (App, headless, on the shipped resources): the browser's piece-by-piece
+// The real run's start-up (App, headless, on the shipped resources): the browser's step-by-step
 // start gives the screen the desktop's all-at-once start gives, and a step that fails says which.
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ class AppStartUpFixture : public ::testing::Test {
 
 class AppStartUp : public AppStartUpFixture, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(AppStartUp, StartedPieceByPieceItShowsWhatAStartAtOnceShows) {
+TEST_P(AppStartUp, StartedStepByStepItShowsWhatAStartAtOnceShows) {
   std::vector<std::uint8_t> atOnce;
   {
     Platform::App app(Options(GetParam()));
@@ -69,10 +69,10 @@ TEST_P(AppStartUp, StartedPieceByPieceItShowsWhatAStartAtOnceShows) {
   EXPECT_THROW(app.Frame(app.FixedStep()), std::logic_error) << "no frame before the start-up is done";
   std::vector<std::string> steps;
   do steps.push_back(app.GetStartUp().NextName());
-  while (app.StartPiece());
+  while (app.StartStep());
   EXPECT_EQ(steps.front(), "video");
   EXPECT_EQ(steps.back(), "first scene");
-  EXPECT_EQ(steps.size(), app.GetStartUp().Count()) << "one piece a step";
+  EXPECT_EQ(steps.size(), app.GetStartUp().Count()) << "one step a call";
   EXPECT_EQ(FirstFrame(app), atOnce);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
