@@ -13,6 +13,7 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebHost.h"
 #endif
+#include "screens/OpeningContent.h"
 #include "screens/game/RegisterGameScreen.h"
 #include "screens/menu/RegisterMenuScreen.h"
 
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
       auto source = std::make_shared<ProjectTesselle::SplitMix64>(*options.seed);
       ProjectTesselle::GameManager::SetSeedSource([source] { return static_cast<std::uint32_t>((*source)()); });
     }
+    options.readAhead = [](const std::string& scene) {
+      DecodeOpeningPictures(scene);
+      return OpeningContent();
+    };
     RegisterGameScreen();
     RegisterMenuScreen();
     RegisterDialogs();

@@ -19,6 +19,7 @@
 #include "engine/SplitMix64.h"
 #include "platform/core/Button.h"
 #include "platform/core/LayoutRect.h"
+#include "platform/core/ParseAhead.h"
 #include "platform/core/PointerDispatcher.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/ResourceStore.h"
@@ -29,6 +30,7 @@
 #include "platform/media/MediaComponents.h"
 #include "platform/media/SceneRenderer.h"
 #include "platform/media/Window.h"
+#include "screens/OpeningContent.h"
 #include "screens/game/RegisterGameScreen.h"
 #include "screens/menu/RegisterMenuScreen.h"
 
@@ -79,11 +81,14 @@ Platform::Vec2 Centre(const Platform::SceneObject& o) {
 class Screen {
  public:
   explicit Screen(const ScreenCase& screenCase)
-      : video_(Options()), store_(Platform::ResourceStore::DefaultRoot()), prefs_(folder_.Path()), window_(Options()) {
-    // The store and preferences in force from here on, the help pages on or off as the case asks.
+      : video_(Options()),
+        store_(Platform::ResourceStore::DefaultRoot()),
+        prefs_(folder_.Path()),
+        ahead_(store_.Root(),
+               Platform::App::OpeningFiles(screenCase.scene, OpeningContentFor(store_, prefs_, screenCase))),
+        window_(Options()) {
     Platform::ResourceStore::SetCurrent(&store_);
-    Platform::PreferenceStore::SetCurrent(&prefs_);
-    prefs_.SetString("pref.help_at_startup", screenCase.help ? "True" : "False");
+    Platform::ParseAhead::SetCurrent(&ahead_);
     auto seeds = std::make_shared<ProjectTesselle::SplitMix64>(kSeed);
     ProjectTesselle::GameManager::SetSeedSource([seeds] { return static_cast<std::uint32_t>((*seeds)()); });
     RegisterGameScreen();
@@ -141,6 +146,16 @@ class Screen {
       if (chapter->id == id) return chapter;
     throw std::runtime_error("no chapter " + std::to_string(id) + " in the story");
   }
+  // The store and preferences in force from here on, the help pages on or off as the case asks, and
+  // what the opening then reads and decodes ahead, as the game's own start does.
+  static std::vector<std::string> OpeningContentFor(Platform::ResourceStore& store, Platform::PreferenceStore& prefs,
+                                                    const ScreenCase& screenCase) {
+    Platform::ResourceStore::SetCurrent(&store);
+    Platform::PreferenceStore::SetCurrent(&prefs);
+    prefs.SetString("pref.help_at_startup", screenCase.help ? "True" : "False");
+    DecodeOpeningPictures(screenCase.scene);
+    return OpeningContent();
+  }
   static Platform::WindowOptions Options() {
     Platform::WindowOptions o;
     o.headless = true;
@@ -151,6 +166,7 @@ class Screen {
   PrefsFolder folder_;
   Platform::ResourceStore store_;
   Platform::PreferenceStore prefs_;
+  Platform::ParseAhead ahead_;
   Platform::Window window_;
   std::unique_ptr<Platform::Runtime> runtime_;
   std::unique_ptr<Platform::PointerDispatcher> dispatcher_;

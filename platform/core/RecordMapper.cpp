@@ -1,7 +1,7 @@
 #include "platform/core/RecordMapper.h"
 
 #include "platform/core/Errors.h"
-#include "platform/core/ResourceStore.h"
+#include "platform/core/ParseAhead.h"
 
 namespace Platform {
 
@@ -76,9 +76,9 @@ nlohmann::json RecordMapper::ParseTree(std::string_view text, std::string_view r
 }
 
 nlohmann::json RecordMapper::LoadTree(std::string_view path) {
-  const std::optional<std::string> text = ResourceStore::Current().LoadText(path);
-  if (!text) throw ResourceError(std::string(path) + ": resource not found");
-  return ParseTree(*text, path);
+  std::optional<nlohmann::json> tree = ParseAhead::Load(path);
+  if (!tree) throw ResourceError(std::string(path) + ": resource not found");
+  return std::move(*tree);
 }
 
 std::string_view RecordMapper::KindName(const nlohmann::json& value) {

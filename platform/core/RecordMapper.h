@@ -45,7 +45,8 @@ class RecordMapper {
   // Parses JSON text. Malformed text, a number too large to hold and nesting deeper than kMaxDepth
   // are ResourceErrors naming the resource.
   static nlohmann::json ParseTree(std::string_view text, std::string_view resourceName);
-  // The tree of a resource of ResourceStore::Current(); a missing resource is a ResourceError.
+  // The tree of a resource of ResourceStore::Current() (ParseAhead::Load); a missing resource is a
+  // ResourceError.
   static nlohmann::json LoadTree(std::string_view path);
 
   template <class T>

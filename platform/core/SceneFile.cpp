@@ -10,8 +10,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Errors.h"
-#include "platform/core/RecordMapper.h"
-#include "platform/core/ResourceStore.h"
+#include "platform/core/ParseAhead.h"
 #include "platform/core/Settings.h"
 
 namespace Platform {
@@ -31,9 +30,9 @@ std::string Lower(std::string_view text) {
 }
 
 json ParseFile(std::string_view file) {
-  const std::optional<std::string> text = ResourceStore::Current().LoadText(file);
-  if (!text) throw ResourceError(std::string(file) + ": not found");
-  return RecordMapper::ParseTree(*text, file);
+  std::optional<json> tree = ParseAhead::Load(file);
+  if (!tree) throw ResourceError(std::string(file) + ": not found");
+  return std::move(*tree);
 }
 
 // Errors inside a node carry the path of the object they happened on.

@@ -13,6 +13,8 @@
 #include "platform/core/FixedClock.h"
 #include "platform/core/KeyboardFocus.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParallelFor.h"
+#include "platform/core/ParseAhead.h"
 #include "platform/core/PointerDispatcher.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/RealClock.h"
@@ -117,6 +119,8 @@ struct App::Session {
   std::optional<CurrentScope<PreferenceStore>> prefsScope;
   std::optional<SaveOnExit> saveOnExit;
   std::string scene;
+  std::optional<ParseAhead> ahead;
+  std::optional<CurrentScope<ParseAhead>> aheadScope;
   std::optional<Window> window;
   std::optional<AudioDevice> audio;
   std::unique_ptr<Runtime> runtime;
@@ -148,6 +152,16 @@ App::Session::Session(const AppOptions& o) : options(o) {
              saveOnExit.emplace(*prefs);
            })
       .Add("scene", {"resources"}, [this] { scene = PickScene(options.scene); })
+      // Before the window, so that the workers parse the opening's files and decode its largest
+      // pictures while SDL opens it; what the first screen reads depends on the preferences (the help
+      // opening by itself). Without threads there is nothing to overlap: everything is read in line.
+      .Add("read ahead", {"resources", "preferences", "scene"},
+           [this] {
+             if (!HasThreads()) return;
+             ahead.emplace(root, App::OpeningFiles(
+                                     scene, options.readAhead ? options.readAhead(scene) : std::vector<std::string>()));
+             aheadScope.emplace(*ahead);
+           })
       .Add("window", {"video"}, [this] { window.emplace(MakeWindowOptions(options)); })
       // Made, not opened: the device opens after the first frame is shown (Frame), so that the
       // player sees the game without waiting for it. Off-screen runs are silent unless
@@ -177,8 +191,8 @@ App::Session::Session(const AppOptions& o) : options(o) {
            [this] {
              if (options.input) script = InputScript::Load(*options.input);
            })
-      // Last: its components find the runtime's services and the preferences.
-      .Add("first scene", {"runtime", "preferences", "scene"}, [this] { runtime->LoadScene(scene); });
+      // Last: its loads take what was read ahead, and its components find the runtime's services.
+      .Add("first scene", {"runtime", "scene", "read ahead"}, [this] { runtime->LoadScene(scene); });
 }
 
 App::App(AppOptions options) : App(std::move(options), StepByStep{}) { session_->startUp.RunAll(); }
@@ -191,6 +205,11 @@ App::~App() = default;
 bool App::StartStep() { return session_->startUp.RunNext(); }
 
 const StartUp& App::GetStartUp() const { return session_->startUp; }
+
+std::vector<std::string> App::OpeningFiles(const std::string& scene, std::vector<std::string> content) {
+  content.insert(content.begin(), "Scenes/" + scene);
+  return content;
+}
 
 Runtime& App::GetRuntime() {
   if (!session_->runtime) throw std::logic_error("the run's runtime is asked for before the start-up made it");

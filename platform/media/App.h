@@ -59,6 +59,9 @@ class App {
   Runtime& GetRuntime();
   const Window& GetWindow() const;
 
+  // What is read ahead while the window opens (ParseAhead): the scene's file, then `content`.
+  static std::vector<std::string> OpeningFiles(const std::string& scene, std::vector<std::string> content);
+
  private:
   struct Session;
   AppOptions options_;

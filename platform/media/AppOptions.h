@@ -25,6 +25,9 @@ struct AppOptions {
   std::optional<std::uint32_t> seed;
   std::optional<std::filesystem::path> input;  // an InputScript
   bool help = false;
+  // Not on the command line: the JSON resources the first screen (named) reads, parsed while the
+  // window opens; asked once the preferences are read, and free to start decoding its pictures.
+  std::function<std::vector<std::string>(const std::string& scene)> readAhead;
   // Not on the command line: makes the run's device once the window is open; unset, the desktop's.
   // A host with a device of its own (the browser's) sets it, so App needs no host's headers.
   std::function<std::unique_ptr<Device>(Window* window)> makeDevice;

@@ -63,8 +63,8 @@ void GameScene::OnStart() {
   picturesLookedFor = Platform::ResourceStore::Arrivals();
   // Opened without the map (--scene Game), the built-in record gives way to the last played chapter.
   Main->Progress->Open(Globals::LEVEL);
-  // The pictures are what the first frame waits for: their decoding starts as soon as the chapter
-  // is settled.
+  // The pictures are what the first frame waits for: begun before the window when the game opens
+  // on this screen (OpeningPictures), from here after a switch from the map.
   DecodeAhead(GamePictures(Chapter()));
   state.levelId = Progress::BestKey(Chapter().id);
 

@@ -15,6 +15,7 @@
 #include "platform/media/App.h"
 #include "platform/media/Screenshot.h"
 #include "platform/media/Window.h"
+#include "screens/OpeningContent.h"
 #include "screens/game/RegisterGameScreen.h"
 #include "screens/menu/RegisterMenuScreen.h"
 #include "support/ScopedGlobals.h"
@@ -43,6 +44,10 @@ class AppStartUpFixture : public ::testing::Test {
     options.scene = scene;
     options.headless = true;
     options.prefs = prefsFolder.Path();
+    options.readAhead = [](const std::string& scene) {  // as the game's main does
+      DecodeOpeningPictures(scene);
+      return OpeningContent();
+    };
     return options;
   }
   // The first frame's pixels.

@@ -18,6 +18,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/RecordMapper.h"
+#include "screens/OpeningContent.h"
 
 using Commons::SceneObjectExtensions;
 using Platform::SceneObject;
@@ -112,6 +113,19 @@ TEST_F(DialogsSettings, ADialogShownDuringAFrameTakesATapInTheNextFrame) {
     ASSERT_TRUE(dialog.ActiveSelf());
     host.Click(dialog, "CloseButton");
     EXPECT_FALSE(dialog.ActiveSelf());
+  }
+}
+
+TEST_F(DialogsSettings, TheTemplateIsReadAheadExactlyWhenTheOpeningCopiesIt) {
+  // Nothing stored yet is the first run, when the root's defaults turn the help on.
+  for (const char* pref : {"", "True", "true", "False", "no"}) {
+    SCOPED_TRACE(pref);
+    Main::ResetForTests();
+    host.Prefs().SetString("pref.help_at_startup", pref);
+    const std::vector<std::string> ahead = OpeningContent();
+    host.OpenScreen();
+    host.driver.StepFrame();
+    EXPECT_EQ(std::count(ahead.begin(), ahead.end(), SettingsButton::kTemplate), host.button->settings != nullptr);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/RecordMapper.h"
+#include "screens/OpeningContent.h"
 #include "support/ResourceCopy.h"
 #include "support/ScopedGlobals.h"
 
@@ -64,6 +65,15 @@ TEST_F(GameScreenOpening, CellsStayEmptyUntilTheFirstDrawingOneFrameLater) {
       }
     }
   EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(GameScreenOpening, ThePicturesDecodedBeforeTheWindowOpensAreTheBoardPanelAndWallpaperItShows) {
+  // The screen opened on a chapter is the one the next run opens on by itself.
+  Globals::LEVEL = StoryChapter(101);
+  runtime.LoadScene("Game");
+  driver.StepFrame();
+  EXPECT_EQ(OpeningPictures("Game"), (std::vector<std::string>{SpritePath("BoardFrame"), SpritePath("ObjectivePanel"),
+                                                               SpritePath("WallpaperSprite")}));
 }
 
 TEST_F(GameScreenOpening, FirstDrawingShowsNoUndoAndTheStartingBestTile) {

@@ -19,6 +19,7 @@
 #include "platform/core/RecordMapper.h"
 #include "platform/core/SceneFile.h"
 #include "platform/media/SoundSource.h"
+#include "screens/OpeningContent.h"
 #include "services/SoundAudio.h"
 
 using Platform::SceneObject;
@@ -68,6 +69,11 @@ TEST_F(MenuScreenTest, OpensOnTheFirstPageWithOnePagePerChapterOfTheShippedStory
   // Chapter 102 asks for 10 coins.
   EXPECT_EQ(TextIn(2, "LockedValueText"), "10");
   EXPECT_EQ(DotsIn(0), "o--------------");
+}
+
+TEST_F(MenuScreenTest, ThePictureDecodedBeforeTheWindowOpensIsTheFirstPagesWallpaper) {
+  Open();
+  EXPECT_EQ(OpeningPictures("Menu"), std::vector<std::string>{SpriteIn(0, "WallpaperImage")});
 }
 
 TEST_F(MenuScreenTest, AnUnlockedPageShowsTheBestTileItsPicturesAndTheChapterColour) {
@@ -227,13 +233,14 @@ TEST_F(MenuScreenTest, TheMapIsBuiltFromTheProgressAtOpening) {
   EXPECT_EQ(driver.Find("AchiementCountText style=body2_large").GetComponent<Platform::TextLabel>()->Text(), "5");
 }
 
-TEST_F(MenuScreenTest, TheMapOpensOnThePageOfTheChapterLastPlayed) {
+TEST_F(MenuScreenTest, TheMapOpensOnThePageOfTheChapterLastPlayedWithItsWallpaperReadAhead) {
   prefs.SetInt("save.last_played", 101);
   Open();
   EXPECT_EQ(Menu().index, 1);
   EXPECT_EQ(ActivePages(), std::vector<int>{1});
   EXPECT_TRUE(Interactable("PrevButton"));
   EXPECT_TRUE(Interactable("NextButton"));
+  EXPECT_EQ(OpeningPictures("Menu"), std::vector<std::string>{SpriteIn(1, "WallpaperImage")});
   driver.Click("PrevButton");
   EXPECT_EQ(ActivePages(), std::vector<int>{0});
   EXPECT_FALSE(Interactable("PrevButton"));
