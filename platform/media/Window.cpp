@@ -7,10 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/core/Allocator.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
-#include "platform/media/TtfLibrary.h"
 
 namespace Platform {
 
@@ -23,9 +21,6 @@ bool DrawsNowhere(const char* driver) {
 }  // namespace
 
 VideoSubsystem::VideoSubsystem(const WindowOptions& options) {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0)  // the first start of a run: the window is still to come
-    WarmHeap(std::size_t{3} * static_cast<std::size_t>(std::max(options.width, 0)) *
-             static_cast<std::size_t>(std::max(options.height, 0)) * 4);
   if (options.headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Off-screen pixels stay in memory: no GL context to emulate the window surface with.
@@ -40,8 +35,6 @@ VideoSubsystem::VideoSubsystem(const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw ResourceError("no display available (" + SdlError() + "); run with --headless to draw off-screen");
   }
-  // Not before: the loader takes one library at a time, and SDL's video start would wait for it.
-  TtfLibrary::LoadAhead();
 }
 
 VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -54,8 +47,6 @@ Window::Window(const WindowOptions& options)
   if (!headless_ && std::getenv("SDL_VIDEODRIVER") == nullptr && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
     throw ResourceError("no display found to open the game window on; run with --headless to draw off-screen");
   }
-  // SDL clears the window's pixels as it makes them: in the memory being warmed, not in fresh pages.
-  AwaitWarmHeap();
   Open();
 }
 

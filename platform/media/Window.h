@@ -21,12 +21,9 @@ struct WindowOptions {
 };
 
 // SDL's video (and events), with the game's settings: the off-screen driver when headless, touches
-// that are not also clicks, smooth scaling. Started on its own first thing in a run, before the
-// opening's files are read: SDL loads libraries of its own as video starts, and the text library
-// (TtfLibrary), which waits for those, then loads on a worker meanwhile. The workers also map the
-// memory the window's surface and the first frame's textures will take (WarmHeap: about three
-// screens of pixels), which SDL makes and clears on the main thread. A Window starts it too; SDL
-// counts the starts, and the last one to go stops it. No display: ResourceError.
+// that are not also clicks, smooth scaling. Started on its own first thing in a run (App's start-up).
+// A Window starts it too; SDL counts the starts, and the last one to go stops it. No display:
+// ResourceError.
 class VideoSubsystem {
  public:
   explicit VideoSubsystem(const WindowOptions& options);
