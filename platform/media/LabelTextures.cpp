@@ -103,6 +103,7 @@ LabelTextures::Texture LabelTextures::Prepare(const TextLabel& label, int pixelS
     } else if (!entry.text.empty() && entry.pixelSize > 0) {
       Release(entry);
       fonts_.Find(entry.font, entry.style);  // reads the folder: here, on the main thread
+      entry.listed = true;
       needs->entries_.push_back(&entry);
       return {};
     }
@@ -117,8 +118,7 @@ void LabelTextures::Render(Needs& needs, const Deadline& deadline) {
   if (deadline) {
     std::size_t done = 0;
     while (done < listed.size() && (done == 0 || !Passed(deadline))) Render(*listed[done++]);
-    // Not rendered yet: the next Prepare sees a change and lists it again.
-    for (std::size_t i = done; i < listed.size(); ++i) listed[i]->version = 0;
+    for (std::size_t i = done; i < listed.size(); ++i) Unlist(*listed[i]);
     return;
   }
   // By the face they use, each face opened here, one after the other.
@@ -140,7 +140,14 @@ void LabelTextures::Render(Needs& needs, const Deadline& deadline) {
 
 void LabelTextures::ReportRendered() { fonts_.Reports().Release(); }
 
+void LabelTextures::Unlist(Entry& entry) {
+  // Not rendered: the next Prepare sees a change and lists it again.
+  if (entry.listed) entry.version = 0;
+  entry.listed = false;
+}
+
 void LabelTextures::Render(Entry& entry) {
+  entry.listed = false;
   Release(entry);
   if (entry.text.empty() || entry.pixelSize <= 0) return;
   TTF_Font* font = fonts_.Get(entry.font, entry.style, entry.pixelSize);
@@ -191,6 +198,7 @@ void LabelTextures::Keep(const TextLabel& label) {
 
 void LabelTextures::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
+    Unlist(it->second);  // listed by a frame that was not finished
     if (!it->second.seen) {
       Release(it->second);
       it = entries_.erase(it);

@@ -70,6 +70,7 @@ class LabelTextures {
   void ReportRendered();
   // Keeps what was rendered for a label not drawn in this frame (scrolled out of view for now).
   void Keep(const TextLabel& label);
+  // Also: what was listed and not rendered is listed again by the next Prepare.
   void EndFrame();
 
   // Renders done so far (tests use it to see that unchanged labels are not rendered again).
@@ -91,11 +92,13 @@ class LabelTextures {
     SurfacePtr surface;  // the rendered pixels, white
     std::vector<std::pair<std::uint32_t, TexturePtr>> tinted;
     bool seen = false;
+    bool listed = false;  // in a Needs, not rendered yet
   };
   static void Release(Entry& entry);
   static constexpr std::size_t kTintsPerLabel = 3;
   // Renders what the entry says (its text, font, size, wrapping).
   void Render(Entry& entry);
+  static void Unlist(Entry& entry);
   SDL_Texture* MakeWhite(Entry& entry);
 
   SDL_Renderer* renderer_;

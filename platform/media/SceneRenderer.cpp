@@ -271,7 +271,8 @@ bool SceneRenderer::Draw(const Scene& scene) {
   }
   labels_.EndFrame();
   sprites_.EndFrame();
-  if (!plan.Ready()) return false;  // the target keeps what it showed
+  preparing_ = !plan.Ready();
+  if (preparing_) return false;  // the target keeps what it showed
 
   const SDL_Rect screen{0, 0, width_, height_};
   const bool whole = invalid_ || !SameColor(clear, background_) || screen.w != screen_.w || screen.h != screen_.h;

@@ -59,6 +59,8 @@ class SceneRenderer {
   // The time a frame may spend making what it lacks; none: all of it, in the frame that needs it.
   // None by default, but in the browser, which has no workers to make it on.
   void SetBudget(Budget budget) { budget_ = budget; }
+  // Whether the last Draw ran out of budget before the frame was made.
+  bool Preparing() const { return preparing_; }
   // The target lost its pixels (window exposed, resized, device reset, drawn over by someone
   // else): the next frame is drawn whole.
   void Invalidate() { invalid_ = true; }
@@ -103,6 +105,7 @@ class SceneRenderer {
   float fade_ = 1;
   bool invalid_ = true;
   Budget budget_;
+  bool preparing_ = false;
   // The last frame drawn, to tell what changed: its steps' textures may be gone since, so they
   // are compared by serial, and never drawn.
   std::vector<DrawCommand> shown_;
