@@ -44,7 +44,7 @@ SDL_Surface* SoftwareCompositor::Target(int width, int height) {
   SDL_RenderFlush(renderer_);  // what is queued is drawn before the caller draws by hand
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   return surface && surface->w == width && surface->h == height && BlendFill::Handles(*surface->format) ? surface
-                                                                                                         : nullptr;
+                                                                                                        : nullptr;
 }
 
 }  // namespace Platform
