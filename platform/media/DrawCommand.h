@@ -9,7 +9,8 @@ struct SDL_Texture;
 
 namespace Platform {
 
-// One step of a recorded frame: a whole texture copied at its own size, or a filled rectangle,
+// One step of a recorded frame: a whole texture copied over `dest` (at its own size on the
+// software renderer; a GPU stretches it), or a filled rectangle,
 // in renderer pixels (y down), clipped. Every step is a plain copy or fill, so replaying it
 // clipped to any part of the screen gives the same pixels there as replaying it whole.
 struct DrawCommand {

@@ -42,6 +42,11 @@ SpriteTextures::Needs::~Needs() = default;
 SpriteTextures::Needs::Needs(Needs&&) noexcept = default;
 SpriteTextures::Needs& SpriteTextures::Needs::operator=(Needs&&) noexcept = default;
 
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  ownSize_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 SpriteTextures::Locked::Locked(SDL_Renderer* renderer, std::uint32_t format, int w, int h)
     : texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h)) {
   if (texture && SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) texture.reset();
@@ -310,6 +315,10 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
   if (!entry || w <= 0 || h <= 0 || part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 ||
       part.x + part.w > sprite->Width() || part.y + part.h > sprite->Height())
     return {};
+  if (ownSize_) {
+    w = part.w;
+    h = part.h;
+  }
   const SizeKey key{part, w, h, flipX, flipY};
   SizeEntry& size = entry->sizes.try_emplace(key).first->second;
   size.lastUsed = frame_;

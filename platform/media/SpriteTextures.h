@@ -57,11 +57,12 @@ class SpriteTextures {
     std::vector<Job> jobs_;
   };
 
-  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SpriteTextures(SDL_Renderer* renderer);
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  // `part` of the sprite scaled (smoothly) to w x h pixels and mirrored as asked. In `rgba` (red
+  // `part` of the sprite scaled (smoothly) to w x h pixels and mirrored as asked (on a GPU, at its
+  // own size, to be stretched as it is drawn). In `rgba` (red
   // in the high byte; each channel multiplies the sprite's) while the size has copies left for
   // colours, a theme's worth; past those (an animated colour) the plain copy, to be modulated.
   // No texture when the sprite has no pixels, the part is empty or the texture cannot be made.
@@ -190,6 +191,10 @@ class SpriteTextures {
   static std::optional<std::uint32_t> UniformOf(SDL_Surface* surface, Part part);
 
   SDL_Renderer* renderer_;
+  // A GPU scales a texture as it draws it, as smoothly and for nothing: there each part is made
+  // once, at its own size, whatever size it is drawn at. The software renderer's partial redraws
+  // need copies at the drawn size.
+  bool ownSize_ = false;
   std::unordered_map<const Sprite*, Entry> entries_;
   long long frame_ = 0;
   std::vector<std::uint32_t> scratch_;  // tinted pixels on their way to a texture
