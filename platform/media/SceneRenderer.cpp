@@ -202,6 +202,7 @@ void SceneRenderer::FillRect(Plan& plan, SDL_FRect dest, Color color) {
 SceneRenderer::Plan SceneRenderer::Record(const Scene& scene, bool list) {
   Plan plan;
   plan.lists = list;
+  plan.steps.reserve(shown_.size());
   clip_.reset();
   fade_ = 1;
   DrawWorld(plan, scene);
@@ -262,8 +263,7 @@ bool SceneRenderer::Draw(const Scene& scene) {
   // a deadline, as it is met, whatever is still missing.
   Plan plan = Record(scene, true);
   if (!plan.Ready()) {
-    const Deadline deadline =
-        budget_ ? Deadline(std::chrono::steady_clock::now() + *budget_) : std::optional<Deadline::value_type>();
+    const Deadline deadline = budget_ ? Deadline(std::chrono::steady_clock::now() + *budget_) : Deadline();
     do {
       Prepare(plan, deadline);
       plan = Record(scene, deadline.has_value());
@@ -281,8 +281,10 @@ bool SceneRenderer::Draw(const Scene& scene) {
   invalid_ = false;
   background_ = clear;
   screen_ = screen;
-  for (const SDL_Rect& area : dirty.Rects()) Replay(plan.steps, area, clear);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!dirty.Empty()) {
+    for (const SDL_Rect& area : dirty.Rects()) Replay(plan.steps, area, clear);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
   // Kept to compare with, not to draw: the caches may free its textures.
   for (DrawCommand& step : plan.steps) step.texture = nullptr;
   shown_ = std::move(plan.steps);
