@@ -221,6 +221,8 @@ const Window& App::GetWindow() const {
   return *session_->window;
 }
 
+bool App::Preparing() const { return session_->renderer && session_->renderer->Preparing(); }
+
 float App::FixedStep() const {
   const int fps = session_->runtime ? session_->runtime->GetDevice().TargetFrameRate() : 0;
   return 1.0f / static_cast<float>(fps > 0 ? fps : 60);

@@ -41,6 +41,8 @@ class App {
   bool Frame(float dt);
   // Whether the last Frame drew anything (a frame like the one before is not drawn).
   bool LastFrameDrawn() const { return lastDrawn_; }
+  // Whether the last Frame stopped making what the screen shows before it was all there.
+  bool Preparing() const;
   // The GPU lost what it held (a browser's lost WebGL context): the drawing caches, the renderer
   // and the window go, and frames do nothing until RestoreRenderer makes them again; the next frame
   // is then drawn whole, as the screen was.

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
+#include "platform/media/SdlHandles.h"
 
 namespace Platform {
 
@@ -49,8 +47,8 @@ class Window {
   void Open();
   bool IsOpen() const { return renderer_ != nullptr; }
 
-  SDL_Window* Handle() const { return window_; }
-  SDL_Renderer* Renderer() const { return renderer_; }
+  SDL_Window* Handle() const { return window_.get(); }
+  SDL_Renderer* Renderer() const { return renderer_.get(); }
   bool IsHeadless() const { return headless_; }
   bool IsSoftware() const { return software_; }
   const std::string& RendererName() const { return rendererName_; }
@@ -71,8 +69,8 @@ class Window {
  private:
   VideoSubsystem video_;
   WindowOptions options_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  WindowPtr window_;
+  RendererPtr renderer_;  // after the window: it goes first
   bool headless_ = false;
   bool software_ = false;
   bool vsync_ = false;

@@ -124,7 +124,7 @@ void Wake(bool betweenFrames) {
 // Idle or not after a frame that started at `startMs`.
 void Settle(double startMs) {
   Runtime& runtime = loop->app.GetRuntime();
-  const bool busy = loop->app.LastFrameDrawn() || runtime.LastInputTime() >= runtime.Time();
+  const bool busy = loop->app.LastFrameDrawn() || loop->app.Preparing() || runtime.LastInputTime() >= runtime.Time();
   if (busy) loop->lastBusyMs = startMs;
   if (loop->idle) {
     if (busy) {
@@ -208,7 +208,7 @@ void OnAnimationFrame() {
     return;
   }
   loop->stats.Add(start, NowMs() - start, 1000.0 * dt, loop->idle);
-  if (loop->first) {
+  if (loop->first && loop->app.LastFrameDrawn()) {  // the loading screen stays until the screen is made
     loop->first = false;
     loop->lastBusyMs = start;
     EM_ASM(Module.tesselleFirstFrame && Module.tesselleFirstFrame());
