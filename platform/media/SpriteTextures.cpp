@@ -37,6 +37,11 @@ bool AllOpaque(const SDL_Surface* s) {
 }
 }  // namespace
 
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  streams_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SpriteTextures::~SpriteTextures() {
   for (auto& [key, entry] : entries_) Release(entry);
 }
@@ -186,6 +191,8 @@ void SpriteTextures::MakeBand(Band& band) {
 }
 
 SDL_Texture* SpriteTextures::Locked(Uint32 format, const SizeKey& key, void*& pixels, int& pitch) {
+  pixels = nullptr;
+  if (!streams_) return nullptr;  // made when drawn, into a static texture
   SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
   if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
     SDL_DestroyTexture(texture);
@@ -344,7 +351,7 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
         made->key = key;
         // A large plain copy is scaled straight into a texture Prepare() makes: no copy of
         // megabytes on this thread.
-        made->streamed = !tint && !size.plain && w * h >= kStreamedPixels;
+        made->streamed = streams_ && !tint && !size.plain && w * h >= kStreamedPixels;
       }
       const bool asked =
           std::any_of(made->tints.begin(), made->tints.end(), [&](const SizeJob::Tint& t) { return t.rgba == rgba; });
@@ -395,6 +402,8 @@ std::optional<std::uint32_t> SpriteTextures::UniformColor(const std::shared_ptr<
 
 void SpriteTextures::EndFrame() {
   ++frame_;
+  // A screen-sized tint's pixels are not held between frames: the heap would keep them for good.
+  if (scratch_.capacity() >= kReleasedPixels) std::vector<std::uint32_t>().swap(scratch_);
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& entry = it->second;
     const std::shared_ptr<Sprite> sprite = entry.sprite.lock();

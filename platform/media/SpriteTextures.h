@@ -41,7 +41,7 @@ class SpriteTextures {
     bool opaque = false;  // every pixel fully opaque
   };
 
-  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SpriteTextures(SDL_Renderer* renderer);
   ~SpriteTextures();
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -164,6 +164,9 @@ class SpriteTextures {
   static std::optional<std::uint32_t> UniformOf(SDL_Surface* surface, Part part);
 
   SDL_Renderer* renderer_;
+  // Whether copies are filled in place, in streaming textures: the software renderer's are its
+  // pixels, but a GPU renderer's keep a second copy in memory for as long as they live.
+  bool streams_ = false;
   std::unordered_map<const Sprite*, Entry> entries_;
   long long frame_ = 0;
   std::vector<std::uint32_t> scratch_;  // tinted pixels on their way to a texture

@@ -422,6 +422,73 @@ TEST_F(SpriteTexturesTest, PicturesAFrameLacksAreListedThenMadeTogetherWithTheSa
   Platform::Sprite::ClearCache();
 }
 
+// A GPU renderer's streaming texture keeps a copy of its pixels in memory for as long as it lives
+// (in the browser, a screen-sized wallpaper is 12 MB of heap that never comes back): there the
+// copies are static textures, made the one-by-one way or by Prepare, with the same pixels. The
+// software renderer's are its pixels, and it copies the large ones by hand from them.
+TEST_F(SpriteTexturesTest, OnAGpuRendererCopiesKeepNoPixelsInMemory) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  struct Video {
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  } video;
+  SDL_Window* window = SDL_CreateWindow("gpu", 0, 0, 320, 260, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  SDL_Renderer* gpu = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+  if (!gpu) {
+    if (window) SDL_DestroyWindow(window);
+    GTEST_SKIP() << "no OpenGL ES renderer off-screen here: " << SDL_GetError();
+  }
+  TestSupport::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "Art");
+  const auto pattern = Pattern(50, 40);
+  SDL_Surface* p = pattern->Surface();
+  ASSERT_TRUE(Platform::PngCodec::Encode(folder.Path() / "Art/pattern.png", static_cast<const std::uint8_t*>(p->pixels),
+                                         p->w, p->h, p->pitch));
+  Platform::ResourceStore files(folder.Path());
+  globals.Set(&Platform::ResourceStore::SetCurrent, &files);
+  Platform::Sprite::ClearCache();
+  const auto picture = Platform::Sprite::Load("Art/pattern");
+  ASSERT_TRUE(picture);
+  const Platform::SpriteTextures::Part whole{0, 0, 50, 40};
+  const auto access = [](SDL_Texture* texture) {
+    int got = -1;
+    SDL_QueryTexture(texture, nullptr, &got, nullptr, nullptr);
+    return got;
+  };
+  {
+    Platform::SpriteTextures prepared(gpu), oneByOne(gpu), software(renderer);
+    // Large enough to be filled in place where that is how copies are made.
+    for (const std::uint32_t rgba : {0xFFFFFFFFu, 0x80FF4080u}) {
+      prepared.SetGathering(true);
+      EXPECT_EQ(prepared.Get(picture, whole, 300, 240, rgba).texture, nullptr);
+      EXPECT_TRUE(prepared.Prepare());
+      prepared.SetGathering(false);
+      const auto made = prepared.Get(picture, whole, 300, 240, rgba);
+      const auto direct = oneByOne.Get(pattern, whole, 300, 240, rgba);
+      ASSERT_TRUE(made.texture && direct.texture) << std::hex << rgba;
+      EXPECT_EQ(access(made.texture), SDL_TEXTUREACCESS_STATIC) << std::hex << rgba;
+      EXPECT_EQ(access(direct.texture), SDL_TEXTUREACCESS_STATIC) << std::hex << rgba;
+      const SDL_Rect dest{5, 7, 300, 240};
+      ClearGrey(gpu);
+      SDL_RenderCopy(gpu, made.texture, nullptr, &dest);
+      const auto fromPrepare = Pixels(gpu);
+      ClearGrey(gpu);
+      SDL_RenderCopy(gpu, direct.texture, nullptr, &dest);
+      EXPECT_EQ(fromPrepare, Pixels(gpu)) << std::hex << rgba;
+      prepared.EndFrame();
+    }
+    software.SetGathering(true);
+    software.Get(picture, whole, 300, 240, 0xFFFFFFFFu);
+    software.Prepare();
+    software.SetGathering(false);
+    EXPECT_EQ(access(software.Get(picture, whole, 300, 240, 0xFFFFFFFFu).texture), SDL_TEXTUREACCESS_STREAMING);
+  }
+  Platform::Sprite::ClearCache();
+  SDL_DestroyRenderer(gpu);
+  SDL_DestroyWindow(window);
+}
+
 using ScreenshotTest = SurfaceRenderer;
 
 TEST_F(ScreenshotTest, PixelsAreReadAsRgbaAndSavedAsPng) {
