@@ -277,13 +277,36 @@ void SpriteTextures::Keep(std::vector<Job>& jobs) {
         if (made.scaled) SDL_FreeSurface(made.scaled);
         continue;
       }
-      if (size.prepared) SDL_FreeSurface(size.prepared);
-      size.prepared = made.scaled;
       size.opaque = made.opaque;
       size.opaqueKnown = true;
       size.lastUsed = frame_;
+      if (!streams_) {
+        Upload(job.sprite->Path(), made, size);
+        continue;
+      }
+      if (size.prepared) SDL_FreeSurface(size.prepared);
+      size.prepared = made.scaled;
     }
   }
+}
+
+void SpriteTextures::Upload(const std::string& path, const SizeJob& made, SizeEntry& size) {
+  bool failed = false;
+  for (const SizeJob::Tint& tint : made.tints) {
+    SDL_Texture* texture = MakeTintedTexture(renderer_, made.scaled, tint.rgba, scratch_);
+    if (texture) size.tinted.emplace_back(tint.rgba, texture);
+    failed = failed || !texture;
+  }
+  if (made.plain && !size.plain) {
+    size.plain = SDL_CreateTextureFromSurface(renderer_, made.scaled);
+    if (size.plain) SDL_SetTextureBlendMode(size.plain, SDL_BLENDMODE_BLEND);
+    failed = failed || !size.plain;
+  }
+  if (failed) {
+    Log::Error("sprite " + path + " cannot be drawn: " + SDL_GetError());
+    size.failed = true;
+  }
+  SDL_FreeSurface(made.scaled);
 }
 
 bool SpriteTextures::Prepare() {
@@ -294,6 +317,21 @@ bool SpriteTextures::Prepare() {
   std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
     return a.sprite->Width() * a.sprite->Height() > b.sprite->Width() * b.sprite->Height();
   });
+  if (streams_) {
+    Make(jobs);
+    return true;
+  }
+  // A GPU renderer takes each picture's copies before the next one's are made: a screen's worth of
+  // screen-sized copies at once would be the heap's peak in the browser.
+  for (Job& job : jobs) {
+    std::vector<Job> one;
+    one.push_back(std::move(job));
+    Make(one);
+  }
+  return true;
+}
+
+void SpriteTextures::Make(std::vector<Job>& jobs) {
   // The workers decode while this thread makes the textures that large copies are scaled into.
   std::future<void> starting = RunAhead([&] { ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Start(); }); });
   try {
@@ -319,7 +357,6 @@ bool SpriteTextures::Prepare() {
   ParallelFor(tints.size(), [&](std::size_t i) { MakeTint(*tints[i].first, *tints[i].second); });
 
   Keep(jobs);
-  return true;
 }
 
 SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite, Part part, int w, int h,
@@ -353,6 +390,7 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
         // megabytes on this thread.
         made->streamed = streams_ && !tint && !size.plain && w * h >= kStreamedPixels;
       }
+      made->plain = made->plain || !tint;
       const bool asked =
           std::any_of(made->tints.begin(), made->tints.end(), [&](const SizeJob::Tint& t) { return t.rgba == rgba; });
       if (tint && !asked && size.tinted.size() + made->tints.size() < kTintsPerSize) made->tints.push_back({rgba});

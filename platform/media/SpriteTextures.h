@@ -102,6 +102,7 @@ class SpriteTextures {
   struct SizeJob {
     SizeKey key;             // to scale, unless its part is one colour
     bool streamed = false;   // made into a streaming texture (a large plain copy)
+    bool plain = false;      // asked for uncoloured, or past its colours
     bool needed = false;     // the pixels are there and not one colour
     void* target = nullptr;  // a locked texture's pixels (RGBA32) to scale into, or none
     int targetPitch = 0;
@@ -144,6 +145,8 @@ class SpriteTextures {
     SizeJob* Find(const SizeKey& key);
   };
   static constexpr int kBandPixels = 64 * 1024;
+  // Prepare's work on the jobs given, all at once.
+  void Make(std::vector<Job>& jobs);
   static void MakeBand(Band& band);
   // Prepare's steps once the sprites are decoded: where each size's rows go (and its colours'),
   // cut in bands; then, the rows made, what was made kept in the entries.
@@ -152,6 +155,8 @@ class SpriteTextures {
   // A streaming texture of the size, locked to be filled on a worker.
   SDL_Texture* Locked(std::uint32_t format, const SizeKey& key, void*& pixels, int& pitch);
   static void MakeTint(const SizeJob& made, SizeJob::Tint& tint);
+  // A GPU renderer's textures of a size made by Prepare (plain, in its colours), from its rows.
+  void Upload(const std::string& path, const SizeJob& made, SizeEntry& size);
   static void Release(SizeEntry& size);
   static void Release(Entry& entry);
   Job& Want(const std::shared_ptr<Sprite>& sprite);

@@ -1,7 +1,8 @@
 // The memory the page holds, in headless Chromium as a 390x844 phone at 3x: the wasm heap (which
 // only ever grows, so it is the peak of what the game held at once), the JS heap and the renderer
 // process's peak, on the map, on the game screen, after each of three chapters played twice and
-// with a huge viewport. Printed as figures; the heap must not grow from one chapter to the next.
+// with a huge viewport, beside the heap in use at that moment. Printed as figures; the heap must
+// not grow from one chapter to the next.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -13,7 +14,7 @@ import { PHONE, Player, chromiumArgs, findChromium, pageDir, puppeteerDriver, se
 import { emulatePhone } from './support.mjs';
 
 // The peak the README states for a phone's screen.
-const PEAK_MB = 50;
+const PEAK_MB = 42;
 
 describe('the memory the page holds', () => {
   let server;
@@ -65,7 +66,8 @@ describe('the memory the page holds', () => {
       } catch { /* the process ended */ }
     }
     const mb = (bytes) => Math.round(bytes / 1048576);
-    figures[label] = { wasmHeapMB: mb(heap), jsHeapMB: mb(js), rendererPeakMB: mb(rendererPeak) };
+    const inUse = await page.evaluate(() => Module._tesselle_heap_in_use());
+    figures[label] = { wasmHeapMB: mb(heap), inUseMB: mb(inUse), jsHeapMB: mb(js), rendererPeakMB: mb(rendererPeak) };
     return heap;
   }
 
@@ -108,11 +110,13 @@ describe('the memory the page holds', () => {
         await page.keyboard.press(keys[move % 4]);
         await game.waitFrames(2);
       }
-      heaps.push(await memory(`chapter ${chapter}${heaps.length >= 3 ? ' again' : ''}`));
       await game.tap('QuitButton');
       await game.shown('QuitDialog/ConfirmButton');
       await game.tap('QuitDialog/ConfirmButton');
       await game.waitFor('the map', () => window.tesselle.state().scene === 'Menu');
+      await game.waitFrames(10);
+      // Back on the map, where the player goes on from.
+      heaps.push(await memory(`chapter ${chapter}${heaps.length >= 3 ? ' again' : ''}`));
       // The map opens on a page of its choosing: back to the first before counting pages again.
       for (let back = 0; back < 6 && (await game.locate('PrevButton')); back++) await game.tap('PrevButton');
     }
