@@ -12,6 +12,10 @@
 #include <tuple>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/ParallelFor.h"
@@ -422,6 +426,17 @@ TEST_F(SpriteTexturesTest, PicturesAFrameLacksAreListedThenMadeTogetherWithTheSa
   Platform::Sprite::ClearCache();
 }
 
+void IgnoreLeaks(bool on) {
+#if defined(__SANITIZE_ADDRESS__)
+  if (on)
+    __lsan_disable();
+  else
+    __lsan_enable();
+#else
+  (void)on;
+#endif
+}
+
 // A GPU renderer's streaming texture keeps a copy of its pixels in memory for as long as it lives
 // (in the browser, a screen-sized wallpaper is 12 MB of heap that never comes back): there the
 // copies are static textures, made the one-by-one way or by Prepare, with the same pixels. The
@@ -431,9 +446,12 @@ TEST_F(SpriteTexturesTest, OnAGpuRendererCopiesKeepNoPixelsInMemory) {
   struct Video {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   } video;
-  SDL_Window* window = SDL_CreateWindow("gpu", 0, 0, 320, 260, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  // The system's GL driver keeps what it allocates for a context: not ours to report.
+  IgnoreLeaks(true);
+  SDL_Window* window = SDL_CreateWindow("gpu", 0, 0, 320, 260, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
   SDL_Renderer* gpu = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  IgnoreLeaks(false);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
   if (!gpu) {
     if (window) SDL_DestroyWindow(window);
@@ -456,6 +474,15 @@ TEST_F(SpriteTexturesTest, OnAGpuRendererCopiesKeepNoPixelsInMemory) {
     SDL_QueryTexture(texture, nullptr, &got, nullptr, nullptr);
     return got;
   };
+  const auto drawn = [gpu](SDL_Texture* texture) {
+    const SDL_Rect dest{5, 7, 300, 240};
+    IgnoreLeaks(true);  // the driver's drawing state
+    ClearGrey(gpu);
+    SDL_RenderCopy(gpu, texture, nullptr, &dest);
+    auto pixels = Pixels(gpu);
+    IgnoreLeaks(false);
+    return pixels;
+  };
   {
     Platform::SpriteTextures prepared(gpu), oneByOne(gpu), software(renderer);
     // Large enough to be filled in place where that is how copies are made.
@@ -469,13 +496,7 @@ TEST_F(SpriteTexturesTest, OnAGpuRendererCopiesKeepNoPixelsInMemory) {
       ASSERT_TRUE(made.texture && direct.texture) << std::hex << rgba;
       EXPECT_EQ(access(made.texture), SDL_TEXTUREACCESS_STATIC) << std::hex << rgba;
       EXPECT_EQ(access(direct.texture), SDL_TEXTUREACCESS_STATIC) << std::hex << rgba;
-      const SDL_Rect dest{5, 7, 300, 240};
-      ClearGrey(gpu);
-      SDL_RenderCopy(gpu, made.texture, nullptr, &dest);
-      const auto fromPrepare = Pixels(gpu);
-      ClearGrey(gpu);
-      SDL_RenderCopy(gpu, direct.texture, nullptr, &dest);
-      EXPECT_EQ(fromPrepare, Pixels(gpu)) << std::hex << rgba;
+      EXPECT_EQ(drawn(made.texture), drawn(direct.texture)) << std::hex << rgba;
       prepared.EndFrame();
     }
     software.SetGathering(true);
