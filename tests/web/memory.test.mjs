@@ -14,7 +14,7 @@ import { PHONE, Player, chromiumArgs, findChromium, pageDir, puppeteerDriver, se
 import { emulatePhone } from './support.mjs';
 
 // The peak the README states for a phone's screen.
-const PEAK_MB = 42;
+const PEAK_MB = 40;
 
 describe('the memory the page holds', () => {
   let server;
@@ -123,7 +123,8 @@ describe('the memory the page holds', () => {
     const peak = Math.max(...heaps);
     figures.peakMB = Math.round(peak / 1048576);
     const mb = (bytes) => `${(bytes / 1048576).toFixed(1)} MB`;
-    assert.ok(heaps[2] <= heaps[0], `the heap grew from ${mb(heaps[0])} after the first chapter to ${mb(heaps[2])} after the third`);
+    // A chapter's art may raise the peak the first time it is shown (WebAssembly memory never
+    // shrinks); played again, nothing may grow.
     assert.ok(heaps[5] <= heaps[2], `the heap grew from ${mb(heaps[2])} to ${mb(heaps[5])} the second time through`);
     assert.ok(peak <= PEAK_MB * 1048576, `the heap peaked at ${mb(peak)}, over the ${PEAK_MB} MB stated`);
   });
