@@ -81,14 +81,14 @@ void BM_GameScreenMergeTurn(benchmark::State& state) {
     game.Board = std::make_shared<ProjectTesselle::Board>(4, 4);
     game.Board->At(0, 0).Value = 2;
     game.Board->At(0, 3).Value = 2;
-    screen.Model = screen.Core->Reload(game);
+    screen.PutGame(game);
     // Let the copies of the previous turn run out, so every turn starts from the same scene.
     for (int i = 0; i < 20; ++i) runtime.Step(kFrame);
     state.ResumeTiming();
 
-    screen.MoveAction(ProjectTesselle::Movement::Left);  // the turn, as the key's frame plays it
-    runtime.Step(kFrame);                                // the redraw with its slides and bonus
-    runtime.Step(kFrame);                                // the copies' first frame
+    screen.DirectionAction(ProjectTesselle::Movement::Left);  // the turn, as the key's frame plays it
+    runtime.Step(kFrame);                                     // the redraw with its slides and bonus
+    runtime.Step(kFrame);                                     // the copies' first frame
   }
 }
 BENCHMARK(BM_GameScreenMergeTurn)->Unit(benchmark::kMicrosecond);

@@ -30,6 +30,12 @@ class CardDialog : public Platform::ComponentOf<CardDialog, Dialog> {
 
   // Hides the dialog.
   void CloseAction();
+  // Shows the card at `position` of the strip large, over the strip; a tap or Enter puts it back.
+  void OpenCardAction(std::size_t position);
+  void CloseCardAction();
+  // Rebuilds the strip of a shown dialog from the best tile saved now (another instance of the game
+  // may have raised it), where it stands.
+  void Refresh();
 
   // One active copy per view, in the order of cards: a copy of `off` (its "ObjectiveText" set to
   // the tile value) for a locked view, else a copy of `on` with its "BaseImage" and "TileImage"
@@ -41,6 +47,8 @@ class CardDialog : public Platform::ComponentOf<CardDialog, Dialog> {
   void OnShow() override;
   void OnFirstShow() override;
   static float Ratio(int objective);
+  // Each card a control: it opens when pressed, and says what it shows.
+  void MakePressable(const std::vector<CardView>& views);
   void BuildDialogCards(const CardView& card);
   // Shows how many of the chapter's cards are open, as "5 / 12", and below the strip either how to
   // unlock a card or that all are open.

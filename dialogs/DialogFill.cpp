@@ -2,10 +2,9 @@
 
 #include "app/Main.h"
 #include "commons/SceneObjectExtensions.h"
+#include "dialogs/LatePicture.h"
 #include "platform/core/Errors.h"
-#include "platform/core/Image.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Sprite.h"
 #include "platform/core/TextLabel.h"
 
 std::string DialogFill::Filled(std::string_view key, const std::map<std::string, std::string>& values) {
@@ -39,8 +38,5 @@ void DialogFill::SetText(Platform::SceneObject& dialog, std::string_view name, s
 }
 
 void DialogFill::SetPicture(Platform::SceneObject& dialog, std::string_view name, const std::string& path) {
-  Platform::SceneObject& go = Commons::SceneObjectExtensions::FindChild(dialog, name, true);
-  auto* image = go.GetComponent<Platform::Image>();
-  if (!image) throw Platform::NotFoundError(go.Name() + " has no image");
-  image->sprite = Platform::Sprite::Load(path);
+  LatePicture::Show(Commons::SceneObjectExtensions::FindChild(dialog, name, true), path);
 }

@@ -20,6 +20,7 @@ class DialogFill {
   static std::string ChapterName(int chapterId);
   // Sets the text label of the object named `name` under `dialog` (its inactive parts too).
   static void SetText(Platform::SceneObject& dialog, std::string_view name, std::string text);
-  // Sets the image of the object named `name` under `dialog` to the sprite at `path`.
+  // Sets the image of the object named `name` under `dialog` to the sprite at `path`, now or once
+  // it arrives (LatePicture).
   static void SetPicture(Platform::SceneObject& dialog, std::string_view name, const std::string& path);
 };

@@ -7,6 +7,8 @@
 #include "commons/animations/Motion.h"
 #include "dialogs/DialogFill.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/Speech.h"
+#include "platform/core/Button.h"
 #include "platform/core/Device.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/Runtime.h"
@@ -71,16 +73,19 @@ void SettingsDialog::ToggleSoundAction() {
   PlayerPrefsHelper::SetBool(PlayerPrefsHelper::SOUND, !old);
   if (SoundAudioSource) SoundAudioSource->SetMute(old);
   UpdateUI();
+  SayState("SoundButton");
 }
 
 void SettingsDialog::ToggleMotionAction() {
   Commons::Animations::Motion::SetFull(Commons::Animations::Motion::Reduced());
   UpdateUI();
+  SayState("MotionButton");
 }
 
 void SettingsDialog::ToggleHapticsAction() {
   Haptics::SetOn(!Haptics::On());
   UpdateUI();
+  SayState("HapticsButton");
 }
 
 namespace {
@@ -97,8 +102,20 @@ void SettingsDialog::UpdateUI() {
   ShowSwitch(SoundButtonOn.Get(), SoundButtonOff.Get(), on);
   // The state in words beside the icon, which alone leaves the player guessing.
   DialogFill::SetText(Object(), "SoundStateText", DialogFill::Filled(on ? "SETTINGS_SOUND_ON" : "SETTINGS_SOUND_OFF"));
-  ShowSwitch(MotionButtonOn.Get(), MotionButtonOff.Get(), !Commons::Animations::Motion::Reduced());
-  ShowSwitch(HapticsButtonOn.Get(), HapticsButtonOff.Get(), Haptics::On());
+  const bool motion = !Commons::Animations::Motion::Reduced();
+  ShowSwitch(MotionButtonOn.Get(), MotionButtonOff.Get(), motion);
+  DialogFill::SetText(Object(), "MotionStateText",
+                      DialogFill::Filled(motion ? "SETTINGS_MOTION_ON" : "SETTINGS_MOTION_OFF"));
+  const bool haptics = Haptics::On();
+  ShowSwitch(HapticsButtonOn.Get(), HapticsButtonOff.Get(), haptics);
+  DialogFill::SetText(Object(), "HapticsStateText",
+                      DialogFill::Filled(haptics ? "SETTINGS_HAPTICS_ON" : "SETTINGS_HAPTICS_OFF"));
+}
+
+void SettingsDialog::SayState(std::string_view button) {
+  // The switch stays in focus: its new state is what the player needs to hear.
+  const auto* control = SceneObjectExtensions::FindChild(Object(), button, true).GetComponent<Platform::Button>();
+  if (control != nullptr) Speech::Say(Speech::NameOf(*control));
 }
 
 void SettingsDialog::HideHaptics(Platform::SceneObject& button) {

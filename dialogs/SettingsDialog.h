@@ -41,12 +41,14 @@ class SettingsDialog : public Platform::ComponentOf<SettingsDialog, Dialog> {
   void ToggleMotionAction();
   // Flips the vibrations ("app.settings_haptics").
   void ToggleHapticsAction();
-  // Shows each switch's state; the sound's also in words, in the player's language.
+  // Shows each switch's state, by its icon and in words in the player's language.
   void UpdateUI();
 
  private:
   // Hides the vibration switch and closes the gap it leaves.
   void HideHaptics(Platform::SceneObject& button);
+  // Says the switch again, with its new state.
+  void SayState(std::string_view button);
   void OnShow() override;
   void OnFirstShow() override;
 };

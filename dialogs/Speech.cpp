@@ -5,6 +5,7 @@
 
 #include "app/Main.h"
 #include "commons/ui/NameTags.h"
+#include "commons/ui/TextCase.h"
 #include "dialogs/DialogFill.h"
 #include "platform/core/Button.h"
 #include "platform/core/KeyboardFocus.h"
@@ -32,7 +33,9 @@ std::string Readable(const Platform::SceneObject& object, const Platform::TextLa
   const std::string& shown = label.Text();
   if (const auto key = Commons::UI::NameTags::Value(Commons::UI::NameTags::Lower(object.Name()), "i18n=")) {
     const std::string translated = DialogFill::Filled(Commons::UI::NameTags::Upper(*key));
-    if (!translated.empty() && Commons::UI::NameTags::Upper(translated) == Commons::UI::NameTags::Upper(shown))
+    // Compared as the styling writes capitals: "VIBRACIÓN", "DİL".
+    if (!translated.empty() && (translated == shown || Commons::UI::TextCase::ToUpper(translated, Language()) ==
+                                                           Commons::UI::TextCase::ToUpper(shown, Language())))
       return translated;
   }
   return shown;
@@ -65,11 +68,15 @@ std::string Speech::Text(std::string_view key, const std::map<std::string, std::
 }
 
 std::string Speech::NameOf(const Platform::Component& control) {
+  if (const auto* spoken = control.Object().GetComponent<SpokenName>(); spoken && spoken->Name) {
+    if (std::string name = spoken->Name(); !name.empty()) return name;
+  }
+  // Every text it shows: a switch's name, then its state ("Sound, On").
   std::string name;
   control.Object().Walk(false, [&](const Platform::SceneObject& o) {
     if (const auto* label = o.GetComponent<Platform::TextLabel>(); label && !label->Text().empty())
-      name = Readable(o, *label);
-    return name.empty();
+      name += (name.empty() ? "" : ", ") + Readable(o, *label);
+    return true;
   });
   if (!name.empty()) return name;
   // Icon buttons, by the first word of their object's name.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/core/Component.h"
 
 namespace Platform {
 class Component;
@@ -21,10 +24,20 @@ class Speech {
   static void ShowBoard(const std::string& text);
   // The translation of `key` with every "{name}" filled in.
   static std::string Text(std::string_view key, const std::map<std::string, std::string>& values = {});
-  // What a control is called: the text it shows, or for an icon button the name of what it does.
+  // What a control is called: its SpokenName, else the texts it shows (a switch's name and state),
+  // or for an icon button the name of what it does.
   static std::string NameOf(const Platform::Component& control);
   // The texts a dialog shows outside its buttons, in the order they stand, as sentences.
   static std::string DialogText(const Platform::SceneObject& dialog);
   // Has the keyboard focus say each control it goes to.
   static void Install();
+};
+
+// What a control says when the keyboard focus reaches it, where its own texts say too little (a
+// card's picture, the map's Play button without its chapter). Asked at each focus, so it follows a
+// change of language.
+class SpokenName : public Platform::ComponentOf<SpokenName> {
+ public:
+  static constexpr std::string_view kTypeName = "SpokenName";
+  std::function<std::string()> Name;
 };

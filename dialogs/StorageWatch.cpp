@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/PlayerPrefsHelper.h"
 #include "commons/SceneObjectExtensions.h"
+#include "dialogs/CardDialog.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneFile.h"
@@ -67,4 +68,9 @@ void StorageWatch::TakeUp(const std::set<std::string>& keys) {
   bool progress = false;
   for (const std::string& key : keys) progress = progress || key.rfind(PlayerPrefsHelper::LEVEL, 0) == 0;
   if (progress && runtime.ActiveScene().Name() == Globals::SCENE_MAP) runtime.LoadScene(Globals::SCENE_MAP);
+  // On the game screen the best tile shows in the card collection: an open one shows the new one.
+  if (progress && runtime.ActiveScene().Name() == Globals::SCENE_GAME)
+    for (std::size_t i = 0; i < runtime.ActiveScene().RootCount(); ++i)
+      for (CardDialog* cards : runtime.ActiveScene().Root(i).GetComponentsInChildren<CardDialog>(false))
+        cards->Refresh();
 }

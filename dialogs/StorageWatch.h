@@ -13,7 +13,7 @@
 // be kept (the last save failed, or a browser gave no storage) a notice under the top bar says so;
 // it goes once a save succeeds. When this store takes up what another tab or instance of the game
 // saved, the screen follows: the language, the theme and the sound switch at once, and the map is
-// opened again for its coins and chapters.
+// opened again for its coins and chapters, and an open card collection shows the new best tile.
 class StorageWatch : public Platform::ComponentOf<StorageWatch> {
  public:
   static constexpr std::string_view kTypeName = "StorageWatch";

@@ -18,7 +18,11 @@ sources=()
 for b in "${BINARIES[@]}"; do
   sources+=("$(dpkg-query -W -f='${source:Package}=${source:Version}' "$b")")
 done
-key=$( (emcc --version | sed -n 1p; printf '%s\n' "${sources[@]}"; cat "$0") | sha256sum | cut -c1-16)
+# The libraries are built for size: what a phone feels of them is the download. The game's frame
+# goes through its own drawing code and WebGL, not through these (FreeType draws a label once, then
+# its texture is kept), so size costs no frame time there.
+OPT=${TESSELLE_WEB_LIB_OPT:--Oz}
+key=$( (emcc --version | sed -n 1p; printf '%s\n' "${sources[@]}" "$OPT"; cat "$0") | sha256sum | cut -c1-16)
 PREFIX="$CACHE/prefix-$key"
 
 mkdir -p "$CACHE"
@@ -67,6 +71,7 @@ build() {  # build NAME SOURCE_DIR cmake-args...
   shift 2
   echo "web-libs: building $name" >&2
   emcmake cmake -S "$dir" -B "$CACHE/build/$name" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE="$OPT -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="$OPT -DNDEBUG" \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@" \
     >"$CACHE/build-$name.log" 2>&1 \
     && cmake --build "$CACHE/build/$name" -j "$JOBS" >>"$CACHE/build-$name.log" 2>&1 \
@@ -86,9 +91,14 @@ FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 MODULES
 build freetype "$(src_dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-# No joysticks, haptics or sensors: the game is played by touch, mouse and keys.
+# No joysticks, haptics or sensors: the game is played by touch, mouse and keys. No software
+# renderer (the page draws with WebGL, and a browser without it has no game either way), no YUV
+# video formats, no run-length colour keys and none of the specialised blitters: the game draws
+# with its own code and WebGL, and a surface conversion SDL might still make takes its one generic
+# blitter. About a fifth of SDL's code, which nothing calls.
 build SDL2 "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF \
+  -DCMAKE_C_FLAGS="-DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_N=0 -DSDL_HAVE_BLIT_N_RGB565=0 -DSDL_HAVE_BLIT_AUTO=0"
 # stb's PNG codec is two headers: installed as they are.
 mkdir -p "$PREFIX/include/stb"
 cp "$(src_dir libstb)/stb_image.h" "$(src_dir libstb)/stb_image_write.h" "$PREFIX/include/stb/"

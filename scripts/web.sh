@@ -17,9 +17,9 @@ while [ $# -gt 0 ]; do
 done
 case "$PORT" in ''|*[!0-9]*) echo "web.sh: --port needs a number" >&2; exit 2 ;; esac
 
-# emcc, the unpacker of source packages, the font subsetter, the Ogg encoder and brotli; python3,
-# which serves the page, is among the desktop ones.
-bash scripts/deps.sh emscripten dpkg-dev fonttools vorbis-tools brotli
+# emcc, the unpacker of source packages, the font subsetter, the Ogg encoder, the palette picture
+# maker and brotli; python3, which serves the page, is among the desktop ones.
+bash scripts/deps.sh emscripten dpkg-dev fonttools vorbis-tools pngquant brotli
 export NODE_PATH=/usr/share/nodejs  # emcc's optimiser needs acorn from here
 JOBS=${JOBS:-$(nproc)}
 OUT=${WEB_BUILD_DIR:-build-web}

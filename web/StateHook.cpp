@@ -1,6 +1,7 @@
 // A read-only look at the game for the page's tests: the active scene, the engine's board and
 // where an object is on the screen. It changes nothing, so the real page carries it too.
 #include <emscripten.h>
+#include <malloc.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -51,4 +52,8 @@ EMSCRIPTEN_KEEPALIVE const char* tesselle_locate(const char* path) {
   text = place.dump();
   return text.c_str();
 }
+
+// The bytes of the wasm heap in use now: beside the heap's size (its peak, as it never shrinks) it
+// shows how much of the peak was held only for a moment.
+EMSCRIPTEN_KEEPALIVE double tesselle_heap_in_use() { return static_cast<double>(mallinfo().uordblks); }
 }

@@ -186,6 +186,16 @@
     }
   }
 
+  // --- start-up ---
+  // Once the downloads are in, the game starts in slices between animation frames (WebHost): the
+  // page says how far it is, and stays responsive meanwhile.
+  function startingProgress(done, total) {
+    status.textContent = 'Starting… ' + Math.floor(100 * done / Math.max(1, total)) + '%';
+  }
+  function startFailed() {
+    showProblem(noWebGL() ? NO_WEBGL : 'Tesselle could not start in this browser. Reload the page to try again.');
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: [],
@@ -204,6 +214,8 @@
         .catch((e) => console.warn('Tesselle: the other chapters could not be downloaded (' + e + ')'))
         .finally(registerServiceWorker);
     },
+    tesselleStarting: startingProgress,
+    tesselleStartFailed: startFailed,
     tesselleStopped: () => {
       running = false;
       showProblem('Tesselle stopped because of an error. Your progress is saved: reload the page to play on.');

@@ -2,10 +2,11 @@
 """Splits the page's resources into what the map's first frame reads, and the rest, which the page
 fetches after the first frame.
 
-    split_resources.py RESOURCES FONTS SOUNDS FIRST LATER
+    split_resources.py RESOURCES FONTS SOUNDS PICTURES FIRST LATER
 
-RESOURCES is a desktop build's resource folder; its fonts are replaced by those in FONTS and its
-sounds by those in SOUNDS (the page's own encodings). FIRST becomes a folder holding the first part,
+RESOURCES is a desktop build's resource folder; its fonts are replaced by those in FONTS, its
+sounds by those in SOUNDS and its pictures by those at the same place under PICTURES (the page's
+own encodings). FIRST becomes a folder holding the first part,
 which the game's loader packs; LATER.data and LATER.json the rest, as one blob and the index of the
 files in it, in the order they are needed: {"size": bytes, "files": [[path, start, end], ...]}.
 
@@ -48,7 +49,7 @@ def later_rank(relative: pathlib.PurePosixPath, story: list):
     return (1, story.index(folder) if folder in story else len(story))
 
 
-def main(resources: str, fonts: str, sounds: str, first_dir: str, later_name: str) -> None:
+def main(resources: str, fonts: str, sounds: str, pictures: str, first_dir: str, later_name: str) -> None:
     root = pathlib.Path(resources)
     story = chapters(root)
     out = pathlib.Path(first_dir)
@@ -58,7 +59,8 @@ def main(resources: str, fonts: str, sounds: str, first_dir: str, later_name: st
     for path in sorted(root.rglob('*')):
         relative = pathlib.PurePosixPath(path.relative_to(root).as_posix())
         if path.is_file() and relative.parts[0] not in ('Fonts', 'Sounds'):
-            files[relative] = path
+            page_copy = pathlib.Path(pictures, relative)
+            files[relative] = page_copy if relative.suffix == '.png' and page_copy.is_file() else path
     for folder, name in ((pathlib.Path(fonts), 'Fonts'), (pathlib.Path(sounds), 'Sounds')):
         for path in sorted(folder.iterdir()):
             files[pathlib.PurePosixPath(name, path.name)] = path
@@ -82,6 +84,6 @@ def main(resources: str, fonts: str, sounds: str, first_dir: str, later_name: st
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -9,6 +9,7 @@
 #include "platform/core/PointerDispatcher.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ScrollView.h"
 #include "platform/core/Toggle.h"
 #include "platform/core/UiOrder.h"
 
@@ -32,6 +33,25 @@ bool Within(const SceneObject& object, const SceneObject& root) {
   for (const SceneObject* o = &object; o; o = o->Parent())
     if (o == &root) return true;
   return false;
+}
+
+// The scroll view whose content holds `object`, or nullptr.
+ScrollView* ScrolledBy(const SceneObject& object) {
+  for (const SceneObject* o = object.Parent(); o; o = o->Parent())
+    if (auto* view = const_cast<SceneObject*>(o)->GetComponent<ScrollView>();
+        view && view->content && Within(object, *view->content))
+      return view;
+  return nullptr;
+}
+
+// A control a tap at its middle would press, or one scrolled out of its view while a tap could
+// reach that view: the focus scrolls it back in.
+bool Tappable(const Scene& scene, Component& control, const Rect& box) {
+  if (PointerDispatcher::ClickTargetAt(scene, Middle(box)) == &control) return true;
+  const ScrollView* view = ScrolledBy(control.Object());
+  if (!view || !view->Viewport().Rect()) return false;
+  const SceneObject* hit = UiOrder::HitTest(scene, Middle(view->Viewport().Rect()->ScreenRect()));
+  return hit && Within(*hit, view->Viewport());
 }
 }  // namespace
 
@@ -59,7 +79,7 @@ std::vector<Component*> KeyboardFocus::Reachable(const Scene& scene) {
       if (!control) control = const_cast<SceneObject&>(o).GetComponent<Toggle>();
       if (control && o.Rect() && Interactable(*control)) {
         const Rect box = o.Rect()->ScreenRect();
-        if (PointerDispatcher::ClickTargetAt(scene, Middle(box)) == control) places.push_back({control, box});
+        if (Tappable(scene, *control, box)) places.push_back({control, box});
       }
       return true;
     });
@@ -87,9 +107,13 @@ bool KeyboardFocus::InScope(const Component& control) const { return !scope_ || 
 void KeyboardFocus::Step() {
   Input& input = runtime_.GetInput();
   if (input.PointerPressed() || input.TouchCount() > 0) keyboard_ = false;
-  if (scope_ && !scope_->ActiveInHierarchy()) {
+  while (scope_ && !scope_->ActiveInHierarchy()) {
     scope_.Reset();
     focused_.Reset();
+    if (outer_.empty()) break;
+    scope_ = outer_.back().scope;
+    focused_ = outer_.back().focused;
+    outer_.pop_back();
   }
   // The controls are walked only while the keyboard is in use (and Enter checks for itself): a
   // phone's frames cost nothing here.
@@ -152,6 +176,8 @@ void KeyboardFocus::Move(int by) {
 
 void KeyboardFocus::Focus(Component* control) {
   focused_ = control;
+  if (ScrollView* view = control ? ScrolledBy(control->Object()) : nullptr; view && control->Object().Rect())
+    view->Reveal(control->Object().Rect()->ScreenRect());
   if (control && TheListener()) TheListener()(*control);
 }
 
@@ -172,6 +198,9 @@ void KeyboardFocus::Press() {
 }
 
 void KeyboardFocus::Enter(SceneObject& dialog) {
+  if (!scope_ || !scope_->ActiveInHierarchy()) outer_.clear();  // what held the focus before has gone
+  if (scope_ && scope_.Get() != &dialog && scope_->ActiveInHierarchy() && !Within(*scope_, dialog))
+    outer_.push_back({scope_, focused_});
   scope_ = &dialog;
   entering_ = true;
 }

@@ -16,11 +16,12 @@ class SceneObject;
 
 // Buttons and toggles for the keyboard. Tab and Shift+Tab go through the controls a finger could
 // press now (active, interactable, not covered at their middle), in reading order; Enter presses
-// the one in focus. The arrow keys belong to the game until a control has focus: then they move
-// the focus too (Left and Up back, Right and Down on). Past the last control, Tab leaves the
+// the one in focus. A control scrolled out of its scroll view counts while the view can be tapped,
+// and the view scrolls it into sight when it takes the focus. The arrow keys belong to the game until a control has
+// focus: then they move the focus too (Left and Up back, Right and Down on). Past the last control, Tab leaves the
 // controls, and the arrows go back to the game. A dialog that opens takes the focus (Enter) and
-// keeps it among its own controls until it closes. The ring around the focused control shows
-// while the keyboard was used last; a pointer press or a touch hides it.
+// keeps it among its own controls until it closes; one opened over it hands the focus back. The ring around the focused
+// control shows while the keyboard was used last; a pointer press or a touch hides it.
 class KeyboardFocus {
  public:
   explicit KeyboardFocus(Runtime& runtime);
@@ -56,8 +57,15 @@ class KeyboardFocus {
   int hook_ = 0;
   Handle<Component> focused_;
   Handle<SceneObject> scope_;  // the dialog that holds the focus
-  bool entering_ = false;      // scope_ has just opened
-  bool keyboard_ = false;      // the keyboard was used last
+  // Dialogs opened over a dialog: the outer one, and its control that had the focus, taken up again
+  // when the inner one closes.
+  struct Outer {
+    Handle<SceneObject> scope;
+    Handle<Component> focused;
+  };
+  std::vector<Outer> outer_;
+  bool entering_ = false;  // scope_ has just opened
+  bool keyboard_ = false;  // the keyboard was used last
 };
 
 }  // namespace Platform

@@ -66,6 +66,18 @@ void ScrollView::Drag(Vec2 deltaPixels) {
   BarFollows();
 }
 
+void ScrollView::Reveal(const Rect& box) {
+  ResolveReferences();
+  Range r;
+  if (!horizontal || !RangeOf(*this, r)) return;
+  float dx = 0;
+  if (box.x + box.width > r.view.x + r.view.width) dx = r.view.x + r.view.width - (box.x + box.width);
+  if (box.x + dx < r.view.x) dx = r.view.x - box.x;
+  const float x = std::clamp(r.content.x + dx, r.view.x - r.travel, r.view.x);
+  MoveContentBy(*this, x - r.content.x);
+  BarFollows();
+}
+
 void ScrollView::BarFollows() {
   if (!horizontalScrollbar) return;
   Range r;

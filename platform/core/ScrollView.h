@@ -34,6 +34,9 @@ class ScrollView : public ComponentOf<ScrollView> {
   // follows at once.
   void Drag(Vec2 deltaPixels);
   SceneObject& Viewport() const;
+  // Scrolls the least that brings `box` (screen pixels, a part of the content) wholly into the
+  // viewport, or its left edge when it is wider; the bar follows.
+  void Reveal(const Rect& box);
 
   void OnStart() override;
   void OnFrame() override;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/core/FixedClock.h"
 #include "platform/core/KeyboardFocus.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParallelFor.h"
 #include "platform/core/ParseAhead.h"
 #include "platform/core/PointerDispatcher.h"
 #include "platform/core/PreferenceStore.h"
@@ -92,43 +94,14 @@ void Poll(EventTranslator& events, const Window& window, Device& device, SceneRe
 
 // Everything a run holds, in the order it is opened, SDL's video first; members go in reverse, so
 // the runtime and its scene go before the window and the audio, and the preferences are saved
-// last, before the video stops.
+// last, before the video stops. The start-up steps make them, in the order listed here.
 struct App::Session {
-  explicit Session(const AppOptions& options)
-      : video(MakeWindowOptions(options)),
-        root(options.resources ? *options.resources : ResourceStore::DefaultRoot()),
-        store(CheckedRoot(root)),
-        storeScope(store),
-        prefs(MakePreferences(options, options.prefs ? *options.prefs : PreferenceStore::DefaultFolder())),
-        prefsScope(*prefs),
-        saveOnExit(*prefs),
-        scene(PickScene(options.scene)),
-        ahead(root,
-              App::OpeningFiles(scene, options.readAhead ? options.readAhead(scene) : std::vector<std::string>())),
-        aheadScope(ahead),
-        window(MakeWindowOptions(options)) {
-    // Off-screen runs are silent unless SDL_AUDIODRIVER asks for a device. It opens after the
-    // first frame is shown (Frame), so that the player sees the game without waiting for it.
-    if (!options.headless || std::getenv("SDL_AUDIODRIVER") != nullptr) audio.emplace(AudioDevice::kLater);
-    RegisterMediaComponents();
-    runtime = std::make_unique<Runtime>();
-    runtime->SetDevice(options.makeDevice ? options.makeDevice(&window) : std::make_unique<DesktopDevice>(&window));
-    runtime->SetScreenSize(window.PixelWidth(), window.PixelHeight());
-    dispatcher.emplace(*runtime);
-    focus.emplace(*runtime);
-    renderer.emplace(window.Renderer());
-    events.emplace(runtime->GetInput());
-    if (options.input) script = InputScript::Load(*options.input);
-  }
+  explicit Session(const AppOptions& options);
 
   static const std::filesystem::path& CheckedRoot(const std::filesystem::path& root) {
     if (!std::filesystem::is_directory(root))
       throw ResourceError("resource folder " + root.string() + " not found; pass --resources DIR");
     return root;
-  }
-  static std::unique_ptr<PreferenceStore> MakePreferences(const AppOptions& options,
-                                                          const std::filesystem::path& folder) {
-    return options.makePreferences ? options.makePreferences(folder) : std::make_unique<PreferenceStore>(folder);
   }
   static WindowOptions MakeWindowOptions(const AppOptions& options) {
     WindowOptions w;
@@ -136,17 +109,19 @@ struct App::Session {
     return w;
   }
 
-  VideoSubsystem video;  // first: see VideoSubsystem
+  const AppOptions& options;
+  StartUp startUp;
+  std::optional<VideoSubsystem> video;  // first: see VideoSubsystem
   std::filesystem::path root;
-  ResourceStore store;
-  CurrentScope<ResourceStore> storeScope;
+  std::optional<ResourceStore> store;
+  std::optional<CurrentScope<ResourceStore>> storeScope;
   std::unique_ptr<PreferenceStore> prefs;
-  CurrentScope<PreferenceStore> prefsScope;
-  SaveOnExit saveOnExit;
+  std::optional<CurrentScope<PreferenceStore>> prefsScope;
+  std::optional<SaveOnExit> saveOnExit;
   std::string scene;
-  ParseAhead ahead;
-  CurrentScope<ParseAhead> aheadScope;
-  Window window;
+  std::optional<ParseAhead> ahead;
+  std::optional<CurrentScope<ParseAhead>> aheadScope;
+  std::optional<Window> window;
   std::optional<AudioDevice> audio;
   std::unique_ptr<Runtime> runtime;
   std::optional<PointerDispatcher> dispatcher;
@@ -156,50 +131,131 @@ struct App::Session {
   std::optional<InputScript> script;
 };
 
-App::App(AppOptions options) : options_(std::move(options)), session_(std::make_unique<Session>(options_)) {
-  session_->runtime->LoadScene(session_->scene);
+// The start-up, in order. Each step names the steps it needs; the comment says why it is where it is.
+App::Session::Session(const AppOptions& o) : options(o) {
+  startUp
+      // First: without a display nothing else is worth opening, and the error comes before any
+      // file is touched.
+      .Add("video", {}, [this] { video.emplace(MakeWindowOptions(options)); })
+      .Add("resources", {},
+           [this] {
+             root = options.resources ? *options.resources : ResourceStore::DefaultRoot();
+             store.emplace(CheckedRoot(root));
+             storeScope.emplace(*store);
+           })
+      .Add("preferences", {},
+           [this] {
+             const std::filesystem::path folder = options.prefs ? *options.prefs : PreferenceStore::DefaultFolder();
+             prefs =
+                 options.makePreferences ? options.makePreferences(folder) : std::make_unique<PreferenceStore>(folder);
+             prefsScope.emplace(*prefs);
+             saveOnExit.emplace(*prefs);
+           })
+      .Add("scene", {"resources"}, [this] { scene = PickScene(options.scene); })
+      // Before the window, so that the workers parse the opening's files and decode its largest
+      // pictures while SDL opens it; what the first screen reads depends on the preferences (the help
+      // opening by itself). Without threads there is nothing to overlap: everything is read in line.
+      .Add("read ahead", {"resources", "preferences", "scene"},
+           [this] {
+             if (!HasThreads()) return;
+             ahead.emplace(root, App::OpeningFiles(
+                                     scene, options.readAhead ? options.readAhead(scene) : std::vector<std::string>()));
+             aheadScope.emplace(*ahead);
+           })
+      .Add("window", {"video"}, [this] { window.emplace(MakeWindowOptions(options)); })
+      // Made, not opened: the device opens after the first frame is shown (Frame), so that the
+      // player sees the game without waiting for it. Off-screen runs are silent unless
+      // SDL_AUDIODRIVER asks for a device.
+      .Add("audio", {},
+           [this] {
+             if (!options.headless || std::getenv("SDL_AUDIODRIVER") != nullptr) audio.emplace(AudioDevice::kLater);
+           })
+      // The device draws into the window, and the screen is the window's size.
+      .Add("runtime", {"window"},
+           [this] {
+             RegisterMediaComponents();
+             runtime = std::make_unique<Runtime>();
+             runtime->SetDevice(options.makeDevice ? options.makeDevice(&*window)
+                                                   : std::make_unique<DesktopDevice>(&*window));
+             runtime->SetScreenSize(window->PixelWidth(), window->PixelHeight());
+             dispatcher.emplace(*runtime);
+             focus.emplace(*runtime);
+             events.emplace(runtime->GetInput());
+           })
+      // On a window whose renderer the GPU took away meanwhile, RestoreRenderer makes it.
+      .Add("renderer", {"window"},
+           [this] {
+             if (window->IsOpen()) renderer.emplace(window->Renderer());
+           })
+      .Add("input script", {},
+           [this] {
+             if (options.input) script = InputScript::Load(*options.input);
+           })
+      // Last: its loads take what was read ahead, and its components find the runtime's services.
+      .Add("first scene", {"runtime", "scene", "read ahead"}, [this] { runtime->LoadScene(scene); });
 }
 
+App::App(AppOptions options) : App(std::move(options), StepByStep{}) { session_->startUp.RunAll(); }
+
+App::App(AppOptions options, StepByStep)
+    : options_(std::move(options)), session_(std::make_unique<Session>(options_)) {}
+
 App::~App() = default;
+
+bool App::StartStep() { return session_->startUp.RunNext(); }
+
+const StartUp& App::GetStartUp() const { return session_->startUp; }
 
 std::vector<std::string> App::OpeningFiles(const std::string& scene, std::vector<std::string> content) {
   content.insert(content.begin(), "Scenes/" + scene);
   return content;
 }
 
-Runtime& App::GetRuntime() { return *session_->runtime; }
+Runtime& App::GetRuntime() {
+  if (!session_->runtime) throw std::logic_error("the run's runtime is asked for before the start-up made it");
+  return *session_->runtime;
+}
 
-const Window& App::GetWindow() const { return session_->window; }
+const Window& App::GetWindow() const {
+  if (!session_->window) throw std::logic_error("the run's window is asked for before the start-up made it");
+  return *session_->window;
+}
+
+bool App::Preparing() const { return session_->renderer && session_->renderer->Preparing(); }
 
 float App::FixedStep() const {
-  const int fps = session_->runtime->GetDevice().TargetFrameRate();
+  const int fps = session_->runtime ? session_->runtime->GetDevice().TargetFrameRate() : 0;
   return 1.0f / static_cast<float>(fps > 0 ? fps : 60);
 }
 
+// Either may come while the start-up is under way (a page's GPU goes when it likes): only what is
+// made yet is dropped or made again.
 void App::DropRenderer() {
   session_->renderer.reset();
-  session_->window.Close();
+  if (session_->window) session_->window->Close();
 }
 
 void App::RestoreRenderer() {
-  if (session_->renderer) return;
-  session_->window.Open();
-  session_->renderer.emplace(session_->window.Renderer());
+  Session& s = *session_;
+  if (s.renderer || !s.window) return;
+  s.window->Open();
+  if (s.runtime) s.renderer.emplace(s.window->Renderer());
 }
 
 bool App::Frame(float dt) {
   Session& s = *session_;
+  if (!s.startUp.Done()) throw std::logic_error("a frame before the start-up is done");
   Runtime& runtime = *s.runtime;
   if (!s.renderer) return true;
   if (s.script) s.script->Feed(frame_, runtime);
-  Poll(*s.events, s.window, runtime.GetDevice(), *s.renderer, *s.prefs);
-  if (s.window.PixelWidth() < kMinSide || s.window.PixelHeight() < kMinSide) {
+  Poll(*s.events, *s.window, runtime.GetDevice(), *s.renderer, *s.prefs);
+  if (s.window->PixelWidth() < kMinSide || s.window->PixelHeight() < kMinSide) {
     s.renderer->Invalidate();
     // Still a frame of the run: a frame count and a quit end it at any size.
     ++frame_;
     return !(options_.frames && frame_ >= *options_.frames) && !runtime.GetDevice().QuitRequested();
   }
-  runtime.SetScreenSize(s.window.PixelWidth(), s.window.PixelHeight());
+  runtime.SetScreenSize(s.window->PixelWidth(), s.window->PixelHeight());
   runtime.Step(dt);
   // What the frame changed is stored at once, so that a kill right after it loses nothing.
   s.prefs->SaveChanges();
@@ -208,8 +264,8 @@ bool App::Frame(float dt) {
   lastDrawn_ = drawn;
   ++frame_;
   const bool last = options_.frames && frame_ >= *options_.frames;
-  if (last && options_.screenshot) Screenshot::Capture(s.window.Renderer()).SavePng(*options_.screenshot);
-  if (drawn) s.window.Present();
+  if (last && options_.screenshot) Screenshot::Capture(s.window->Renderer()).SavePng(*options_.screenshot);
+  if (drawn) s.window->Present();
   const bool over = last || runtime.GetDevice().QuitRequested();
   if (drawn && !over && s.audio) s.audio->Open();
   return !over;
@@ -218,7 +274,7 @@ bool App::Frame(float dt) {
 int App::Run() {
   // Runs with a frame count step a fixed clock so that they give the same frames every time.
   FixedClock fixed(FixedStep());
-  RealClock real(session_->runtime->GetDevice());
+  RealClock real(GetRuntime().GetDevice());
   Clock& clock = options_.frames ? static_cast<Clock&>(fixed) : static_cast<Clock&>(real);
   float dt = fixed.Step();
   while (Frame(dt)) dt = clock.NextFrame();

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/media/AppOptions.h"
+#include "platform/media/StartUp.h"
 
 namespace Platform {
 
@@ -20,18 +20,29 @@ class App {
   // The scene opened when the one asked for is not in the resources.
   static constexpr const char* kFallbackScene = "Gallery";
 
-  // Opens everything and loads the first scene. Start-up failures (no display, no such
-  // resources) throw.
+  // Opens everything and loads the first scene: the whole start-up (App.cpp lists its steps, their
+  // order and why). Start-up failures (no display, no such resources) throw, naming the step.
   explicit App(AppOptions options);
+  // Makes the run but starts nothing: StartStep runs the start-up a step at a time, for a host
+  // whose thread must not be held for long (a browser's page).
+  struct StepByStep {};
+  App(AppOptions options, StepByStep);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Runs one frame of `dt` seconds. Returns false once the run is over (quit asked, or the frame
+  // The next step of the start-up; false once the run is started (and Frame may be called).
+  // Failures throw as the constructor's do, and the start-up goes no further.
+  bool StartStep();
+  const StartUp& GetStartUp() const;
+
+  // Runs one frame of `dt` seconds (once started). Returns false once the run is over (quit asked, or the frame
   // count of the options reached).
   bool Frame(float dt);
   // Whether the last Frame drew anything (a frame like the one before is not drawn).
   bool LastFrameDrawn() const { return lastDrawn_; }
+  // Whether the last Frame stopped making what the screen shows before it was all there.
+  bool Preparing() const;
   // The GPU lost what it held (a browser's lost WebGL context): the drawing caches, the renderer
   // and the window go, and frames do nothing until RestoreRenderer makes them again; the next frame
   // is then drawn whole, as the screen was.

@@ -9,12 +9,14 @@ struct SDL_Texture;
 
 namespace Platform {
 
-// One step of a recorded frame: a whole texture copied at its own size, or a filled rectangle,
+// One step of a recorded frame: a whole texture copied over `dest` (at its own size on the
+// software renderer; a GPU stretches it), or a filled rectangle,
 // in renderer pixels (y down), clipped. Every step is a plain copy or fill, so replaying it
 // clipped to any part of the screen gives the same pixels there as replaying it whole.
 struct DrawCommand {
-  SDL_Texture* texture = nullptr;  // nullptr: a fill in `color`
-  // Tells a texture from a later one made at the same address.
+  // The cache's, valid while the frame is drawn; nullptr: a fill in `color`.
+  SDL_Texture* texture = nullptr;
+  // What the step shows, 0 for a fill: steps compare by it, as a texture's address may be reused.
   std::uint64_t serial = 0;
   SDL_Rect dest{};
   std::uint8_t r = 255, g = 255, b = 255, a = 255;  // the fill's colour, or the texture's modulation
@@ -29,9 +31,8 @@ struct DrawCommand {
   }
 
   bool operator==(const DrawCommand& o) const {
-    return texture == o.texture && serial == o.serial && dest.x == o.dest.x && dest.y == o.dest.y &&
-           dest.w == o.dest.w && dest.h == o.dest.h && r == o.r && g == o.g && b == o.b && a == o.a &&
-           blend == o.blend && clip.has_value() == o.clip.has_value() &&
+    return serial == o.serial && dest.x == o.dest.x && dest.y == o.dest.y && dest.w == o.dest.w && dest.h == o.dest.h &&
+           r == o.r && g == o.g && b == o.b && a == o.a && blend == o.blend && clip.has_value() == o.clip.has_value() &&
            (!clip || (clip->x == o.clip->x && clip->y == o.clip->y && clip->w == o.clip->w && clip->h == o.clip->h));
   }
 };

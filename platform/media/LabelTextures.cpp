@@ -45,17 +45,11 @@ SDL_Surface* Balance(SDL_Surface* surface, int lineWidth, int lineHeight, const 
 
 }  // namespace
 
-LabelTextures::~LabelTextures() {
-  for (auto& [key, entry] : entries_) Release(entry);
-}
-
 void LabelTextures::Release(Entry& entry) {
-  if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
-  if (entry.surface) SDL_FreeSurface(entry.surface);
-  for (auto& [rgba, texture] : entry.tinted) SDL_DestroyTexture(texture);
-  entry.rendered = {};
-  entry.surface = nullptr;
+  entry.white.reset();
+  entry.surface.reset();
   entry.tinted.clear();
+  entry.width = entry.height = 0;
 }
 
 SDL_Texture* LabelTextures::Tinted(const TextLabel& label, std::uint32_t rgba) {
@@ -63,12 +57,11 @@ SDL_Texture* LabelTextures::Tinted(const TextLabel& label, std::uint32_t rgba) {
   if (it == entries_.end() || !it->second.surface) return nullptr;
   Entry& entry = it->second;
   for (auto& [colour, texture] : entry.tinted)
-    if (colour == rgba) return texture;
+    if (colour == rgba) return texture.get();
   if (entry.tinted.size() >= kTintsPerLabel) return nullptr;
-  SDL_Texture* texture = MakeTintedTexture(renderer_, entry.surface, rgba, scratch_);
+  TexturePtr texture = MakeTintedTexture(renderer_, entry.surface.get(), rgba, scratch_);
   if (!texture) return nullptr;
-  entry.tinted.emplace_back(rgba, texture);
-  return texture;
+  return entry.tinted.emplace_back(rgba, std::move(texture)).second.get();
 }
 
 SDL_Texture* LabelTextures::White(const TextLabel& label) {
@@ -77,21 +70,21 @@ SDL_Texture* LabelTextures::White(const TextLabel& label) {
 }
 
 SDL_Texture* LabelTextures::MakeWhite(Entry& entry) {
-  if (!entry.rendered.texture && entry.surface) {
-    entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, entry.surface);
-    if (entry.rendered.texture) SDL_SetTextureBlendMode(entry.rendered.texture, SDL_BLENDMODE_BLEND);
+  if (!entry.white && entry.surface) {
+    entry.white.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
+    if (entry.white) SDL_SetTextureBlendMode(entry.white.get(), SDL_BLENDMODE_BLEND);
   }
-  return entry.rendered.texture;
+  return entry.white.get();
 }
 
 LabelTextures::Texture LabelTextures::Get(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align) {
   Prepare(label, pixelSize, wrapWidth, align);
   Entry& entry = entries_[&label];
-  MakeWhite(entry);
-  return entry.rendered;
+  return {MakeWhite(entry), entry.width, entry.height};
 }
 
-LabelTextures::Texture LabelTextures::Prepare(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align) {
+LabelTextures::Texture LabelTextures::Prepare(const TextLabel& label, int pixelSize, int wrapWidth, LineAlign align,
+                                              Needs* needs) {
   Entry& entry = entries_[&label];
   entry.seen = true;
   bool same = entry.version != 0 && entry.version == label.Version() && entry.pixelSize == pixelSize &&
@@ -105,23 +98,32 @@ LabelTextures::Texture LabelTextures::Prepare(const TextLabel& label, int pixelS
     entry.text = label.Text();
     entry.font = label.Font();
     entry.style = label.Style();
-    if (!gathering_) {
+    if (!needs) {
       Render(entry);
     } else if (!entry.text.empty() && entry.pixelSize > 0) {
       Release(entry);
       fonts_.Find(entry.font, entry.style);  // reads the folder: here, on the main thread
-      listed_.push_back(&entry);
+      entry.listed = true;
+      needs->entries_.push_back(&entry);
       return {};
     }
   }
-  return {nullptr, entry.rendered.width, entry.rendered.height};
+  return {nullptr, entry.width, entry.height};
 }
 
-void LabelTextures::RenderListed() {
+void LabelTextures::Render(Needs& needs, const Deadline& deadline) {
   fonts_.Reports().Hold();
+  std::vector<Entry*> listed;
+  listed.swap(needs.entries_);
+  if (deadline) {
+    std::size_t done = 0;
+    while (done < listed.size() && (done == 0 || !Passed(deadline))) Render(*listed[done++]);
+    for (std::size_t i = done; i < listed.size(); ++i) Unlist(*listed[i]);
+    return;
+  }
   // By the face they use, each face opened here, one after the other.
   std::map<std::pair<std::string, int>, std::vector<Entry*>> byFace;
-  for (Entry* entry : listed_) {
+  for (Entry* entry : listed) {
     auto face = fonts_.FaceOf(entry->font, entry->style);
     if (face && (byFace.count(*face) || fonts_.Get(entry->font, entry->style, entry->pixelSize))) {
       byFace[*face].push_back(entry);
@@ -134,12 +136,18 @@ void LabelTextures::RenderListed() {
   ParallelFor(faces.size(), [&](std::size_t i) {
     for (Entry* entry : *faces[i]) Render(*entry);
   });
-  listed_.clear();
 }
 
-void LabelTextures::ReportListed() { fonts_.Reports().Release(); }
+void LabelTextures::ReportRendered() { fonts_.Reports().Release(); }
+
+void LabelTextures::Unlist(Entry& entry) {
+  // Not rendered: the next Prepare sees a change and lists it again.
+  if (entry.listed) entry.version = 0;
+  entry.listed = false;
+}
 
 void LabelTextures::Render(Entry& entry) {
+  entry.listed = false;
   Release(entry);
   if (entry.text.empty() || entry.pixelSize <= 0) return;
   TTF_Font* font = fonts_.Get(entry.font, entry.style, entry.pixelSize);
@@ -179,9 +187,9 @@ void LabelTextures::Render(Entry& entry) {
     fonts_.Reports().Error("text \"" + entry.text + "\" cannot be rendered: " + TTF_GetError());
     return;
   }
-  entry.rendered.width = surface->w;
-  entry.rendered.height = surface->h;
-  entry.surface = surface;
+  entry.width = surface->w;
+  entry.height = surface->h;
+  entry.surface.reset(surface);
 }
 
 void LabelTextures::Keep(const TextLabel& label) {
@@ -190,6 +198,7 @@ void LabelTextures::Keep(const TextLabel& label) {
 
 void LabelTextures::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
+    Unlist(it->second);  // listed by a frame that was not finished
     if (!it->second.seen) {
       Release(it->second);
       it = entries_.erase(it);

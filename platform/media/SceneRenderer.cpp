@@ -24,8 +24,6 @@
 #include "platform/core/SpriteDisplay.h"
 #include "platform/core/TextLabel.h"
 #include "platform/core/UiOrder.h"
-#include "platform/media/BlendCopy.h"
-#include "platform/media/BlendFill.h"
 #include "platform/media/DirtyRegion.h"
 #include "platform/media/NineSlice.h"
 #include "platform/media/Occlusion.h"
@@ -114,10 +112,7 @@ bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), labels_(renderer, fonts_) {
-  SDL_RendererInfo info;
-  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : renderer_(renderer), software_(renderer), sprites_(renderer), labels_(renderer, fonts_) {}
 
 SDL_FRect SceneRenderer::ToRenderer(Rect rect, Vec2 offset) const {
   float x = rect.x + offset.x;
@@ -141,7 +136,7 @@ bool SceneRenderer::AcrossVisible(SDL_FRect box) const {
   return box.x + box.w + 1 > left && box.x - 1 < right;  // a pixel of slack for rounding
 }
 
-void SceneRenderer::CopyTexture(SDL_Texture* texture, SDL_Rect dest, Color color, bool opaque) {
+void SceneRenderer::CopyTexture(Plan& plan, SDL_Texture* texture, SDL_Rect dest, Color color, bool opaque) {
   const Uint8 alpha = Byte(color.a);
   if (alpha == 0 || dest.w <= 0 || dest.h <= 0) return;
   DrawCommand c;
@@ -154,11 +149,11 @@ void SceneRenderer::CopyTexture(SDL_Texture* texture, SDL_Rect dest, Color color
   c.a = alpha;
   c.blend = !(opaque && alpha == 255);
   c.clip = clip_;
-  frame_.push_back(c);
+  plan.steps.push_back(c);
 }
 
-void SceneRenderer::CopySprite(const std::shared_ptr<Sprite>& sprite, SDL_Rect part, SDL_FRect dest, Color color,
-                               bool flipX, bool flipY) {
+void SceneRenderer::CopySprite(Plan& plan, const std::shared_ptr<Sprite>& sprite, SDL_Rect part, SDL_FRect dest,
+                               Color color, bool flipX, bool flipY) {
   const SDL_Rect d = Truncated(dest);
   if (Byte(color.a) == 0 || d.w <= 0 || d.h <= 0) return;
   // A picture is made at the size it is shown: one many screens wide (a scene's wild numbers) would
@@ -166,17 +161,18 @@ void SceneRenderer::CopySprite(const std::shared_ptr<Sprite>& sprite, SDL_Rect p
   const int largest = 2 * std::max({width_, height_, 1024});
   if (d.w > largest || d.h > largest) return;
   // Stretching one colour is filling: no copy to make, much cheaper to draw.
-  if (auto uniform = sprites_.UniformColor(sprite, {part.x, part.y, part.w, part.h})) {
-    FillRect(dest, Multiply(Unpack(*uniform), color));
+  SpriteTextures::Needs* needs = plan.lists ? &plan.pictures : nullptr;
+  if (auto uniform = sprites_.UniformColor(sprite, {part.x, part.y, part.w, part.h}, needs)) {
+    FillRect(plan, dest, Multiply(Unpack(*uniform), color));
     return;
   }
   const SpriteTextures::Sized sized =
-      sprites_.Get(sprite, {part.x, part.y, part.w, part.h}, d.w, d.h, Rgba(color), flipX, flipY);
+      sprites_.Get(sprite, {part.x, part.y, part.w, part.h}, d.w, d.h, Rgba(color), flipX, flipY, needs);
   if (!sized.texture) return;
-  CopyTexture(sized.texture, d, sized.tinted ? Color::White() : color, sized.opaque);
+  CopyTexture(plan, sized.texture, d, sized.tinted ? Color::White() : color, sized.opaque);
 }
 
-void SceneRenderer::FillRect(SDL_FRect dest, Color color) {
+void SceneRenderer::FillRect(Plan& plan, SDL_FRect dest, Color color) {
   const Uint8 alpha = Byte(color.a);
   if (alpha == 0) return;
   DrawCommand c;
@@ -188,19 +184,22 @@ void SceneRenderer::FillRect(SDL_FRect dest, Color color) {
   c.a = alpha;
   c.blend = alpha != 255;  // opaque fills need no blending
   c.clip = clip_;
-  frame_.push_back(c);
+  plan.steps.push_back(c);
 }
 
-void SceneRenderer::Record(const Scene& scene) {
+SceneRenderer::Plan SceneRenderer::Record(const Scene& scene, bool list) {
+  Plan plan;
+  plan.lists = list;
+  plan.steps.reserve(shown_.size());
   clip_.reset();
   fade_ = 1;
-  frame_.clear();
-  DrawWorld(scene);
-  for (SceneObject* canvas : UiOrder::Canvases(scene)) DrawUi(*canvas, UiOrder::Viewports(*canvas));
-  DrawFocusRing();
+  DrawWorld(plan, scene);
+  for (SceneObject* canvas : UiOrder::Canvases(scene)) DrawUi(plan, *canvas, UiOrder::Viewports(*canvas));
+  DrawFocusRing(plan);
+  return plan;
 }
 
-void SceneRenderer::DrawFocusRing() {
+void SceneRenderer::DrawFocusRing(Plan& plan) {
   static constexpr Color kFocusBlue{0.1f, 0.45f, 1.0f, 1};
   const KeyboardFocus* focus = Runtime::Exists() ? KeyboardFocus::Of(Runtime::Current()) : nullptr;
   const std::optional<Rect> ring = focus ? focus->Ring() : std::nullopt;
@@ -211,15 +210,35 @@ void SceneRenderer::DrawFocusRing() {
   const float t = std::max(3.0f, std::round(static_cast<float>(height_) / 240));
   auto frame = [&](float out, float width, Color color) {
     const SDL_FRect o{box.x - out, box.y - out, box.w + 2 * out, box.h + 2 * out};
-    FillRect({o.x, o.y, o.w, width}, color);
-    FillRect({o.x, o.y + o.h - width, o.w, width}, color);
-    FillRect({o.x, o.y + width, width, o.h - 2 * width}, color);
-    FillRect({o.x + o.w - width, o.y + width, width, o.h - 2 * width}, color);
+    FillRect(plan, {o.x, o.y, o.w, width}, color);
+    FillRect(plan, {o.x, o.y + o.h - width, o.w, width}, color);
+    FillRect(plan, {o.x, o.y + width, width, o.h - 2 * width}, color);
+    FillRect(plan, {o.x + o.w - width, o.y + width, width, o.h - 2 * width}, color);
   };
   const Color dark{0.05f, 0.07f, 0.12f, 1};
   frame(2 * t, t / 2, dark);
   frame(1.5f * t, t, kFocusBlue);
   frame(0.5f * t, t / 2, dark);
+}
+
+void SceneRenderer::Prepare(Plan& plan, const Deadline& deadline) {
+  if (deadline) {
+    // No workers to share it with: the texts, then the pictures, while time is left.
+    const bool texts = !plan.texts.Empty();
+    labels_.Render(plan.texts, deadline);
+    labels_.ReportRendered();
+    if (!texts || !Passed(deadline)) sprites_.Prepare(plan.pictures, deadline);
+    return;
+  }
+  // Made together, in parallel: the texts on one worker, the pictures on the others.
+  const bool texts = !plan.texts.Empty();
+  std::future<void> rendering;
+  if (texts) rendering = RunAhead([&] { labels_.Render(plan.texts); });
+  sprites_.Prepare(plan.pictures);
+  if (texts) {
+    rendering.get();
+    labels_.ReportRendered();
+  }
 }
 
 bool SceneRenderer::Draw(const Scene& scene) {
@@ -228,45 +247,44 @@ bool SceneRenderer::Draw(const Scene& scene) {
   if (const Camera* camera = Camera::Main(scene)) background = camera->background;
   const SDL_Color clear{Byte(background.r), Byte(background.g), Byte(background.b), 255};
 
-  // Pictures and texts the frame shows for the first time are made together, in parallel (the
-  // texts on one worker, the pictures on the others), then the frame is recorded again.
-  sprites_.SetGathering(true);
-  labels_.SetGathering(true);
-  Record(scene);
-  sprites_.SetGathering(false);
-  labels_.SetGathering(false);
-  const bool texts = labels_.HasListed();
-  std::future<void> rendering;
-  if (texts) rendering = RunAhead([this] { labels_.RenderListed(); });
-  const bool pictures = sprites_.Prepare();
-  if (texts) {
-    rendering.get();
-    labels_.ReportListed();
+  // What the frame shows for the first time is listed, made, and the frame recorded again: without
+  // a deadline, as it is met, whatever is still missing.
+  Plan plan = Record(scene, true);
+  if (!plan.Ready()) {
+    const Deadline deadline = budget_ ? Deadline(std::chrono::steady_clock::now() + *budget_) : Deadline();
+    do {
+      Prepare(plan, deadline);
+      plan = Record(scene, deadline.has_value());
+    } while (!plan.Ready() && !Passed(deadline));
   }
-  if (pictures || texts) Record(scene);
   labels_.EndFrame();
   sprites_.EndFrame();
+  preparing_ = !plan.Ready();
+  if (preparing_) return false;  // the target keeps what it showed
 
   const SDL_Rect screen{0, 0, width_, height_};
   const bool whole = invalid_ || !SameColor(clear, background_) || screen.w != screen_.w || screen.h != screen_.h;
-  DirtyRegion dirty = DirtyRegion::Between(shown_, frame_, screen);
-  if (whole || (!dirty.Empty() && !keepsPixels_)) dirty.AddAll();
+  DirtyRegion dirty = DirtyRegion::Between(shown_, plan.steps, screen);
+  if (whole || (!dirty.Empty() && !software_.KeepsPixels())) dirty.AddAll();
   invalid_ = false;
   background_ = clear;
   screen_ = screen;
-  shown_.swap(frame_);
-  if (dirty.Empty()) return false;
-  for (const SDL_Rect& area : dirty.Rects()) Replay(area, clear);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  return true;
+  if (!dirty.Empty()) {
+    for (const SDL_Rect& area : dirty.Rects()) Replay(plan.steps, area, clear);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  // Kept to compare with, not to draw: the caches may free its textures.
+  for (DrawCommand& step : plan.steps) step.texture = nullptr;
+  shown_ = std::move(plan.steps);
+  return !dirty.Empty();
 }
 
-void SceneRenderer::Replay(SDL_Rect area, SDL_Color background) {
+void SceneRenderer::Replay(const std::vector<DrawCommand>& steps, SDL_Rect area, SDL_Color background) {
   // Nothing under the last step that covers the whole area with opaque pixels can show.
   std::size_t first = 0;
   bool covered = false;
-  for (std::size_t i = shown_.size(); i-- > 0 && !covered;) {
-    covered = !shown_[i].blend && Contains(shown_[i].Bounds(), area);
+  for (std::size_t i = steps.size(); i-- > 0 && !covered;) {
+    covered = !steps[i].blend && Contains(steps[i].Bounds(), area);
     if (covered) first = i;
   }
   SDL_RenderSetClipRect(renderer_, &area);
@@ -275,26 +293,24 @@ void SceneRenderer::Replay(SDL_Rect area, SDL_Color background) {
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
     SDL_RenderFillRect(renderer_, &area);
   }
-  for (std::size_t i = first; i < shown_.size(); ++i) {
-    const DrawCommand& c = shown_[i];
+  for (std::size_t i = first; i < steps.size(); ++i) {
+    const DrawCommand& c = steps[i];
     SDL_Rect clip{};
     const SDL_Rect bounds = c.Bounds();
     if (!Intersect(bounds, area, clip)) continue;
     // A later opaque step overwrites what it covers: the edge strips of this one it covers are
     // left out (shadows under a card, a bar's fill under its picture), the same pixels for less.
-    for (std::size_t j = i + 1; j < shown_.size() && clip.w > 0 && clip.h > 0; ++j)
-      if (!shown_[j].blend) TrimCovered(clip, shown_[j].Bounds());
+    for (std::size_t j = i + 1; j < steps.size() && clip.w > 0 && clip.h > 0; ++j)
+      if (!steps[j].blend) TrimCovered(clip, steps[j].Bounds());
     if (clip.w <= 0 || clip.h <= 0) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
     const SDL_BlendMode mode = c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (software_.Draw(c, clip, width_, height_)) continue;
     if (c.texture) {
-      if (CopyByHand(c, clip)) continue;
       SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(c.texture, c.a);
       SDL_SetTextureBlendMode(c.texture, mode);
       SDL_RenderCopy(renderer_, c.texture, nullptr, &c.dest);
-    } else if (SDL_Surface* target = c.blend ? SoftwareTarget() : nullptr) {
-      BlendFill::Fill(*target, clip, {c.r, c.g, c.b, c.a});
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, mode);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -303,35 +319,7 @@ void SceneRenderer::Replay(SDL_Rect area, SDL_Color background) {
   }
 }
 
-bool SceneRenderer::CopyByHand(const DrawCommand& step, const SDL_Rect& clip) {
-  if (step.r != 255 || step.g != 255 || step.b != 255 || step.a != 255) return false;
-  Uint32 format = 0;
-  int access = 0, w = 0, h = 0;
-  if (SDL_QueryTexture(step.texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ABGR8888 ||
-      access != SDL_TEXTUREACCESS_STREAMING || w != step.dest.w || h != step.dest.h)
-    return false;
-  SDL_Surface* target = SoftwareTarget();
-  void* pixels = nullptr;
-  int pitch = 0;
-  // The software renderer's streaming texture is its pixels in memory: locked, they are read.
-  if (!target || SDL_LockTexture(step.texture, nullptr, &pixels, &pitch) != 0) return false;
-  BlendCopy::Copy(*target, {static_cast<const std::uint8_t*>(pixels), pitch, w, h}, {step.dest.x, step.dest.y}, clip,
-                  step.blend);
-  SDL_UnlockTexture(step.texture);
-  return true;
-}
-
-SDL_Surface* SceneRenderer::SoftwareTarget() {
-  if (!keepsPixels_) return nullptr;
-  SDL_Window* window = SDL_RenderGetWindow(renderer_);
-  if (!window) return nullptr;
-  SDL_RenderFlush(renderer_);  // what is queued is drawn before the caller draws by hand
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  return surface && surface->w == width_ && surface->h == height_ && BlendFill::Handles(*surface->format) ? surface
-                                                                                                          : nullptr;
-}
-
-void SceneRenderer::DrawWorld(const Scene& scene) {
+void SceneRenderer::DrawWorld(Plan& plan, const Scene& scene) {
   const Camera* camera = Camera::Main(scene);
   if (!camera || camera->orthographicSize <= 0) return;
   std::vector<const SpriteDisplay*> displays;
@@ -355,12 +343,13 @@ void SceneRenderer::DrawWorld(const Scene& scene) {
     const float w = size.x * std::fabs(scale.x) * ppu;
     const float h = size.y * std::fabs(scale.y) * ppu;
     SDL_FRect dest{centre.x - w / 2, static_cast<float>(height_) - centre.y - h / 2, w, h};
-    CopySprite(d->sprite, {0, 0, d->sprite->Width(), d->sprite->Height()}, dest, d->color, scale.x < 0, scale.y < 0);
+    CopySprite(plan, d->sprite, {0, 0, d->sprite->Width(), d->sprite->Height()}, dest, d->color, scale.x < 0,
+               scale.y < 0);
   }
 }
 
-void SceneRenderer::DrawUi(const SceneObject& object, const Viewports& viewports) {
-  Protect([&] { return "Drawing " + object.Path(); }, [&] { DrawObject(object); });
+void SceneRenderer::DrawUi(Plan& plan, const SceneObject& object, const Viewports& viewports) {
+  Protect([&] { return "Drawing " + object.Path(); }, [&] { DrawObject(plan, object); });
   if (object.ChildCount() == 0) return;
   const std::optional<SDL_Rect> saved = clip_;
   bool clipped = false;
@@ -378,13 +367,13 @@ void SceneRenderer::DrawUi(const SceneObject& object, const Viewports& viewports
   fade_ *= ButtonFade(object);
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     const SceneObject& child = object.Child(i);
-    if (child.ActiveSelf() && !child.IsDestroyed()) DrawUi(child, viewports);
+    if (child.ActiveSelf() && !child.IsDestroyed()) DrawUi(plan, child, viewports);
   }
   fade_ = outerFade;
   if (clipped) clip_ = saved;
 }
 
-void SceneRenderer::DrawObject(const SceneObject& object) {
+void SceneRenderer::DrawObject(Plan& plan, const SceneObject& object) {
   if (!object.Rect()) return;
   const Image* image = object.GetComponent<Image>();
   const TextLabel* label = object.GetComponent<TextLabel>();
@@ -395,28 +384,28 @@ void SceneRenderer::DrawObject(const SceneObject& object) {
     color.a *= fade_;
     for (const Shadow* s : shadows)
       for (Vec2 offset : ShadowOffsets(*s))
-        DrawImage(object, *image, {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a * color.a},
-                  offset);
-    DrawImage(object, *image, color, {0, 0});
+        DrawImage(plan, object, *image,
+                  {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a * color.a}, offset);
+    DrawImage(plan, object, *image, color, {0, 0});
   }
   if (label && label->enabled) {
     Color color = label->color;
     color.a *= fade_ * ButtonFade(object);
     for (const Shadow* s : shadows)
       for (Vec2 offset : ShadowOffsets(*s))
-        DrawLabel(object, *label, {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a * color.a},
-                  offset);
-    DrawLabel(object, *label, color, {0, 0});
+        DrawLabel(plan, object, *label,
+                  {s->effectColor.r, s->effectColor.g, s->effectColor.b, s->effectColor.a * color.a}, offset);
+    DrawLabel(plan, object, *label, color, {0, 0});
   }
 }
 
-void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Color color, Vec2 offset) {
+void SceneRenderer::DrawImage(Plan& plan, const SceneObject& object, const Image& image, Color color, Vec2 offset) {
   if (color.a <= 0) return;
   const Vec3 scale = object.WorldScale();
   const Vec2 offsetPixels{offset.x * scale.x, offset.y * scale.y};
   SDL_FRect dest = ToRenderer(object.Rect()->ScreenRect(), offsetPixels);
   if (!image.sprite) {
-    FillRect(dest, color);
+    FillRect(plan, dest, color);
     return;
   }
   // A sprite that cannot be drawn shows nothing, not a block.
@@ -426,7 +415,7 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Col
                                            {dest.x, dest.y, dest.w, dest.h}, std::fabs(scale.x));
     for (const auto& p : patches) {
       const SDL_FRect patchDest{p.dest.x, p.dest.y, p.dest.w, p.dest.h};
-      CopySprite(image.sprite, {p.source.x, p.source.y, p.source.w, p.source.h}, patchDest, color);
+      CopySprite(plan, image.sprite, {p.source.x, p.source.y, p.source.w, p.source.h}, patchDest, color);
     }
     return;
   }
@@ -442,10 +431,10 @@ void SceneRenderer::DrawImage(const SceneObject& object, const Image& image, Col
       dest.h = h;
     }
   }
-  CopySprite(image.sprite, {0, 0, sprite.Width(), sprite.Height()}, dest, color);
+  CopySprite(plan, image.sprite, {0, 0, sprite.Width(), sprite.Height()}, dest, color);
 }
 
-void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label, Color color, Vec2 offset) {
+void SceneRenderer::DrawLabel(Plan& plan, const SceneObject& object, const TextLabel& label, Color color, Vec2 offset) {
   if (color.a <= 0 || label.Text().empty()) return;
   const Vec3 scale = object.WorldScale();
   // Held to a quarter of the screen's height (the game's largest is a fifteenth): a line at a wild
@@ -465,7 +454,8 @@ void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label,
     return;
   }
   const int wrapWidth = label.Wrap() ? std::max(1, Pixel(std::floor(box.w))) : 0;
-  const LabelTextures::Texture text = labels_.Prepare(label, pixelSize, wrapWidth, align);
+  const LabelTextures::Texture text =
+      labels_.Prepare(label, pixelSize, wrapWidth, align, plan.lists ? &plan.texts : nullptr);
   if (text.width <= 0 || text.height <= 0) return;
   const float w = static_cast<float>(text.width);
   const float h = static_cast<float>(text.height);
@@ -478,9 +468,9 @@ void SceneRenderer::DrawLabel(const SceneObject& object, const TextLabel& label,
   // Whole pixels keep the glyphs crisp.
   const SDL_Rect dest{Pixel(std::round(x)), Pixel(std::round(y)), text.width, text.height};
   if (SDL_Texture* tinted = labels_.Tinted(label, Rgba(color))) {
-    CopyTexture(tinted, dest, Color::White(), false);
+    CopyTexture(plan, tinted, dest, Color::White(), false);
   } else if (SDL_Texture* white = labels_.White(label)) {
-    CopyTexture(white, dest, color, false);
+    CopyTexture(plan, white, dest, color, false);
   }
 }
 

@@ -37,49 +37,51 @@ bool AllOpaque(const SDL_Surface* s) {
 }
 }  // namespace
 
-SpriteTextures::~SpriteTextures() {
-  for (auto& [key, entry] : entries_) Release(entry);
+SpriteTextures::Needs::Needs() = default;
+SpriteTextures::Needs::~Needs() = default;
+SpriteTextures::Needs::Needs(Needs&&) noexcept = default;
+SpriteTextures::Needs& SpriteTextures::Needs::operator=(Needs&&) noexcept = default;
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  ownSize_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
-void SpriteTextures::Release(SizeEntry& size) {
-  if (size.plain) SDL_DestroyTexture(size.plain);
-  for (auto& [rgba, texture] : size.tinted) SDL_DestroyTexture(texture);
-  if (size.prepared) SDL_FreeSurface(size.prepared);
-  if (size.filling) SDL_DestroyTexture(size.filling);
-  size.filling = nullptr;
-  size.plain = nullptr;
-  size.tinted.clear();
-  size.prepared = nullptr;
+SpriteTextures::Locked::Locked(SDL_Renderer* renderer, std::uint32_t format, int w, int h)
+    : texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h)) {
+  if (texture && SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) texture.reset();
+  if (!texture) pixels = nullptr;
 }
 
-void SpriteTextures::Release(Entry& entry) {
-  for (auto& [key, size] : entry.sizes) Release(size);
-  entry.sizes.clear();
+void SpriteTextures::Locked::Unlock() {
+  if (texture && pixels) SDL_UnlockTexture(texture.get());
+  pixels = nullptr;
+}
+
+TexturePtr SpriteTextures::Locked::Release() {
+  Unlock();
+  return std::move(texture);
 }
 
 SpriteTextures::Entry* SpriteTextures::Live(const std::shared_ptr<Sprite>& sprite) {
   if (!sprite) return nullptr;
   auto it = entries_.find(sprite.get());
   if (it != entries_.end() && it->second.sprite.lock() == sprite) return &it->second;
-  if (it != entries_.end()) {
-    Release(it->second);
-    entries_.erase(it);
-  }
+  if (it != entries_.end()) entries_.erase(it);
   Entry& entry = entries_[sprite.get()];
   entry.sprite = sprite;
   return &entry;
 }
 
-SDL_Surface* SpriteTextures::Scale(SDL_Surface* source, const SizeKey& key, std::string& error) {
+SurfacePtr SpriteTextures::Scale(SDL_Surface* source, const SizeKey& key, std::string& error) {
   if (!source || source->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32));
   if (!out) {
     error = SDL_GetError();
     return nullptr;
   }
-  if (ScaleInto(source, key, out, error)) return out;
-  SDL_FreeSurface(out);
-  return nullptr;
+  if (!ScaleInto(source, key, out.get(), error)) return nullptr;
+  return out;
 }
 
 bool SpriteTextures::ScaleInto(SDL_Surface* source, const SizeKey& key, SDL_Surface* out, std::string& error) {
@@ -122,14 +124,14 @@ std::optional<std::uint32_t> SpriteTextures::UniformOf(SDL_Surface* surface, Par
   return same ? std::optional<std::uint32_t>(first) : std::nullopt;
 }
 
-SpriteTextures::Job& SpriteTextures::Want(const std::shared_ptr<Sprite>& sprite) {
-  for (Job& job : wanted_)
+SpriteTextures::Job& SpriteTextures::Want(Needs& needs, const std::shared_ptr<Sprite>& sprite) {
+  for (Job& job : needs.jobs_)
     if (job.sprite == sprite) return job;
-  // Its decoding starts now, while the rest of the frame is gathered.
+  // Its decoding starts now, while the rest of the frame is recorded.
   sprite->DecodeAhead();
   Job job;
   job.sprite = sprite;
-  return wanted_.emplace_back(std::move(job));
+  return needs.jobs_.emplace_back(std::move(job));
 }
 
 bool SpriteTextures::Job::Asks(const Part& part) const {
@@ -144,6 +146,7 @@ SpriteTextures::SizeJob* SpriteTextures::Job::Find(const SizeKey& key) {
 
 void SpriteTextures::Job::Start() {
   SDL_Surface* pixels = sprite->Decode();
+  decoded = pixels != nullptr;
   for (PartJob& p : parts) p.uniform = UniformOf(pixels, p.part);
   for (SizeJob& size : sizes) {
     const auto checked =
@@ -160,7 +163,7 @@ void SpriteTextures::Job::Start() {
     } else {
       size.source = pixels;  // a single column: SDL's stretch, whole
     }
-    if (!size.streamed) size.scaled = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!size.streamed) size.scaled.reset(SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_RGBA32));
   }
 }
 
@@ -175,31 +178,20 @@ void SpriteTextures::MakeBand(Band& band) {
   } else {
     // The whole picture in one band.
     std::string error;
-    SDL_Surface* view =
-        SDL_CreateRGBSurfaceWithFormatFrom(size.into, key.w, key.h, 32, size.intoPitch, SDL_PIXELFORMAT_RGBA32);
+    const SurfacePtr view(
+        SDL_CreateRGBSurfaceWithFormatFrom(size.into, key.w, key.h, 32, size.intoPitch, SDL_PIXELFORMAT_RGBA32));
     if (!view) error = SDL_GetError();
-    size.filled = view && ScaleInto(size.source, key, view, error);
-    SDL_FreeSurface(view);
+    size.filled = view && ScaleInto(size.source, key, view.get(), error);
     if (!size.filled) size.error = "cannot be scaled: " + error;
   }
   band.opaque = AllOpaqueRows(size.into, size.intoPitch, key.w, band.first, band.end);
 }
 
-SDL_Texture* SpriteTextures::Locked(Uint32 format, const SizeKey& key, void*& pixels, int& pitch) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
-  if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-    SDL_DestroyTexture(texture);
-    texture = nullptr;
-  }
-  if (!texture) pixels = nullptr;
-  return texture;
-}
-
 void SpriteTextures::MakeTint(const SizeJob& made, SizeJob::Tint& tint) {
-  SDL_Surface* view =
-      SDL_CreateRGBSurfaceWithFormatFrom(made.into, made.key.w, made.key.h, 32, made.intoPitch, SDL_PIXELFORMAT_RGBA32);
-  tint.made = view && TintPixels(view, tint.rgba, static_cast<std::uint32_t*>(tint.pixels), tint.pitch);
-  SDL_FreeSurface(view);
+  const SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(made.into, made.key.w, made.key.h, 32, made.intoPitch,
+                                                           SDL_PIXELFORMAT_RGBA32));
+  tint.made =
+      view && TintPixels(view.get(), tint.rgba, static_cast<std::uint32_t*>(tint.texture.pixels), tint.texture.pitch);
 }
 
 std::vector<SpriteTextures::Band> SpriteTextures::Destinations(std::vector<Job>& jobs) {
@@ -208,11 +200,11 @@ std::vector<SpriteTextures::Band> SpriteTextures::Destinations(std::vector<Job>&
     for (SizeJob& size : job.sizes) {
       if (!size.needed) continue;
       // No texture to be had: a surface, as for small copies.
-      if (size.streamed && !size.target)
-        size.scaled = SDL_CreateRGBSurfaceWithFormat(0, size.key.w, size.key.h, 32, SDL_PIXELFORMAT_RGBA32);
-      if (size.target) {
-        size.into = static_cast<std::uint8_t*>(size.target);
-        size.intoPitch = size.targetPitch;
+      if (size.streamed && !size.target.texture)
+        size.scaled.reset(SDL_CreateRGBSurfaceWithFormat(0, size.key.w, size.key.h, 32, SDL_PIXELFORMAT_RGBA32));
+      if (size.target.texture) {
+        size.into = static_cast<std::uint8_t*>(size.target.pixels);
+        size.intoPitch = size.target.pitch;
       } else if (size.scaled) {
         size.into = static_cast<std::uint8_t*>(size.scaled->pixels);
         size.intoPitch = size.scaled->pitch;
@@ -223,7 +215,7 @@ std::vector<SpriteTextures::Band> SpriteTextures::Destinations(std::vector<Job>&
       // Tinted copies are ARGB8888, as MakeTintedTexture makes them: the software renderer's fast
       // blits. Made once the part is known not to be one colour (a fill needs none).
       for (SizeJob::Tint& tint : size.tints)
-        tint.texture = Locked(SDL_PIXELFORMAT_ARGB8888, size.key, tint.pixels, tint.pitch);
+        tint.texture = Locked(renderer_, SDL_PIXELFORMAT_ARGB8888, size.key.w, size.key.h);
       const bool whole = !size.smooth && !size.from;
       const long long pixels = static_cast<long long>(size.key.w) * size.key.h;
       const int count = whole ? 1 : static_cast<int>(std::clamp<long long>(pixels / kBandPixels, 1, size.key.h));
@@ -238,63 +230,44 @@ void SpriteTextures::Keep(std::vector<Job>& jobs) {
   for (Job& job : jobs) {
     Entry* entry = Live(job.sprite);
     for (const PartJob& p : job.parts) entry->uniform[p.part] = p.uniform;
-    for (const SizeJob& made : job.sizes) {
+    // A picture that cannot be decoded is named once, here on the main thread, and not tried again.
+    if (!job.decoded) job.sprite->Surface();
+    for (SizeJob& made : job.sizes) {
       SizeEntry& size = entry->sizes[made.key];
-      if (!made.error.empty()) {
-        Log::Error("sprite " + job.sprite->Path() + " " + made.error);
-        size.failed = true;
+      size.lastUsed = frame_;
+      if (!made.error.empty()) Log::Error("sprite " + job.sprite->Path() + " " + made.error);
+      if (!made.error.empty() || !job.decoded) size.failed = true;
+      for (SizeJob::Tint& tint : made.tints) {
+        if (!tint.texture.texture) continue;  // made when drawn, the slow way
+        TexturePtr texture = tint.texture.Release();
+        if (!tint.made) continue;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        size.tinted.emplace_back(tint.rgba, std::move(texture));
       }
-      for (const SizeJob::Tint& tint : made.tints) {
-        if (!tint.texture) continue;  // made when drawn, the slow way
-        SDL_UnlockTexture(tint.texture);
-        if (!tint.made) {
-          SDL_DestroyTexture(tint.texture);
-          continue;
-        }
-        SDL_SetTextureBlendMode(tint.texture, SDL_BLENDMODE_BLEND);
-        size.tinted.emplace_back(tint.rgba, tint.texture);
-      }
-      if (size.filling) {
-        SDL_UnlockTexture(size.filling);
-        if (made.target && made.filled) {
-          SDL_SetTextureBlendMode(size.filling, SDL_BLENDMODE_BLEND);
-          size.plain = size.filling;
+      if (made.target.texture) {
+        TexturePtr texture = made.target.Release();
+        if (made.filled) {  // else one colour, or it could not be made
+          SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+          size.plain = std::move(texture);
           size.opaque = made.opaque;
           size.opaqueKnown = true;
-        } else {
-          SDL_DestroyTexture(size.filling);  // one colour, or it could not be made
         }
-        size.filling = nullptr;
       }
-      if (!made.scaled || !made.filled) {
-        if (made.scaled) SDL_FreeSurface(made.scaled);
-        continue;
-      }
-      if (size.prepared) SDL_FreeSurface(size.prepared);
-      size.prepared = made.scaled;
+      if (!made.scaled || !made.filled) continue;
+      size.prepared = std::move(made.scaled);
       size.opaque = made.opaque;
       size.opaqueKnown = true;
-      size.lastUsed = frame_;
     }
   }
 }
 
-bool SpriteTextures::Prepare() {
-  if (wanted_.empty()) return false;
-  std::vector<Job> jobs;
-  jobs.swap(wanted_);
-  // The largest pictures first, so that none of them starts last and keeps the frame waiting.
-  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-    return a.sprite->Width() * a.sprite->Height() > b.sprite->Width() * b.sprite->Height();
-  });
+void SpriteTextures::Make(std::vector<Job>& jobs) {
   // The workers decode while this thread makes the textures that large copies are scaled into.
   std::future<void> starting = RunAhead([&] { ParallelFor(jobs.size(), [&](std::size_t i) { jobs[i].Start(); }); });
   try {
     for (Job& job : jobs)
       for (SizeJob& made : job.sizes)
-        if (made.streamed)
-          Live(job.sprite)->sizes[made.key].filling =
-              Locked(SDL_PIXELFORMAT_RGBA32, made.key, made.target, made.targetPitch);
+        if (made.streamed) made.target = Locked(renderer_, SDL_PIXELFORMAT_RGBA32, made.key.w, made.key.h);
   } catch (...) {
     starting.wait();  // it works on `jobs`
     throw;
@@ -308,19 +281,44 @@ bool SpriteTextures::Prepare() {
   for (Job& job : jobs)
     for (SizeJob& size : job.sizes)
       for (SizeJob::Tint& tint : size.tints)
-        if (size.filled && tint.texture) tints.emplace_back(&size, &tint);
+        if (size.filled && tint.texture.texture) tints.emplace_back(&size, &tint);
   ParallelFor(tints.size(), [&](std::size_t i) { MakeTint(*tints[i].first, *tints[i].second); });
-
   Keep(jobs);
+}
+
+bool SpriteTextures::Prepare(Needs& needs, const Deadline& deadline) {
+  if (needs.jobs_.empty()) return false;
+  std::vector<Job> jobs;
+  jobs.swap(needs.jobs_);
+  // The largest pictures first, so that none of them starts last and keeps the frame waiting.
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return a.sprite->Width() * a.sprite->Height() > b.sprite->Width() * b.sprite->Height();
+  });
+  if (!deadline) {
+    Make(jobs);
+    return true;
+  }
+  std::size_t done = 0;
+  while (done < jobs.size() && (done == 0 || !Passed(deadline))) {
+    std::vector<Job> one;
+    one.push_back(std::move(jobs[done++]));
+    Make(one);
+  }
+  needs.jobs_.assign(std::make_move_iterator(jobs.begin() + static_cast<std::ptrdiff_t>(done)),
+                     std::make_move_iterator(jobs.end()));
   return true;
 }
 
 SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite, Part part, int w, int h,
-                                          std::uint32_t rgba, bool flipX, bool flipY) {
+                                          std::uint32_t rgba, bool flipX, bool flipY, Needs* needs) {
   Entry* entry = Live(sprite);
   if (!entry || w <= 0 || h <= 0 || part.w <= 0 || part.h <= 0 || part.x < 0 || part.y < 0 ||
       part.x + part.w > sprite->Width() || part.y + part.h > sprite->Height())
     return {};
+  if (ownSize_) {
+    w = part.w;
+    h = part.h;
+  }
   const SizeKey key{part, w, h, flipX, flipY};
   SizeEntry& size = entry->sizes.try_emplace(key).first->second;
   size.lastUsed = frame_;
@@ -328,16 +326,18 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
   // The plain copy is opaque where the sprite is: modulation leaves alpha alone, and the alpha
   // modulation is the caller's.
   const bool white = rgba == 0xFFFFFFFFu;
-  if (white && size.plain) return {size.plain, true, size.opaque};
+  if (white && size.plain) return {size.plain.get(), true, size.opaque};
   for (auto& [colour, texture] : size.tinted)
-    if (colour == rgba) return {texture, true, size.opaque && (rgba & 0xFF) == 0xFF};
+    if (colour == rgba) return {texture.get(), true, size.opaque && (rgba & 0xFF) == 0xFF};
   const bool tint = !white && size.tinted.size() < kTintsPerSize;
-  if (!tint && size.plain) return {size.plain, white, size.opaque};
-  SDL_Surface* scaled = size.prepared;
-  const bool madeHere = !scaled;
-  if (madeHere) {
-    if (gathering_) {
-      Job& job = Want(sprite);
+  if (!tint && size.plain) return {size.plain.get(), white, size.opaque};
+  SurfacePtr madeHere;
+  SDL_Surface* scaled = size.prepared.get();
+  if (!scaled) {
+    // Prepare() makes no copy of a part of one colour: that is filled, and made here if asked for.
+    const auto known = entry->uniform.find(part);
+    if (needs && !(known != entry->uniform.end() && known->second)) {
+      Job& job = Want(*needs, sprite);
       SizeJob* made = job.Find(key);
       if (!made) {
         made = &job.sizes.emplace_back();
@@ -348,11 +348,13 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
       }
       const bool asked =
           std::any_of(made->tints.begin(), made->tints.end(), [&](const SizeJob::Tint& t) { return t.rgba == rgba; });
-      if (tint && !asked && size.tinted.size() + made->tints.size() < kTintsPerSize) made->tints.push_back({rgba});
+      if (tint && !asked && size.tinted.size() + made->tints.size() < kTintsPerSize)
+        made->tints.push_back({rgba, {}, false});
       return {};
     }
     std::string error;
-    scaled = Scale(sprite->Surface(), key, error);
+    madeHere = Scale(sprite->Surface(), key, error);
+    scaled = madeHere.get();
     if (!error.empty()) Log::Error("sprite " + sprite->Path() + " cannot be scaled: " + error);
     size.failed = !scaled;  // said once, not tried again in every frame
     if (!scaled) return {};
@@ -364,29 +366,30 @@ SpriteTextures::Sized SpriteTextures::Get(const std::shared_ptr<Sprite>& sprite,
   }
   Sized out;
   if (tint) {
-    out.texture = MakeTintedTexture(renderer_, scaled, rgba, scratch_);
-    if (out.texture) size.tinted.emplace_back(rgba, out.texture);
+    TexturePtr texture = MakeTintedTexture(renderer_, scaled, rgba, scratch_);
+    out.texture = texture.get();
+    if (texture) size.tinted.emplace_back(rgba, std::move(texture));
     out.tinted = true;
     out.opaque = size.opaque && (rgba & 0xFF) == 0xFF;
   } else {
-    size.plain = SDL_CreateTextureFromSurface(renderer_, scaled);
-    if (size.plain) SDL_SetTextureBlendMode(size.plain, SDL_BLENDMODE_BLEND);
-    out = {size.plain, white, size.opaque};
+    size.plain.reset(SDL_CreateTextureFromSurface(renderer_, scaled));
+    if (size.plain) SDL_SetTextureBlendMode(size.plain.get(), SDL_BLENDMODE_BLEND);
+    out = {size.plain.get(), white, size.opaque};
   }
   if (!out.texture) {
     Log::Error("sprite " + sprite->Path() + " cannot be drawn: " + SDL_GetError());
     size.failed = true;
   }
-  if (madeHere) SDL_FreeSurface(scaled);
   return out;
 }
 
-std::optional<std::uint32_t> SpriteTextures::UniformColor(const std::shared_ptr<Sprite>& sprite, Part part) {
+std::optional<std::uint32_t> SpriteTextures::UniformColor(const std::shared_ptr<Sprite>& sprite, Part part,
+                                                          Needs* needs) {
   Entry* entry = Live(sprite);
   if (!entry) return std::nullopt;
   if (auto it = entry->uniform.find(part); it != entry->uniform.end()) return it->second;
-  if (gathering_ && !sprite->Decoded()) {
-    Job& job = Want(sprite);
+  if (needs && !sprite->Decoded()) {
+    Job& job = Want(*needs, sprite);
     if (!job.Asks(part)) job.parts.push_back({part, std::nullopt});
     return std::nullopt;
   }
@@ -399,7 +402,6 @@ void SpriteTextures::EndFrame() {
     Entry& entry = it->second;
     const std::shared_ptr<Sprite> sprite = entry.sprite.lock();
     if (!sprite) {
-      Release(entry);
       it = entries_.erase(it);
       continue;
     }
@@ -407,12 +409,8 @@ void SpriteTextures::EndFrame() {
     if (frame_ - entry.lastMade > kSettledFrames && sprite->Width() * sprite->Height() >= kReleasedPixels)
       sprite->ReleasePixels();
     for (auto size = entry.sizes.begin(); size != entry.sizes.end();) {
-      if (size->second.prepared) {
-        SDL_FreeSurface(size->second.prepared);
-        size->second.prepared = nullptr;
-      }
+      size->second.prepared.reset();
       if (frame_ - size->second.lastUsed > kKeptFrames) {
-        Release(size->second);
         size = entry.sizes.erase(size);
       } else {
         ++size;

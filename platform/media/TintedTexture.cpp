@@ -35,18 +35,14 @@ bool TintPixels(SDL_Surface* source, std::uint32_t rgba, std::uint32_t* out, int
   return true;
 }
 
-SDL_Texture* MakeTintedTexture(SDL_Renderer* renderer, SDL_Surface* source, std::uint32_t rgba,
-                               std::vector<std::uint32_t>& scratch) {
+TexturePtr MakeTintedTexture(SDL_Renderer* renderer, SDL_Surface* source, std::uint32_t rgba,
+                             std::vector<std::uint32_t>& scratch) {
   const int w = source->w, h = source->h;
   scratch.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   if (!TintPixels(source, rgba, scratch.data(), w * 4)) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!texture) return nullptr;
-  if (SDL_UpdateTexture(texture, nullptr, scratch.data(), w * 4) != 0) {
-    SDL_DestroyTexture(texture);
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, scratch.data(), w * 4) != 0) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
 }
 

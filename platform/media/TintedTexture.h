@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
+#include "platform/media/SdlHandles.h"
 
 namespace Platform {
 
@@ -17,7 +15,7 @@ namespace Platform {
 // The same pixels written to `out` (ARGB8888, `outPitch` bytes a row), so that another thread
 // can make them into memory of its own; false when the source cannot be read.
 bool TintPixels(SDL_Surface* source, std::uint32_t rgba, std::uint32_t* out, int outPitch);
-SDL_Texture* MakeTintedTexture(SDL_Renderer* renderer, SDL_Surface* source, std::uint32_t rgba,
-                               std::vector<std::uint32_t>& scratch);
+TexturePtr MakeTintedTexture(SDL_Renderer* renderer, SDL_Surface* source, std::uint32_t rgba,
+                             std::vector<std::uint32_t>& scratch);
 
 }  // namespace Platform

@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-// SDL2_ttf, loaded on a worker while the window opens (Window, once SDL's video has started; the
-// font cache too, for renderers without a Window) rather than linked: linking it makes every
+// SDL2_ttf, loaded on a worker from the moment the first font cache is made (the renderer's)
+// rather than linked: linking it makes every
 // start load it, FreeType, HarfBuzz and GLib before main (most of a millisecond). The browser
 // links it in, and the same table is filled with its functions.
 class TtfLibrary {

@@ -7,10 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/core/Allocator.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
-#include "platform/media/TtfLibrary.h"
 
 namespace Platform {
 
@@ -23,9 +21,6 @@ bool DrawsNowhere(const char* driver) {
 }  // namespace
 
 VideoSubsystem::VideoSubsystem(const WindowOptions& options) {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0)  // the first start of a run: the window is still to come
-    WarmHeap(std::size_t{3} * static_cast<std::size_t>(std::max(options.width, 0)) *
-             static_cast<std::size_t>(std::max(options.height, 0)) * 4);
   if (options.headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Off-screen pixels stay in memory: no GL context to emulate the window surface with.
@@ -40,8 +35,6 @@ VideoSubsystem::VideoSubsystem(const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw ResourceError("no display available (" + SdlError() + "); run with --headless to draw off-screen");
   }
-  // Not before: the loader takes one library at a time, and SDL's video start would wait for it.
-  TtfLibrary::LoadAhead();
 }
 
 VideoSubsystem::~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -54,8 +47,6 @@ Window::Window(const WindowOptions& options)
   if (!headless_ && std::getenv("SDL_VIDEODRIVER") == nullptr && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
     throw ResourceError("no display found to open the game window on; run with --headless to draw off-screen");
   }
-  // SDL clears the window's pixels as it makes them: in the memory being warmed, not in fresh pages.
-  AwaitWarmHeap();
   Open();
 }
 
@@ -65,55 +56,52 @@ void Window::Open() {
   if (renderer_) return;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless_) flags = SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, flags);
+  window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                 options_.height, flags));
   if (!window_) {
     std::string error = SdlError();
     throw ResourceError("cannot open the game window (" + error + "); run with --headless to draw off-screen");
   }
   Uint32 vsyncFlag = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (!headless_ && !options_.software)
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsyncFlag));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) {
     std::string error = SdlError();
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
+    window_.reset();
     throw ResourceError("cannot create a renderer (" + error + ")");
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
     rendererName_ = info.name ? info.name : "";
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   Log::Debug("window " + std::to_string(PixelWidth()) + "x" + std::to_string(PixelHeight()) + " pixels, renderer " +
              rendererName_);
 }
 
 void Window::Close() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  renderer_ = nullptr;
-  window_ = nullptr;
+  renderer_.reset();
+  window_.reset();
 }
 
 int Window::PixelWidth() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   return w;
 }
 
 int Window::PixelHeight() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   return h;
 }
 
 Vec2 Window::WindowToPixels(float x, float y) const {
   int ww = 0, wh = 0, pw = 0, ph = 0;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
   float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
   float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
   return {x * sx, static_cast<float>(ph) - y * sy};
@@ -121,7 +109,7 @@ Vec2 Window::WindowToPixels(float x, float y) const {
 
 Vec2 Window::NormalizedToPixels(float x, float y) const {
   int pw = 0, ph = 0;
-  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
   return {x * static_cast<float>(pw), static_cast<float>(ph) - y * static_cast<float>(ph)};
 }
 
@@ -129,9 +117,9 @@ void Window::SetVSync(bool on) {
   // SDL would pace an off-screen renderer to a made-up display rate.
   if (headless_ || on == vsync_) return;
   vsync_ = on;
-  if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) Log::Debug("vsync not changed: " + SdlError());
+  if (SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) != 0) Log::Debug("vsync not changed: " + SdlError());
 }
 
-void Window::Present() { SDL_RenderPresent(renderer_); }
+void Window::Present() { SDL_RenderPresent(renderer_.get()); }
 
 }  // namespace Platform

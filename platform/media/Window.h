@@ -3,9 +3,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
+#include "platform/media/SdlHandles.h"
 
 namespace Platform {
 
@@ -21,12 +19,9 @@ struct WindowOptions {
 };
 
 // SDL's video (and events), with the game's settings: the off-screen driver when headless, touches
-// that are not also clicks, smooth scaling. Started on its own first thing in a run, before the
-// opening's files are read: SDL loads libraries of its own as video starts, and the text library
-// (TtfLibrary), which waits for those, then loads on a worker meanwhile. The workers also map the
-// memory the window's surface and the first frame's textures will take (WarmHeap: about three
-// screens of pixels), which SDL makes and clears on the main thread. A Window starts it too; SDL
-// counts the starts, and the last one to go stops it. No display: ResourceError.
+// that are not also clicks, smooth scaling. Started on its own first thing in a run (App's start-up).
+// A Window starts it too; SDL counts the starts, and the last one to go stops it. No display:
+// ResourceError.
 class VideoSubsystem {
  public:
   explicit VideoSubsystem(const WindowOptions& options);
@@ -52,8 +47,8 @@ class Window {
   void Open();
   bool IsOpen() const { return renderer_ != nullptr; }
 
-  SDL_Window* Handle() const { return window_; }
-  SDL_Renderer* Renderer() const { return renderer_; }
+  SDL_Window* Handle() const { return window_.get(); }
+  SDL_Renderer* Renderer() const { return renderer_.get(); }
   bool IsHeadless() const { return headless_; }
   bool IsSoftware() const { return software_; }
   const std::string& RendererName() const { return rendererName_; }
@@ -74,8 +69,8 @@ class Window {
  private:
   VideoSubsystem video_;
   WindowOptions options_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  WindowPtr window_;
+  RendererPtr renderer_;  // after the window: it goes first
   bool headless_ = false;
   bool software_ = false;
   bool vsync_ = false;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,18 +42,24 @@ constexpr double kIdleAfterMs = 1000;
 constexpr int kIdleIntervalMs = 250;
 constexpr double kDeepIdleAfterMs = 5000;
 constexpr int kDeepIdleIntervalMs = 1000;
+// The start-up runs in slices of about this much of an animation frame (at least one step each):
+// the page paints, takes input and shows the progress between them.
+constexpr double kStartSliceMs = 8;
 
 struct Loop {
-  explicit Loop(AppOptions options) : app(std::move(options)), clock(app.GetRuntime().GetDevice()) {}
+  explicit Loop(AppOptions options) : app(std::move(options), App::StepByStep{}) {}
   App app;
-  RealClock clock;
+  std::optional<RealClock> clock;  // made once the start-up is done
   WebFrameStats stats;
   bool first = true;
   bool lost = false;  // the page's WebGL context is gone: no frames until it is back
   int interval = 0;   // display frames per game frame; minus the timer's milliseconds while idle
   bool idle = false;
   bool audioSuspended = false;
-  double lastBusyMs = 0;  // when a frame last drew or had input
+  double lastBusyMs = 0;   // when a frame last drew or had input
+  double startedAtMs = 0;  // the start-up's first slice, and its longest one, for the log
+  double longestSliceMs = 0;
+  std::string longestSlice;
 };
 Loop* loop = nullptr;  // lives as long as the page
 
@@ -107,7 +115,7 @@ void Wake(bool betweenFrames) {
   }
   // The rest is no frame's duration: the finger that woke the page must not look as if it had
   // rested on the screen since the last slow frame.
-  loop->clock.Elapsed();
+  loop->clock->Elapsed();
   emscripten_pause_main_loop();
   Pace(rate);
   emscripten_resume_main_loop();
@@ -116,7 +124,7 @@ void Wake(bool betweenFrames) {
 // Idle or not after a frame that started at `startMs`.
 void Settle(double startMs) {
   Runtime& runtime = loop->app.GetRuntime();
-  const bool busy = loop->app.LastFrameDrawn() || runtime.LastInputTime() >= runtime.Time();
+  const bool busy = loop->app.LastFrameDrawn() || loop->app.Preparing() || runtime.LastInputTime() >= runtime.Time();
   if (busy) loop->lastBusyMs = startMs;
   if (loop->idle) {
     if (busy) {
@@ -133,7 +141,55 @@ void Settle(double startMs) {
   }
 }
 
+// EM_ASM names its arguments $0, $1...
+// clang-format off
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+void ShowStartProgress(int done, int total) {
+  EM_ASM({
+    if (Module.tesselleStarting) Module.tesselleStarting($0, $1);
+  }, done, total);
+}
+#pragma clang diagnostic pop
+// clang-format on
+
+// A slice of the start-up; the frames start once it is done.
+void StartSlice() {
+  const double start = NowMs();
+  if (loop->startedAtMs == 0) loop->startedAtMs = start;
+  const StartUp& steps = loop->app.GetStartUp();
+  std::string names;
+  bool more = true;
+  try {
+    do {
+      names += (names.empty() ? "" : ", ") + steps.NextName();
+      more = loop->app.StartStep();
+    } while (more && NowMs() - start < kStartSliceMs);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("the game could not start: ") + e.what());
+    emscripten_cancel_main_loop();
+    EM_ASM(Module.tesselleStartFailed && Module.tesselleStartFailed());
+    return;
+  }
+  if (NowMs() - start > loop->longestSliceMs) {
+    loop->longestSliceMs = NowMs() - start;
+    loop->longestSlice = std::move(names);
+  }
+  ShowStartProgress(static_cast<int>(steps.StepsDone()), static_cast<int>(steps.Count()));
+  if (more) return;
+  char line[160];
+  std::snprintf(line, sizeof line, "started in %.0f ms; the longest slice %.0f ms", NowMs() - loop->startedAtMs,
+                loop->longestSliceMs);
+  Log::Debug(line + (" (" + loop->longestSlice + ")"));
+  loop->clock.emplace(loop->app.GetRuntime().GetDevice());
+  Pace(loop->app.GetRuntime().GetDevice().TargetFrameRate());
+}
+
 void OnAnimationFrame() {
+  if (!loop->clock) {
+    StartSlice();
+    return;
+  }
   if (loop->lost) return;
   const double start = NowMs();
   float dt = 0;
@@ -141,7 +197,7 @@ void OnAnimationFrame() {
     // On the idle timer a frame gets its whole interval (and a little late), or the game's clock
     // would fall behind the page's and its timers come in bursts.
     const float paced = loop->interval < 0 ? 1.5f * static_cast<float>(-loop->interval) / 1000.0f : 0.0f;
-    const float elapsed = loop->clock.Elapsed(paced);
+    const float elapsed = loop->clock->Elapsed(paced);
     dt = loop->first ? loop->app.FixedStep() : elapsed;
     loop->app.Frame(dt);  // a page's run never ends: WebDevice::Quit only saves
   } catch (const std::exception& e) {
@@ -152,7 +208,7 @@ void OnAnimationFrame() {
     return;
   }
   loop->stats.Add(start, NowMs() - start, 1000.0 * dt, loop->idle);
-  if (loop->first) {
+  if (loop->first && loop->app.LastFrameDrawn()) {  // the loading screen stays until the screen is made
     loop->first = false;
     loop->lastBusyMs = start;
     EM_ASM(Module.tesselleFirstFrame && Module.tesselleFirstFrame());
@@ -175,9 +231,9 @@ void WebHost::Start(AppOptions options) {
     return std::make_unique<WebPreferenceStore>(folder);
   };
   loop = new Loop(std::move(options));
-  // 0 fps with "simulate infinite loop" off: the browser's animation frames, and main returns.
+  // 0 fps with "simulate infinite loop" off: the browser's animation frames, and main returns. The
+  // first of them start the game (StartSlice).
   emscripten_set_main_loop(OnAnimationFrame, 0, 0);
-  Pace(loop->app.GetRuntime().GetDevice().TargetFrameRate());
   // Captured on the window, so that they run before the events reach SDL's own listeners.
   // clang-format off
   EM_ASM({
@@ -196,6 +252,8 @@ extern "C" {
 // The page is hidden: save what changed now, the page may not come back.
 // Hidden, frozen and left all call it: only what changed is written, once.
 EMSCRIPTEN_KEEPALIVE void tesselle_page_hidden() {
+  // Nothing changes before the game has started; its preferences may not be open yet.
+  if (!Platform::loop || !Platform::loop->clock) return;
   if (Platform::PreferenceStore::Current().HasUnsavedChanges()) Platform::DesktopDevice::SaveForBackground();
 }
 

@@ -1,31 +1,34 @@
 #include "screens/game/GameScene.h"
-#include "dialogs/Speech.h"
-#include "screens/game/MoveSpeech.h"
 
 #include <string>
+#include <utility>
 
 #include "app/CardView.h"
 #include "app/Globals.h"
-#include "app/LevelDataLoader.h"
 #include "app/Main.h"
 #include "app/Progress.h"
 #include "commons/SceneObjectExtensions.h"
-#include "commons/animations/FadeAway.h"
+#include "commons/inputs/InputDetector.h"
+#include "commons/inputs/KeysArrowDetector.h"
+#include "commons/inputs/MouseSwipeDetectorDiagonal.h"
+#include "commons/inputs/TouchSwipeDetector.h"
 #include "commons/ui/AppQuit.h"
-#include "commons/ui/ColorHelper.h"
+#include "commons/ui/BringToFront.h"
 #include "commons/ui/NameTags.h"
 #include "dialogs/CardDialog.h"
+#include "dialogs/LooseDialog.h"
+#include "dialogs/QuitDialog.h"
 #include "dialogs/SettingsButton.h"
+#include "dialogs/SettingsPanel.h"
+#include "dialogs/Speech.h"
+#include "dialogs/WinDialog1.h"
 #include "engine/GameStartInput.h"
+#include "platform/ads/AdInterstitial.h"
 #include "platform/core/Errors.h"
-#include "platform/core/PreferenceStore.h"
 #include "platform/core/ResourceStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/SpriteDisplay.h"
-#include "platform/core/TextLabel.h"
 #include "screens/OpeningContent.h"
 #include "services/ScreenAudio.h"
 #include "services/SoundAudio.h"
@@ -36,18 +39,17 @@ using ProjectTesselle::Movement;
 
 namespace {
 
-constexpr Movement kDirections[] = {Movement::Left, Movement::Right, Movement::Up, Movement::Down};
-
-// Active objects of the whole scene by name or "parent/child" path; nullptr when there is none.
-SceneObject* FindInScene(const std::string& nameOrPath) {
-  return Platform::Runtime::Current().ActiveScene().Find(nameOrPath);
+// Every input path (keys, mouse, finger) plays through the same guarded action.
+template <class Detector>
+void BindDirections(Detector& detector, GameScene* screen) {
+  detector.Left = [screen] { screen->DirectionAction(Movement::Left); };
+  detector.Right = [screen] { screen->DirectionAction(Movement::Right); };
+  detector.Up = [screen] { screen->DirectionAction(Movement::Up); };
+  detector.Down = [screen] { screen->DirectionAction(Movement::Down); };
 }
 
-// The format with "{0}" and "{1}" filled in.
-std::string Format(std::string format, const std::string& first, const std::string& second = "") {
-  if (auto at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, first);
-  if (auto at = format.find("{1}"); at != std::string::npos) format.replace(at, 3, second);
-  return format;
+SceneObject& Need(const Platform::Handle<SceneObject>& object, const std::string& name) {
+  return GameBoardView::Need(object, name);
 }
 
 }  // namespace
@@ -56,163 +58,261 @@ void GameScene::OnStart() {
   Platform::Device& device = Platform::Runtime::Current().GetDevice();
   device.SetTargetFrameRate(Globals::QUALITY_FRAMERATE);
   device.SetVSync(Globals::QUALITY_VSYNC);
-  props = GameSceneProps();
-  state = GameSceneState();
-  Main = &::Main::Instance();
-  Core = Main->Core.get();
-  picturesLookedFor = Platform::ResourceStore::Arrivals();
+  main_ = &::Main::Instance();
+  picturesLookedFor_ = Platform::ResourceStore::Arrivals();
   // Opened without the map (--scene Game), the built-in record gives way to the last played chapter.
-  Main->Progress->Open(Globals::LEVEL);
+  main_->Progress->Open(Globals::LEVEL);
   // The pictures are what the first frame waits for: begun before the window when the game opens
   // on this screen (OpeningPictures), from here after a switch from the map.
   DecodeAhead(GamePictures(Chapter()));
-  state.levelId = Progress::BestKey(Chapter().id);
+  turn_.emplace(*main_->Core, *main_->Progress);
 
-  LoadData();
-  InitBindView();
+  view_.Load(main_->Progress->Current());
+  view_.Bind(Object());
+  // The card collection of this chapter, copied when the cards button first shows it.
+  cardSlot_ = Commons::TemplateSlot(Need(Objects().UICanvas, "UICanvas"));
   InitComponents();
   InitListeners();
   InitStyle();
-  InitAnimations();
-  InitActions();
-  InitAds();
-  InitAudio();
-  Main->Ads->RequestBanner("BannerView Bottom");
-}
+  view_.ReadyAnimations();
 
-void GameScene::OnFrame() {
-  Commons::UI::AppQuit::QuitIfEscape();
-  if (picturesLookedFor != Platform::ResourceStore::Arrivals()) ShowArrivedPictures();
-}
-
-void GameScene::ShowArrivedPictures() {
-  picturesLookedFor = Platform::ResourceStore::Arrivals();
-  state.TileSprites.Retry();
-  state.PreviewSprites.Retry();
-  if (!view.WallpaperSprite || !Model.Board) return;  // the screen did not open
-  if (auto* display = view.WallpaperSprite->GetComponent<Platform::SpriteDisplay>(); display && !display->sprite)
-    display->sprite = Platform::Sprite::Load(Globals::LEVEL->Wallpaper());
-  UpdateSprites();
-  tileMaxReached = 0;  // the best tile's preview too
-  UpdateScore();
-}
-
-void GameScene::LoadData() { state.levelData = LevelDataLoader::LoadChapter(Chapter().path); }
-
-void GameScene::InitBindView() {
-  GameSceneView v;
-  v.UICanvas = FindInScene("UICanvas");
-  v.Camera = FindInScene("Main Camera");
-  SceneObject& own = Object();
-  v.UndoButton = &SceneObjectExtensions::FindChild(own, "UndoButton", false);
-  v.Badge0 = &SceneObjectExtensions::FindChild(own, "Badge0", false);
-  v.Badge1 = &SceneObjectExtensions::FindChild(own, "Badge1", false);
-  v.BackgroundSprite = &SceneObjectExtensions::FindChild(own, "BackgroundSprite", false);
-  v.WallpaperSprite = &SceneObjectExtensions::FindChild(own, "WallpaperSprite", false);
-  v.BonusAnimation = &SceneObjectExtensions::FindChild(own, "MergeAnimation", true);
-  v.CompletionValue = &SceneObjectExtensions::FindChild(own, "CompletionText", false);
-  v.CompletionPreviewImage = &SceneObjectExtensions::FindChild(own, "CompletionPreviewImage", false);
-  v.QuitDialog = &SceneObjectExtensions::FindChild(own, "QuitDialog", true);
-  v.LooseDialog = &SceneObjectExtensions::FindChild(own, "LooseDialog", true);
-  v.WinDialog1 = &SceneObjectExtensions::FindChild(own, "WinDialog1", true);
-  view = v;
-
-  for (Movement move : kDirections)
-    for (const char* text : {"True", "False"}) {
-      const std::string name = MoveMarkerName(move, text);
-      view.GameMoves[name] = FindInScene(name);
-    }
-  for (Movement move : kDirections) {
-    const std::string name = WrongMarkerName(move);
-    SceneObject& marker = Need(FindInScene(name), name);
-    marker.SetActive(false);
-    auto& fade = marker.AddComponent<Commons::Animations::FadeAway>();
-    SceneObject* hide = &marker;
-    fade.callback = [hide] { hide->SetActive(false); };
-    view.GameWrong[move] = &marker;
-  }
-  for (std::int32_t y = 0; y < Globals::HEIGHT; ++y)
-    for (std::int32_t x = 0; x < Globals::WIDTH; ++x) view.TileObjects[TileName(y, x)] = FindInScene(TileName(y, x));
-
-  WinAnimation = &SceneObjectExtensions::FindChild(own, "WinAnimation", true);
-  WinAnimation->SetActive(false);
-
-  // The card collection of this chapter, copied when the cards button first shows it.
-  cardSlot = Commons::TemplateSlot(UICanvasObject());
-}
-
-void GameScene::InitStyle() {
-  SceneObject& canvas = Need(FindInScene("UICanvas"), "UICanvas");
-  // An endless chapter has no goal tile: the goal's caption says so, in every language chosen later.
-  if (Globals::LEVEL->unlimited) {
-    SceneObject& caption = SceneObjectExtensions::FindChild(Object(), "GoalCaption");
-    caption.SetName(Commons::UI::NameTags::WithTag(caption.Name(), "i18n=", "CHAPTER_ENDLESS"));
-  }
-  Main->Lang->Apply(canvas, true, 10);
-  // The controls wear the chosen theme from the opening on, as after a switch in the settings; the
-  // chapter's colour and wallpaper below are its own.
-  Main->Theme->Apply(canvas, true, 10, "default", "default");
-  const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(state.levelData.color);
-  auto wallpaper = Platform::Sprite::Load(Chapter().Wallpaper());
-  if (auto* display = view.BackgroundSprite->GetComponent<Platform::SpriteDisplay>()) display->color = color;
-  if (auto* display = view.WallpaperSprite->GetComponent<Platform::SpriteDisplay>()) display->sprite = wallpaper;
-  // The chapter's goal beside the best tile, so the player knows what wins it; an endless chapter
-  // has none.
-  if (auto* goal =
-          SceneObjectExtensions::FindChild(Object(), "ObjectiveGoalText", false).GetComponent<Platform::TextLabel>())
-    goal->SetText(Chapter().unlimited ? "\u221E" : std::to_string(Chapter().objective));
-}
-
-void GameScene::InitActions() {
-  LoadSprites();
-  StartGame();
-  InitSprites();
-  StartRoutine(UpdateScreenRoutine());
-}
-
-void GameScene::InitAudio() {
-  SoundAudio = &ScreenAudio::InitAudio(Object());
-  // The settings button copies the settings under the canvas when they are first shown, and mutes
-  // this screen's source.
-  SceneObject& button = SceneObjectExtensions::FindChild(Object(), "SettingsButton", false);
-  auto& settings = button.AddComponent<SettingsButton>();
-  settings.TranslateTarget = FindInScene("UICanvas");
-  settings.SoundAudioSource = SoundAudio->Source;
-  Settings = &settings;
-}
-
-void GameScene::LoadSprites() {
-  state.TileSprites.Clear();
-  state.PreviewSprites.Clear();
-  for (const auto& [value, name] : Globals::VALUES_TO_SPRITES) {
-    state.TileSprites.Name(std::stoi(name), Chapter().path + "/" + name);
-    state.PreviewSprites.Name(std::stoi(name), Chapter().path + "/" + name + "-preview");
-  }
-}
-
-void GameScene::StartGame() {
   ProjectTesselle::GameStartInput input;
   input.Width = Globals::WIDTH;
   input.Height = Globals::HEIGHT;
   // The chapter's game in progress goes on where it stopped.
-  Model = Main->Progress->StartGame(*Core, input);
-  Speech::ShowBoard(MoveSpeech::BoardText(ModelBoard()));
+  TurnResult started = turn_->Start(input);
+  Speech::ShowBoard(started.boardText);
+  view_.ResetPictures();
+  Show(std::move(started));
+
+  InitAds();
+  InitAudio();
+  main_->Ads->RequestBanner("BannerView Bottom");
 }
 
-void GameScene::InitSprites() {
-  for (std::int32_t y = 0; y < Globals::HEIGHT; ++y)
-    for (std::int32_t x = 0; x < Globals::WIDTH; ++x)
-      if (auto* display = GetTile(y, x).GetComponent<Platform::SpriteDisplay>()) display->sprite = nullptr;
+void GameScene::OnFrame() {
+  Commons::UI::AppQuit::QuitIfEscape();
+  if (picturesLookedFor_ != Platform::ResourceStore::Arrivals()) {
+    picturesLookedFor_ = Platform::ResourceStore::Arrivals();
+    // The chapter's pictures that were missing when the screen opened, shown once they have arrived.
+    view_.ShowArrivedPictures(turn_ ? turn_->Game() : ProjectTesselle::Game());
+  }
+}
+
+void GameScene::InitComponents() {
+  SceneObject& quit = Need(Objects().QuitDialog, "QuitDialog");
+  quit.SetActive(false);
+  quit.AddComponent<Commons::UI::BringToFront>();
+  quit.AddComponent<::QuitDialog>().QuitAction = [this] { QuitConfirmAction(); };
+
+  SceneObject& loose = Need(Objects().LooseDialog, "LooseDialog");
+  loose.SetActive(false);
+  auto& looseDialog = loose.AddComponent<::LooseDialog>();
+  looseDialog.ConfirmAction = [this] { QuitConfirmAction(); };
+  looseDialog.CancelAction = [this] { UndoAction(); };
+
+  SceneObject& win = Need(Objects().WinDialog1, "WinDialog1");
+  win.SetActive(false);
+  win.AddComponent<::WinDialog1>().Action = [this] { WinAction(); };
+
+  // The card collection of the chapter being played.
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(Object(), "CardsButton", false), [this] {
+    auto card = std::make_shared<CardView>();
+    card->locked = true;
+    card->id = Chapter().id;
+    card->path = Chapter().path;
+    card->objective = 0;
+    OpenDialogAction(card);
+  });
+}
+
+void GameScene::InitListeners() {
+  SceneObject& own = Object();
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(own, "QuitButton", false), [this] { QuitAction(); });
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(own, "UndoButton", false), [this] { UndoAction(); });
+  SceneObjectExtensions::OnClick(SceneObjectExtensions::FindChild(own, "GameHelpButton", false),
+                                 [this] { settings_->OpenHelpAction(); });
+
+  SceneObject& board = SceneObjectExtensions::FindChild(Need(Objects().UICanvas, "UICanvas"), "UIBoard", false);
+  BindDirections(board.AddComponent<Commons::Inputs::KeysArrowDetector>(), this);
+  BindDirections(board.AddComponent<Commons::Inputs::MouseSwipeDetectorDiagonal>(), this);
+  // A phone's fingers arrive as touches, never as the pointer: read them over the board too.
+  SceneObject& touchBoard = SceneObjectExtensions::FindChild(own, "TouchBoard", false);
+  BindDirections(touchBoard.AddComponent<Commons::Inputs::TouchSwipeDetector>(), this);
+}
+
+void GameScene::InitStyle() {
+  SceneObject& canvas = Need(Objects().UICanvas, "UICanvas");
+  // An endless chapter has no goal tile: the goal's caption says so, in every language chosen later.
+  if (Chapter().unlimited) {
+    SceneObject& caption = SceneObjectExtensions::FindChild(Object(), "GoalCaption");
+    caption.SetName(Commons::UI::NameTags::WithTag(caption.Name(), "i18n=", "CHAPTER_ENDLESS"));
+  }
+  main_->Lang->Apply(canvas, true, 10);
+  // The controls wear the chosen theme from the opening on, as after a switch in the settings; the
+  // chapter's colour and wallpaper are its own.
+  main_->Theme->Apply(canvas, true, 10, "default", "default");
+  view_.Dress(Object());
+}
+
+void GameScene::InitAds() {
+  ads_ = main_->Ads->RequestInterstitial("InterstitialAd Undo");
+  // The interstitial may outlive the scene.
+  ads_->AddAdClosedHandler([self = Platform::Handle<GameScene>(this)] {
+    if (self) self->HandleOnAdClosed();
+  });
+}
+
+void GameScene::InitAudio() {
+  auto& sound = ScreenAudio::InitAudio(Object());
+  view_.SetSound(&sound);
+  // The settings button copies the settings under the canvas when they are first shown, and mutes
+  // this screen's source.
+  SceneObject& button = SceneObjectExtensions::FindChild(Object(), "SettingsButton", false);
+  auto& settings = button.AddComponent<SettingsButton>();
+  settings.TranslateTarget = Objects().UICanvas.Get();
+  settings.SoundAudioSource = sound.Source;
+  settings_ = &settings;
+}
+
+void GameScene::DirectionAction(Movement move) {
+  if (BoardCovered()) return;
+  TurnResult result = Playing().Move(move);
+  Speech::Say(result.said);
+  if (result.kind == TurnResult::Kind::Blocked) {
+    view_.ShowBlocked(move);
+    return;
+  }
+  Speech::ShowBoard(result.boardText);
+  Show(std::move(result));
+  ShowOutcome(*pending_);
+}
+
+bool GameScene::BoardCovered() const { return adShowing_ || DialogShowing(); }
+
+bool GameScene::DialogShowing() const {
+  for (const SceneObject* dialog :
+       {Objects().QuitDialog.Get(), Objects().LooseDialog.Get(), Objects().WinDialog1.Get(), cardDialog_.Get()})
+    if (dialog != nullptr && dialog->ActiveInHierarchy()) return true;
+  if (settings_ != nullptr && settings_->settings != nullptr) {
+    // The panel hides each of its dialogs at set-up; one that is on is showing.
+    const SceneObject& panel = settings_->settings->Object();
+    for (std::size_t i = 0; i < panel.ChildCount(); ++i)
+      if (panel.Child(i).ActiveSelf()) return true;
+  }
+  return false;
+}
+
+void GameScene::PutGame(const ProjectTesselle::Game& game) { Show(Playing().Put(game)); }
+
+void GameScene::Redraw() { StartRoutine(RedrawRoutine()); }
+
+void GameScene::Show(TurnResult result) {
+  pending_ = std::move(result);
+  StartRoutine(RedrawRoutine());
+}
+
+void GameScene::UndoAction() {
+  if (ads_ && ads_->IsLoaded()) {
+    ads_->Show();
+    adShowing_ = true;
+  }
+  TurnResult result = Playing().Undo();
+  Speech::Say(result.said);
+  Speech::ShowBoard(result.boardText);
+  // From the top bar, under the loss dialog: a board with a move again is no longer lost.
+  if (!Playing().Lost() && Objects().LooseDialog != nullptr) Objects().LooseDialog->SetActive(false);
+  Show(std::move(result));
+}
+
+void GameScene::ShowOutcome(const TurnResult& result) {
+  const TurnOutcome& outcome = result.outcome;
+  view_.RaiseCoins(result);
+  if (outcome.won) {
+    FillWinDialog(result);
+    view_.PlayWin();
+    DisableGameInputs();
+    StartRoutine(WinRoutine());
+  }
+  // A win that fills the board is still a win: its dialog follows, and "No moves left" with its undo
+  // would take the winning move back.
+  if (outcome.lost) {
+    view_.PlayLoss();
+    FillLossDialog();
+    Need(Objects().LooseDialog, "LooseDialog").SetActive(true);
+  }
+}
+
+void GameScene::FillWinDialog(const TurnResult& result) {
+  auto& dialog = GameBoardView::ComponentOn<::WinDialog1>(Need(Objects().WinDialog1, "WinDialog1"));
+  const std::int32_t tile = Playing().HighestTile();
+  dialog.Tile = tile;
+  dialog.TileSprite = view_.TilePicturePath(tile);
+  // The whole game's, not the winning turn's alone.
+  dialog.Coins = main_->Progress->CoinsThisGame();
+  dialog.Opened = main_->Progress->OpenedThisGame();
+  dialog.Next = result.outcome.next;
+}
+
+void GameScene::FillLossDialog() {
+  auto& dialog = GameBoardView::ComponentOn<::LooseDialog>(Need(Objects().LooseDialog, "LooseDialog"));
+  dialog.HighestTile = Playing().HighestTile();
+  dialog.TileSprite = view_.TilePicturePath(dialog.HighestTile);
+}
+
+void GameScene::DisableGameInputs() {
+  for (auto* detector : Object().GetComponentsInChildren<Commons::Inputs::InputDetector>(false))
+    SceneObject::Destroy(*detector);
+}
+
+void GameScene::WinAction() {
+  Globals::LEVEL = main_->NextLevel(Chapter());
+  Platform::Runtime::Current().LoadScene(Globals::SCENE_GAME);
+}
+
+void GameScene::QuitAction() { Need(Objects().QuitDialog, "QuitDialog").SetActive(true); }
+
+void GameScene::QuitConfirmAction() {
+  Playing().GiveUp();
+  Platform::Runtime::Current().LoadScene(Globals::SCENE_MAP);
+}
+
+void GameScene::HandleOnAdClosed() {
+  adShowing_ = false;
+  StartRoutine(HandleOnAdClosedWaitRoutine());
+}
+
+Platform::Routine GameScene::RedrawRoutine() {
+  co_await Platform::WaitSeconds(0);
+  view_.Draw(Playing().Game());
+  if (pending_) {
+    const TurnResult result = std::move(*pending_);
+    pending_.reset();
+    view_.Animate(result);
+  }
+}
+
+Platform::Routine GameScene::WinRoutine() {
+  co_await Platform::WaitSeconds(view_.WinAnimationTime());
+  // A win that filled the board also opened the loss dialog; the win supersedes it, so nothing
+  // covers the way to the next chapter.
+  if (Objects().LooseDialog != nullptr) Objects().LooseDialog->SetActive(false);
+  Need(Objects().WinDialog1, "WinDialog1").SetActive(true);
+}
+
+Platform::Routine GameScene::HandleOnAdClosedWaitRoutine() {
+  co_await Platform::WaitSeconds(Globals::TIME_BETWEEN_ADS);
+  if (ads_) ads_->LoadAd(main_->Ads->BuildRequest());
 }
 
 SceneObject& GameScene::CardDialogObject() {
-  if (!CardDialog) {
-    SceneObject& dialog = cardSlot.Copy(Platform::SceneFile::LoadTemplate("Prefabs/CardDialog"));
+  if (!cardDialog_) {
+    SceneObject& dialog = cardSlot_.Copy(Platform::SceneFile::LoadTemplate("Prefabs/CardDialog"));
     dialog.SetActive(false);
     dialog.AddComponent<::CardDialog>();
-    CardDialog = &dialog;
+    cardDialog_ = &dialog;
   }
-  return *CardDialog;
+  return *cardDialog_;
 }
 
 void GameScene::OpenDialogAction(std::shared_ptr<CardView> card) {
@@ -222,50 +322,18 @@ void GameScene::OpenDialogAction(std::shared_ptr<CardView> card) {
   dialog.SetActive(true);
 }
 
-void GameScene::HelpOpenAction() { Settings->OpenHelpAction(); }
-
-std::string GameScene::TileName(std::int32_t y, std::int32_t x) { return std::to_string(y) + "x" + std::to_string(x); }
-
-SceneObject& GameScene::GetTile(std::int32_t y, std::int32_t x) const {
-  const std::string name = TileName(y, x);
-  auto it = view.TileObjects.find(name);
-  return Need(it == view.TileObjects.end() ? nullptr : it->second, name);
+const GameTurn& GameScene::Turn() const {
+  if (!turn_) throw Platform::ArgumentError("the game screen has not opened");
+  return *turn_;
 }
 
-std::string GameScene::MovementName(Movement move) {
-  switch (move) {
-    case Movement::Left:
-      return "Left";
-    case Movement::Right:
-      return "Right";
-    case Movement::Up:
-      return "Up";
-    case Movement::Down:
-      return "Down";
-  }
-  throw Platform::ArgumentError("not a direction: " + std::to_string(static_cast<int>(move)));
-}
-
-std::string GameScene::MoveMarkerName(Movement move, const std::string& text) {
-  return Format(Globals::MARKER_MOVE, MovementName(move), text);
-}
-
-std::string GameScene::WrongMarkerName(Movement move) { return Format(Globals::MARKER_MOVE_WRONG, MovementName(move)); }
-
-ProjectTesselle::Board& GameScene::ModelBoard() const {
-  if (!Model.Board) throw Platform::ArgumentError("the game screen has no board yet");
-  return *Model.Board;
-}
-
-SceneObject& GameScene::Need(const Platform::Handle<SceneObject>& object, const std::string& name) {
-  if (!object) throw Platform::NotFoundError(name);
-  return *object;
+GameTurn& GameScene::Playing() {
+  if (!turn_) throw Platform::ArgumentError("the game screen has not opened");
+  return *turn_;
 }
 
 const ChapterData& GameScene::Chapter() const {
-  const auto& chapter = Main->Progress->Current();
+  const auto& chapter = main_->Progress->Current();
   if (!chapter) throw Platform::ArgumentError("the game screen has no chapter yet");
   return *chapter;
 }
-
-SceneObject& GameScene::UICanvasObject() const { return Need(view.UICanvas, "UICanvas"); }

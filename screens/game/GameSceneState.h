@@ -21,11 +21,12 @@ class TilePictures {
     for (auto& [value, entry] : pictures_)
       if (!entry.sprite) entry.found = false;
   }
-  // nullptr for a value without a name, or whose picture the folder does not have.
-  std::shared_ptr<Platform::Sprite> Get(std::int32_t value) {
+  // nullptr for a value without a name, or whose picture the folder does not have. Finding is
+  // only caching, so a const table finds too.
+  std::shared_ptr<Platform::Sprite> Get(std::int32_t value) const {
     auto it = pictures_.find(value);
     if (it == pictures_.end()) return nullptr;
-    Entry& entry = it->second;
+    const Entry& entry = it->second;
     if (!entry.found) {
       entry.sprite = Platform::Sprite::Load(entry.path);
       entry.found = true;
@@ -36,8 +37,8 @@ class TilePictures {
  private:
   struct Entry {
     std::string path;
-    std::shared_ptr<Platform::Sprite> sprite;
-    bool found = false;
+    mutable std::shared_ptr<Platform::Sprite> sprite;
+    mutable bool found = false;
   };
   std::map<std::int32_t, Entry> pictures_;
 };

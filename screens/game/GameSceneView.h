@@ -25,6 +25,8 @@ class GameSceneView {
   Platform::Handle<Platform::SceneObject> Badge1;
   Platform::Handle<Platform::SceneObject> QuitDialog;
   Platform::Handle<Platform::SceneObject> BonusAnimation;
+  Platform::Handle<Platform::SceneObject> WinAnimation;
+  Platform::Handle<Platform::SceneObject> TileMoveTemplate;
   // The sixteen cells by name, "0x0" to "3x3".
   std::map<std::string, Platform::Handle<Platform::SceneObject>> TileObjects;
   // "Move Left/True", "Move Left/False", ... : the direction markers.

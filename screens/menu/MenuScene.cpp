@@ -11,7 +11,10 @@
 #include "commons/animations/TiltAnimator.h"
 #include "commons/ui/AppQuit.h"
 #include "commons/ui/ColorHelper.h"
+#include "dialogs/DialogFill.h"
+#include "dialogs/LatePicture.h"
 #include "dialogs/SettingsButton.h"
+#include "dialogs/Speech.h"
 #include "platform/core/Button.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Image.h"
@@ -161,10 +164,9 @@ void MenuScene::FillLocked(SceneObject& page, const MenuPage& level) {
   const ChapterData& chapter = *level.chapter;
   LabelOf(SceneObjectExtensions::FindChild(page, "LockedValueText")).SetText(std::to_string(chapter.require));
   // A dimmed glimpse of what the coins will open: the chapter's wallpaper and emblem, tinted in the scene.
-  ImageOf(SceneObjectExtensions::FindChild(page, "PreviewWallpaper")).sprite =
-      Platform::Sprite::Load(chapter.Wallpaper());
-  ImageOf(SceneObjectExtensions::FindChild(page, "PreviewImage")).sprite =
-      Platform::Sprite::Load(chapter.path + "/" + Globals::VALUES_TO_SPRITES.At(0));
+  LatePicture::Show(SceneObjectExtensions::FindChild(page, "PreviewWallpaper"), chapter.Wallpaper());
+  LatePicture::Show(SceneObjectExtensions::FindChild(page, "PreviewImage"),
+                    chapter.path + "/" + Globals::VALUES_TO_SPRITES.At(0));
   NameChapter(page, level);
 }
 
@@ -177,18 +179,21 @@ void MenuScene::FillUnlocked(SceneObject& page, const MenuPage& level) {
     sprite = &Globals::VALUES_TO_SPRITES.At(0);
   }
   LabelOf(SceneObjectExtensions::FindChild(page, "ObjectiveValueText")).SetText(level.chapter->ObjectiveText(best));
-  ImageOf(SceneObjectExtensions::FindChild(page, "TileImage")).sprite =
-      Platform::Sprite::Load(level.chapter->path + "/" + *sprite);
+  LatePicture::Show(SceneObjectExtensions::FindChild(page, "TileImage"), level.chapter->path + "/" + *sprite);
 
   SceneObject& start = SceneObjectExtensions::FindChild(page, "StartButton");
   SceneObjectExtensions::OnClick(start, [this, chapter = level.chapter] { StartAction(chapter); });
+  // "Play" alone does not say which chapter: read with the page's number and the chapter's name.
+  start.AddComponent<SpokenName>().Name = [number = std::to_string(&level - levels.data() + 1),
+                                           id = level.chapter->id] {
+    return Speech::Text("SPEAK_PLAY", {{"number", number}, {"chapter", DialogFill::ChapterName(id)}});
+  };
   // A gentle swell: the button sits close below the best tile and above the card's edge.
   start.AddComponent<Commons::Animations::TiltAnimator>().ScaleMax = 1.1f;
 
   const LevelData data = LevelDataLoader::LoadChapter(level.chapter->path);
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB(data.color);
-  ImageOf(SceneObjectExtensions::FindChild(page, "WallpaperImage")).sprite =
-      Platform::Sprite::Load(level.chapter->Wallpaper());
+  LatePicture::Show(SceneObjectExtensions::FindChild(page, "WallpaperImage"), level.chapter->Wallpaper());
   ImageOf(SceneObjectExtensions::FindChild(page, "Map0")).color = color;
   ImageOf(SceneObjectExtensions::FindChild(page, "Map1")).color = color;
 
@@ -238,6 +243,10 @@ void MenuScene::ShowPage(int from, int to) {
   // Styling colours the texts of active objects only, so a page hidden when the canvas was styled
   // (or restyled by the theme chooser) gets its colours now.
   Main->Theme->Apply(page, true, 10, "default", "default");
+  // A player who cannot see the page hears which it is and what it shows.
+  const std::string position =
+      Speech::Text("SPEAK_PAGE", {{"number", std::to_string(index + 1)}, {"count", std::to_string(levels.size())}});
+  Speech::Say(position + " " + Speech::DialogText(page));
 }
 
 void MenuScene::ShowPosition(SceneObject& indicator, int position, int count) {

@@ -15,6 +15,7 @@
 #include "platform/core/Button.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ScrollView.h"
 #include "platform/core/TextLabel.h"
 #include "platform/core/Toggle.h"
 #include "platform/media/FontCache.h"
@@ -31,8 +32,11 @@ class ControlsFitCheck {
       if (o.GetComponent<Platform::Button>() != nullptr) {
         const Platform::Rect r = o.Rect()->ScreenRect();
         EXPECT_GE(r.height * units, 119.5f) << o.Name() << " is too small to tap";
-        EXPECT_GE(r.x, within.x - 0.5f) << o.Name();
-        EXPECT_LE(r.x + r.width, within.x + within.width + 0.5f) << o.Name();
+        // One in a scrolled strip may stand outside: the strip's window is what shows it.
+        if (!Scrolled(o)) {
+          EXPECT_GE(r.x, within.x - 0.5f) << o.Name();
+          EXPECT_LE(r.x + r.width, within.x + within.width + 0.5f) << o.Name();
+        }
       }
       if (o.GetComponent<Platform::Toggle>() != nullptr) {  // a list of choices stays inside its panel
         const Platform::Rect r = o.Rect()->ScreenRect();
@@ -50,6 +54,11 @@ class ControlsFitCheck {
   }
 
  private:
+  static bool Scrolled(const Platform::SceneObject& o) {
+    for (const Platform::SceneObject* up = o.Parent(); up != nullptr; up = up->Parent())
+      if (up->GetComponent<Platform::ScrollView>() != nullptr) return true;
+    return false;
+  }
   void CheckLabel(const Platform::SceneObject& o, const Platform::TextLabel& label, float units) {
     const Platform::Rect box = o.Rect()->ScreenRect();
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.FontSize()) * o.WorldScale().y));

@@ -9,6 +9,7 @@
 
 #include "DialogsHost.h"
 #include "platform/core/Image.h"
+#include "platform/core/KeyboardFocus.h"
 #include "platform/core/LayoutRect.h"
 #include "platform/core/Scrollbar.h"
 
@@ -153,6 +154,87 @@ TEST_F(DialogsCard, ACopyOfTheDialogOwnsNoneOfTheOriginalsCards) {
   };
   for (const auto& card : cards->CardDialogCards) EXPECT_TRUE(under(card.Get(), copy));
   for (const auto& card : host.cards->CardDialogCards) EXPECT_TRUE(card);
+}
+
+// The keyboard alone: Tab reaches every card of the strip, each scrolled into its window as it
+// takes the focus and said by what it shows; Enter opens it large, and Enter again puts it back with
+// the focus where it was.
+TEST_F(DialogsCard, TabReachesEveryCardScrolledIntoViewAndEnterOpensIt) {
+  SetBest(16);
+  OpenFromScreen();
+  host.driver.StepFrame();
+  const auto key = [&](Platform::Key k) {
+    host.driver.ReleaseKey(k);
+    host.driver.StepFrame();
+  };
+  const auto said = [&] { return host.runtime.GetDevice().LastSpoken(Platform::Speech::Live); };
+  const Platform::Rect window = SceneObjectExtensions::FindChild(*host.cardCopy, "Scroll View").Rect()->ScreenRect();
+  const auto& cards = host.cards->CardDialogCards;
+  ASSERT_EQ(cards.size(), 12u);
+  std::vector<int> reached;
+  for (int i = 0; i < 30 && reached.size() < 12; ++i) {
+    key(Platform::Key::Right);
+    const Platform::Component* focused = host.driver.Focus().Focused();
+    ASSERT_NE(focused, nullptr);
+    const auto at =
+        std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return c.Get() == &focused->Object(); });
+    if (at == cards.end()) continue;
+    const int tile = kTiles[at - cards.begin()];
+    if (!reached.empty() && reached.back() == tile) continue;
+    reached.push_back(tile);
+    const Platform::Rect box = focused->Object().Rect()->ScreenRect();
+    EXPECT_GE(box.x, window.x - 0.5f) << tile;
+    EXPECT_LE(box.x + box.width, window.x + window.width + 0.5f) << tile << " is scrolled into the window";
+    EXPECT_EQ(said(), tile <= 16 ? "Card " + std::to_string(tile) : "Card " + std::to_string(tile) + ", locked");
+  }
+  EXPECT_EQ(reached, std::vector<int>(std::begin(kTiles), std::end(kTiles))) << "every card, in tile order";
+  EXPECT_GT(host.cards->CardDialogScrollbar->Value(), 0.9f) << "the bar follows the strip to its end";
+
+  // Back to the card for 8, then open it.
+  for (int i = 0; i < 8; ++i) key(Platform::Key::Left);
+  ASSERT_EQ(&host.driver.Focus().Focused()->Object(), cards[3].Get());
+  key(Platform::Key::Enter);
+  SceneObject& zoom = SceneObjectExtensions::FindChild(*host.cardCopy, "CardZoom", true);
+  ASSERT_TRUE(zoom.ActiveSelf());
+  EXPECT_EQ(said(), "Card 8");
+  SceneObject& big = SceneObjectExtensions::FindChild(zoom, "CardDetailsOnPrefab");
+  EXPECT_GT(big.Rect()->ScreenRect().width, 1.8f * cards[3]->Rect()->ScreenRect().width) << "shown large";
+  host.driver.StepFrame();
+  ASSERT_NE(host.driver.Focus().Focused(), nullptr);
+  EXPECT_EQ(&host.driver.Focus().Focused()->Object(), &zoom) << "only the large card takes the keys";
+  key(Platform::Key::Enter);
+  EXPECT_FALSE(zoom.ActiveSelf());
+  host.driver.StepFrame();
+  ASSERT_NE(host.driver.Focus().Focused(), nullptr);
+  EXPECT_EQ(&host.driver.Focus().Focused()->Object(), cards[3].Get()) << "the focus is back on its card";
+  EXPECT_FALSE(SceneObjectExtensions::FindChild(zoom, "Caption", true).ActiveSelf()) << "an open card needs no words";
+
+  key(Platform::Key::Right);
+  key(Platform::Key::Right);  // 32, still closed
+  key(Platform::Key::Enter);
+  ASSERT_TRUE(zoom.ActiveSelf());
+  EXPECT_EQ(said(), "Card 32, locked");
+  EXPECT_EQ(DialogsHost::Text(zoom, "Caption"), "Reach this tile to unlock the card");
+  EXPECT_TRUE(SceneObjectExtensions::FindChild(zoom, "Caption", true).ActiveSelf());
+}
+
+// A finger: a tap on a card opens it, a tap on the large card closes it; a drag over the strip
+// scrolls without opening.
+TEST_F(DialogsCard, ATapOpensACardAndADragOverTheStripDoesNot) {
+  OpenFromScreen();
+  host.driver.StepFrame();
+  SceneObject& zoom = SceneObjectExtensions::FindChild(*host.cardCopy, "CardZoom", true);
+  const Platform::Rect first = host.cards->CardDialogCards[0]->Rect()->ScreenRect();
+  const Platform::Vec2 middle{first.x + first.width / 2, first.y + first.height / 2};
+  host.driver.Swipe(middle, {middle.x - 200, middle.y}, 6);
+  EXPECT_FALSE(zoom.ActiveSelf());
+  EXPECT_GT(host.cards->CardDialogScrollbar->Value(), 0);
+  host.driver.TapAt(middle);
+  host.driver.StepFrame();
+  ASSERT_TRUE(zoom.ActiveSelf()) << "the card under the finger opens";
+  host.driver.TapAt(middle);
+  host.driver.StepFrame();
+  EXPECT_FALSE(zoom.ActiveSelf());
 }
 
 }  // namespace

@@ -326,6 +326,54 @@ TEST_F(DialogsSettings, MotionAndVibrationSwitchesFlipTheirPreferencesAndComeBac
   for (const Switch& s : switches) EXPECT_FALSE(shows(s.button)) << s.button << " after the restart";
 }
 
+// The three switches say their state in words, in the player's language, and Enter on one says it
+// again with the new state while the focus stays on it.
+TEST_F(DialogsSettings, EverySwitchShowsItsStateInWordsAndSaysTheNewOneWhenPressed) {
+  host.Prefs().SetString("pref.help_at_startup", "False");
+  host.runtime.GetDevice().SetCanVibrate(true);
+  host.OpenScreen();
+  struct Case {
+    const char* language;
+    const char* button;
+    const char* state;
+    const char* on;
+    const char* off;
+    const char* saidOff;
+  };
+  const Case cases[] = {
+      {"en", "SoundButton", "SoundStateText", "On", "Off", "Sound, Off"},
+      {"en", "MotionButton", "MotionStateText", "On", "Off", "Animations, Off"},
+      {"en", "HapticsButton", "HapticsStateText", "On", "Off", "Vibration, Off"},
+      {"fr", "MotionButton", "MotionStateText", "Activées", "Désactivées", "Animations, Désactivées"},
+      {"es", "HapticsButton", "HapticsStateText", "Activada", "Desactivada", "Vibración, Desactivada"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.button);
+    Main::Instance().Lang->PreferredLanguage = c.language;
+    Main::Instance().Lang->Initialize();
+    Main::Instance().LanguageChanged();
+    OpenSettings();
+    host.driver.StepFrame();
+    SceneObject& button = SceneObjectExtensions::FindChild(SettingsDialog(), c.button);
+    EXPECT_EQ(DialogsHost::Text(button, c.state), c.on);
+    for (int i = 0;
+         i < 12 && (host.driver.Focus().Focused() == nullptr || &host.driver.Focus().Focused()->Object() != &button);
+         ++i) {
+      host.driver.ReleaseKey(Platform::Key::Tab);
+      host.driver.StepFrame();
+    }
+    ASSERT_NE(host.driver.Focus().Focused(), nullptr);
+    ASSERT_EQ(&host.driver.Focus().Focused()->Object(), &button);
+    host.driver.ReleaseKey(Platform::Key::Enter);
+    host.driver.StepFrame();
+    EXPECT_EQ(DialogsHost::Text(button, c.state), c.off);
+    EXPECT_EQ(host.runtime.GetDevice().LastSpoken(Platform::Speech::Live), c.saidOff);
+    host.Click(SettingsDialog(), c.button);  // back on for the next case
+    EXPECT_EQ(DialogsHost::Text(button, c.state), c.on);
+    host.Click(SettingsDialog(), "CloseButton");
+  }
+}
+
 // Where the device has no motor the vibration switch is not shown, and the rows under it move up
 // to close the gap: the panel is one row shorter, and the moved rows still take their taps.
 TEST_F(DialogsSettings, WithoutAMotorTheVibrationSwitchIsHiddenAndTheRowsBelowCloseUp) {

@@ -90,12 +90,12 @@ TEST_F(GameScreenAnimation, AMergeSlidesBothTilesOverTheMergedCellAndRaisesItsBo
   EXPECT_TRUE(BonusLabels().empty());
 
   // The marks were consumed: drawing the same board again animates nothing.
-  for (const auto& cell : Screen().Model.Board->Cells()) {
+  for (const auto& cell : Screen().Turn().Game().Board->Cells()) {
     EXPECT_FALSE(cell.Moved);
     EXPECT_FALSE(cell.Merged);
   }
-  EXPECT_TRUE(Screen().Model.Board->At(0, 0).MovedOrigins.empty());
-  Screen().UpdateScreenAfterAction();
+  EXPECT_TRUE(Screen().Turn().Game().Board->At(0, 0).MovedOrigins.empty());
+  Screen().Redraw();
   driver.StepFrames(2);
   EXPECT_TRUE(SlidingTiles().empty());
   EXPECT_TRUE(BonusLabels().empty());
@@ -128,7 +128,7 @@ TEST_F(GameScreenAnimation, CoinsRiseAHundredPixelsOverOneAndAHalfSeconds) {
 TEST_F(GameScreenAnimation, PushingABlockedDirectionTwiceReplaysOneMarkerThatHidesWhenItHasFaded) {
   Open();
   SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 4}, {0, 0, 0, 8}, {2, 4, 8, 16}}});
-  SceneObject* marker = Screen().view.GameWrong.at(ProjectTesselle::Movement::Right).Get();
+  SceneObject* marker = Screen().Objects().GameWrong.at(ProjectTesselle::Movement::Right).Get();
   Push(Key::Right);
   ASSERT_TRUE(marker->ActiveInHierarchy());
   driver.StepSeconds(0.25f);
@@ -220,7 +220,7 @@ TEST_F(GameScreenSound, EachOutcomePlaysItsOwnClipAndAPlainSlideIsSilent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open(StoryChapter(c.chapter));
-    SoundAudio& sound = *Screen().SoundAudio;
+    SoundAudio& sound = *Screen().Sound();
     ASSERT_NE(sound.Source, nullptr);
     for (Clip clip : {&SoundAudio::IntroAudioClip, &SoundAudio::MergeAudioClip, &SoundAudio::WrongAudioClip,
                       &SoundAudio::WinAudioClip, &SoundAudio::LossAudioClip}) {

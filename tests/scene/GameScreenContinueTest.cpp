@@ -61,14 +61,14 @@ TEST_F(GameScreenContinue, AGameGivenUpInTheQuitDialogStartsAfresh) {
   ASSERT_GT(TileCount(Values()), 2);
   driver.Click("QuitButton style=button_fab_primary");
   driver.StepFrame();
-  ClickIn(*Screen().view.QuitDialog.Get(), "ConfirmButton");
+  ClickIn(*Screen().Objects().QuitDialog.Get(), "ConfirmButton");
   driver.StepFrame();
   ASSERT_EQ(runtime.ActiveScene().Name(), "Menu");
   EXPECT_TRUE(StoredBoard(102).empty());
 
   Open(StoryChapter(102));
   EXPECT_EQ(TileCount(Values()), 2) << "a new game";
-  EXPECT_FALSE(Screen().Model.CanUndo);
+  EXPECT_FALSE(Screen().Turn().Game().CanUndo);
 }
 
 TEST_F(GameScreenContinue, AWonOrLostGameStartsAfreshAndADamagedOneGivesANewGameWithOneLine) {
@@ -80,7 +80,7 @@ TEST_F(GameScreenContinue, AWonOrLostGameStartsAfreshAndADamagedOneGivesANewGame
   Open(StoryChapter(103));
   SetBoard({{{2, 2, 16, 32}, {16, 32, 64, 128}, {64, 128, 8, 2}, {8, 2, 4, 16}}});
   Push(Key::Left);
-  ASSERT_TRUE(Screen().Model.AvailableMoves.empty());
+  ASSERT_TRUE(Screen().Turn().Game().AvailableMoves.empty());
   EXPECT_TRUE(StoredBoard(103).empty()) << "lost";
 
   prefs.SetString(Progress::BoardKey(104), "1;4x4;0000000000000007;0;0;1000000000000003");

@@ -106,7 +106,7 @@ TEST_F(GameScreenCoveredBoard, NoKeyMouseOrFingerMovesTheBoardUnderAnyDialogOrTh
       path.play(driver, BoardCentre(), {-60, 60});
       ASSERT_TRUE(Shown(cover.name)) << "the input closed what covered the board";
       EXPECT_EQ(Values(), kEightInTheMiddle);
-      EXPECT_FALSE(Screen().Model.CanUndo);
+      EXPECT_FALSE(Screen().Turn().Game().CanUndo);
     }
   }
 }
@@ -122,7 +122,7 @@ TEST_F(GameScreenCoveredBoard, TheSameInputsPlayOnceTheQuitDialogIsClosed) {
     SetBoard(kEightInTheMiddle);
     path.play(driver, BoardCentre(), {-60, 60});
     EXPECT_NE(Values(), kEightInTheMiddle);
-    EXPECT_TRUE(Screen().Model.CanUndo);
+    EXPECT_TRUE(Screen().Turn().Game().CanUndo);
   }
 }
 

@@ -68,13 +68,12 @@ class GameScreenFixture : public ShippedScene {
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 4; ++x) game.Board->At(y, x).Value = rows[y][x];
     GameScene& screen = Screen();
-    screen.Model = screen.Core->Reload(game);
-    screen.UpdateScreenAfterAction();
+    screen.PutGame(game);
     driver.StepFrames(2);
   }
   Rows Values() {
     Rows rows{};
-    const ProjectTesselle::Board& board = *Screen().Model.Board;
+    const ProjectTesselle::Board& board = *Screen().Turn().Game().Board;
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 4; ++x) rows[y][x] = board.At(y, x).Value;
     return rows;

@@ -153,13 +153,13 @@ TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEvery
       CheckControls(Find("UICanvas"), {0, 0, Width(), Height()});
 
       driver.Click("QuitButton style=button_fab_primary");
-      CheckDialog(*Screen().view.QuitDialog, tag + "-quit");
-      ClickIn(*Screen().view.QuitDialog, "CancelButton");
+      CheckDialog(*Screen().Objects().QuitDialog, tag + "-quit");
+      ClickIn(*Screen().Objects().QuitDialog, "CancelButton");
 
       SetBoard(lastMove);
       Push(Platform::Key::Left);
-      CheckDialog(*Screen().view.LooseDialog, tag + "-loss");
-      ClickIn(*Screen().view.LooseDialog, "CancelButton");
+      CheckDialog(*Screen().Objects().LooseDialog, tag + "-loss");
+      ClickIn(*Screen().Objects().LooseDialog, "CancelButton");
 
       // A win that opens a chapter in the light theme, one that brings no new coins in the dark.
       const bool replay = std::string(theme) == "NightTheme";
@@ -169,7 +169,7 @@ TEST_P(GameScreenLook, BoardBarObjectiveAndDialogsFitInLightAndDarkThemesInEvery
       SetBoard({{{128, 128, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
       Push(Platform::Key::Left);
       driver.StepSeconds(1.6f);
-      CheckDialog(*Screen().view.WinDialog1, tag + "-win");
+      CheckDialog(*Screen().Objects().WinDialog1, tag + "-win");
       ASSERT_TRUE(errors.empty()) << errors.front();
     }
 }
@@ -238,8 +238,8 @@ TEST_P(GameScreenLook, HouseAdTextsFitInEveryLanguage) {
     ASSERT_TRUE(banner.Child(0).ActiveSelf());
     Shoot("ad-banner-" + language.code);
     CheckControls(banner, {0, 0, Width(), Height()});
-    ASSERT_TRUE(Screen().Ads->IsLoaded());
-    Screen().Ads->Show();
+    ASSERT_TRUE(Screen().Ads()->IsLoaded());
+    Screen().Ads()->Show();
     Shoot("ad-card-" + language.code);
     CheckControls(Find("AdInterstitial"), {0, 0, Width(), Height()});
     driver.Click("AdInterstitial/Close");
@@ -257,8 +257,8 @@ TEST_P(GameScreenLook, StylingTheCanvasWithTheDefaultThemeChangesNoSizeOrColour)
   };
   std::vector<std::pair<const SceneObject*, Look>> before;
   GameScene& screen = Screen();
-  for (SceneObject* part : {&Find("TopBar"), &Find("Objective"), screen.view.WinDialog1.Get(),
-                            screen.view.LooseDialog.Get(), screen.view.QuitDialog.Get()})
+  for (SceneObject* part : {&Find("TopBar"), &Find("Objective"), screen.Objects().WinDialog1.Get(),
+                            screen.Objects().LooseDialog.Get(), screen.Objects().QuitDialog.Get()})
     part->Walk(true, [&](const SceneObject& o) {
       if (o.Rect() && o.GetComponent<Platform::Image>())
         before.push_back({&o, {o.Rect()->ScreenRect(), o.GetComponent<Platform::Image>()->color}});

@@ -49,14 +49,15 @@ TEST_F(GameScreenOpening, CellsStayEmptyUntilTheFirstDrawingOneFrameLater) {
   driver.StepFrame();
   ASSERT_TRUE(errors.empty()) << errors.front();
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(SpritePath(GameScene::TileName(y, x)), "") << GameScene::TileName(y, x);
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(SpritePath(GameBoardView::TileName(y, x)), "") << GameBoardView::TileName(y, x);
 
   driver.StepFrame();
   int drawn = 0;
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) {
       const int value = Values()[y][x];
-      const std::string name = GameScene::TileName(y, x);
+      const std::string name = GameBoardView::TileName(y, x);
       if (value == 0) {
         EXPECT_EQ(SpritePath(name), "") << name;
       } else {
@@ -93,11 +94,11 @@ TEST_F(GameScreenOpening, LoadsTheChapterFolderStoresTheChapterAndAsksForTheBann
   ASSERT_TRUE(errors.empty()) << errors.front();
   GameScene& screen = Screen();
 
-  EXPECT_EQ(screen.state.levelId, "save.level_102");
+  EXPECT_EQ(screen.Loaded().levelId, "save.level_102");
   EXPECT_EQ(prefs.GetInt("save.last_played"), 102);
   EXPECT_EQ(runtime.GetDevice().TargetFrameRate(), 30);
   EXPECT_EQ(runtime.GetDevice().VSync(), 1);
-  EXPECT_EQ(screen.state.levelData.color, "D8F1F2");
+  EXPECT_EQ(screen.Loaded().levelData.color, "D8F1F2");
   const Platform::Color color = Commons::UI::ColorHelper::HEXToRGB("D8F1F2");
   const Platform::Color shown = DisplayOf("BackgroundSprite").color;
   EXPECT_FLOAT_EQ(shown.r, color.r);
@@ -105,15 +106,15 @@ TEST_F(GameScreenOpening, LoadsTheChapterFolderStoresTheChapterAndAsksForTheBann
   EXPECT_FLOAT_EQ(shown.b, color.b);
   EXPECT_EQ(SpritePath("WallpaperSprite"), "Levels/f41/wallpaper");
 
-  ASSERT_EQ(screen.state.TileSprites.Size(), 12u);
-  ASSERT_EQ(screen.state.PreviewSprites.Size(), 12u);
+  ASSERT_EQ(screen.Loaded().TileSprites.Size(), 12u);
+  ASSERT_EQ(screen.Loaded().PreviewSprites.Size(), 12u);
   for (const auto& [value, name] : Globals::VALUES_TO_SPRITES) {
-    ASSERT_TRUE(screen.state.TileSprites.Get(value)) << value;
-    EXPECT_EQ(screen.state.TileSprites.Get(value)->Path(), "Levels/f41/" + name);
-    ASSERT_TRUE(screen.state.PreviewSprites.Get(value)) << value;
-    EXPECT_EQ(screen.state.PreviewSprites.Get(value)->Path(), "Levels/f41/" + name + "-preview");
+    ASSERT_TRUE(screen.Loaded().TileSprites.Get(value)) << value;
+    EXPECT_EQ(screen.Loaded().TileSprites.Get(value)->Path(), "Levels/f41/" + name);
+    ASSERT_TRUE(screen.Loaded().PreviewSprites.Get(value)) << value;
+    EXPECT_EQ(screen.Loaded().PreviewSprites.Get(value)->Path(), "Levels/f41/" + name + "-preview");
   }
-  EXPECT_EQ(screen.state.TileSprites.Get(3), nullptr) << "no tile of that value";
+  EXPECT_EQ(screen.Loaded().TileSprites.Get(3), nullptr) << "no tile of that value";
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.rfind("RequestBanner BannerView Bottom ", 0) == 0; }));
 }
@@ -140,31 +141,31 @@ TEST_F(GameScreenOpening, AttachesDialogsDetectorsAndHidesWhatWaitsForItsTurn) {
   ASSERT_TRUE(errors.empty()) << errors.front();
   GameScene& screen = Screen();
 
-  EXPECT_NE(screen.view.QuitDialog->GetComponent<QuitDialog>(), nullptr);
-  EXPECT_NE(screen.view.QuitDialog->GetComponent<Commons::UI::BringToFront>(), nullptr);
-  EXPECT_NE(screen.view.LooseDialog->GetComponent<LooseDialog>(), nullptr);
-  EXPECT_EQ(screen.view.LooseDialog->GetComponent<Commons::UI::BringToFront>(), nullptr);
-  EXPECT_NE(screen.view.WinDialog1->GetComponent<WinDialog1>(), nullptr);
-  for (Platform::SceneObject* hidden :
-       {screen.view.QuitDialog.Get(), screen.view.LooseDialog.Get(), screen.view.WinDialog1.Get(),
-        screen.WinAnimation.Get(), screen.TileMoveTemplate.Get(), screen.view.BonusAnimation.Get()})
+  EXPECT_NE(screen.Objects().QuitDialog->GetComponent<QuitDialog>(), nullptr);
+  EXPECT_NE(screen.Objects().QuitDialog->GetComponent<Commons::UI::BringToFront>(), nullptr);
+  EXPECT_NE(screen.Objects().LooseDialog->GetComponent<LooseDialog>(), nullptr);
+  EXPECT_EQ(screen.Objects().LooseDialog->GetComponent<Commons::UI::BringToFront>(), nullptr);
+  EXPECT_NE(screen.Objects().WinDialog1->GetComponent<WinDialog1>(), nullptr);
+  for (Platform::SceneObject* hidden : {screen.Objects().QuitDialog.Get(), screen.Objects().LooseDialog.Get(),
+                                        screen.Objects().WinDialog1.Get(), screen.Objects().WinAnimation.Get(),
+                                        screen.Objects().TileMoveTemplate.Get(), screen.Objects().BonusAnimation.Get()})
     EXPECT_FALSE(hidden->ActiveSelf()) << hidden->Name();
   for (Movement move : {Movement::Left, Movement::Right, Movement::Up, Movement::Down})
-    EXPECT_FALSE(screen.view.GameWrong.at(move)->ActiveSelf()) << GameScene::MovementName(move);
+    EXPECT_FALSE(screen.Objects().GameWrong.at(move)->ActiveSelf()) << GameBoardView::MovementName(move);
 
-  EXPECT_EQ(screen.CardDialog, nullptr) << "copied when the cards button first shows it";
+  EXPECT_EQ(screen.CardDialog(), nullptr) << "copied when the cards button first shows it";
 
   EXPECT_EQ(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().size(), 2u);
   EXPECT_EQ(Find("TouchBoard").GetComponents<Commons::Inputs::InputDetector>().size(), 1u);
-  EXPECT_NE(screen.SoundAudio, nullptr);
-  EXPECT_NE(screen.Ads, nullptr);
+  EXPECT_NE(screen.Sound(), nullptr);
+  EXPECT_NE(screen.Ads(), nullptr);
 }
 
 TEST_F(GameScreenOpening, MarkersShowWhichDirectionsArePlayable) {
   Open();
   // Packed into the lower right corner: only Up and Left can move anything.
   SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 4}, {0, 0, 0, 8}, {2, 4, 8, 16}}});
-  ASSERT_EQ(Screen().Model.AvailableMoves.size(), 2u);
+  ASSERT_EQ(Screen().Turn().Game().AvailableMoves.size(), 2u);
   for (auto [direction, available] : {std::pair{"Left", true}, {"Right", false}, {"Up", true}, {"Down", false}}) {
     SCOPED_TRACE(direction);
     EXPECT_EQ(DisplayOf(std::string("Move ") + direction + "/True").enabled, available);
@@ -254,7 +255,7 @@ TEST_F(GameScreenOpening, WithoutTheChapterDataTheScreenOpensOnAPlainBackgroundA
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors.front().find("Levels/none/data"), std::string::npos) << errors.front();
   errors.clear();
-  EXPECT_NE(Screen().view.UICanvas, nullptr);
+  EXPECT_NE(Screen().Objects().UICanvas, nullptr);
   EXPECT_FALSE(Find("UIBoard").GetComponents<Commons::Inputs::InputDetector>().empty());
 }
 
@@ -330,10 +331,11 @@ TEST_F(GameScreenOpening, AnUndecodablePictureShowsNothingAndTheScreenStillWorks
   EXPECT_NE(errors[0].find("Levels/f40/0002"), std::string::npos) << errors[0];
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x)
-      EXPECT_TRUE(Values()[y][x] != 2 || SpritePath(GameScene::TileName(y, x)).empty()) << GameScene::TileName(y, x);
+      EXPECT_TRUE(Values()[y][x] != 2 || SpritePath(GameBoardView::TileName(y, x)).empty())
+          << GameBoardView::TileName(y, x);
   SetBoard({{{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
   Push(Key::Left);
-  EXPECT_TRUE(Screen().Model.CanUndo) << "the screen plays";
+  EXPECT_TRUE(Screen().Turn().Game().CanUndo) << "the screen plays";
 }
 
 // The browser fetches most chapters' pictures after the first frame: a chapter opened before they
@@ -355,7 +357,7 @@ TEST_F(GameScreenOpening, PicturesThatArriveAfterTheOpeningAreShown) {
     std::vector<std::string> paths;
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 4; ++x)
-        if (Values()[y][x] != 0) paths.push_back(SpritePath(GameScene::TileName(y, x)));
+        if (Values()[y][x] != 0) paths.push_back(SpritePath(GameBoardView::TileName(y, x)));
     return paths;
   };
   EXPECT_EQ(drawnTiles(), (std::vector<std::string>{"", ""}));
@@ -383,10 +385,10 @@ TEST_F(GameScreenOpening, ADamagedCardTemplateRefusesOnlyTheCollection) {
   driver.Click("CardsButton style=button_fab_primary");
   ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
   EXPECT_NE(errors[0].find("Prefabs/CardDialog"), std::string::npos) << errors[0];
-  EXPECT_EQ(Screen().CardDialog, nullptr);
+  EXPECT_EQ(Screen().CardDialog(), nullptr);
   SetBoard({{{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
   Push(Key::Left);
-  EXPECT_TRUE(Screen().Model.CanUndo) << "the screen plays";
+  EXPECT_TRUE(Screen().Turn().Game().CanUndo) << "the screen plays";
 }
 
 TEST_F(GameScreenOpening, HelpButtonOpensTheFirstHelpPageOfTheSettingsCopy) {
@@ -442,12 +444,12 @@ TEST_F(GameScreenOpening, CardsButtonOpensTheCollectionOfTheChapterBeingPlayed) 
   driver.Click("CardsButton style=button_fab_primary");
   ASSERT_TRUE(errors.empty()) << errors.front();
   GameScene& screen = Screen();
-  ASSERT_NE(screen.CardDialog, nullptr);
-  EXPECT_TRUE(screen.CardDialog->ActiveSelf());
-  EXPECT_EQ(screen.CardDialog->Parent(), &Find("UICanvas"));
-  EXPECT_EQ(screen.CardDialog->SiblingIndex(), screen.view.QuitDialog->SiblingIndex() + 1)
+  ASSERT_NE(screen.CardDialog(), nullptr);
+  EXPECT_TRUE(screen.CardDialog()->ActiveSelf());
+  EXPECT_EQ(screen.CardDialog()->Parent(), &Find("UICanvas"));
+  EXPECT_EQ(screen.CardDialog()->SiblingIndex(), screen.Objects().QuitDialog->SiblingIndex() + 1)
       << "over the screen's own dialogs, under what the opening laid over the canvas";
-  const auto& card = screen.CardDialog->GetComponent<CardDialog>()->Card;
+  const auto& card = screen.CardDialog()->GetComponent<CardDialog>()->Card;
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->id, 103);
   EXPECT_EQ(card->path, "Levels/f42");

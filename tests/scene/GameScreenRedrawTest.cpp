@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
 
 #include "GameScreenFixture.h"
@@ -29,12 +30,20 @@ class GameScreenRedraw : public ::testing::Test, public GameScreenFixture {
     runtime.SetScreenSize(window.PixelWidth(), window.PixelHeight());
     driver.SetAfterFrame([this](Platform::Runtime& r) {
       ++frames;
-      if (!changes.Draw(r.ActiveScene())) ++skipped;
+      const bool drawn = changes.Draw(r.ActiveScene());
+      if (drawn) {
+        shown = true;
+      } else {
+        ++skipped;
+        if (!shown) ++beforeShown;
+        if (changes.Preparing()) ++preparing;
+      }
       whole.Invalidate();
       whole.Draw(r.ActiveScene());
       const auto a = Platform::Screenshot::Capture(window.Renderer());
       const auto b = Platform::Screenshot::Capture(wholeTarget);
-      if (a.Bytes() != b.Bytes()) mismatches.push_back(frames);
+      // Within a budget, a frame not made yet is not drawn: the window keeps the last one.
+      if (shown && (drawn || !budgeted) && a.Bytes() != b.Bytes()) mismatches.push_back(frames);
     });
   }
   ~GameScreenRedraw() override {
@@ -49,6 +58,10 @@ class GameScreenRedraw : public ::testing::Test, public GameScreenFixture {
   Platform::SceneRenderer whole;
   int frames = 0;
   int skipped = 0;
+  bool shown = false;   // `changes` has drawn a frame
+  int beforeShown = 0;  // frames it drew nothing in before that
+  bool budgeted = false;
+  int preparing = 0;  // frames not drawn because not made yet
   std::vector<int> mismatches;
 };
 
@@ -71,6 +84,21 @@ TEST_F(GameScreenRedraw, DrawingOnlyWhatChangedLeavesThePixelsOfAWholeFrame) {
 
   EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " frames differ, the first is frame " << mismatches.front();
   EXPECT_GT(skipped, 0);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Made within a budget, the opening screen's pictures and texts take several frames, which show
+// nothing of it; the first frame shown is the one drawn without a budget.
+TEST_F(GameScreenRedraw, AScreenMadeWithinABudgetShowsNothingUntilItIsWholeThenTheSamePixels) {
+  changes.SetBudget(std::chrono::nanoseconds(0));  // one picture or text a frame
+  budgeted = true;
+  Open(StoryChapter(101));
+  driver.StepSeconds(1);
+  EXPECT_GT(beforeShown, 3);
+  EXPECT_GE(preparing, beforeShown) << "said to be in the making";
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(changes.Preparing());
+  EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " frames differ, the first is frame " << mismatches.front();
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -48,7 +48,7 @@ TEST_F(GameScreenSpeech, EachMoveSaysItsDirectionMergesNewTileAndHighestTile) {
        {{{2, 2, 0, 0}, {2, 2, 0, 0}, {4, 4, 0, 0}, {0, 0, 0, 0}}},
        Key::Left,
        {{{4, 0, 0, 0}, {4, 0, 0, 0}, {8, 0, 0, 0}, {0, 0, 0, 0}}},
-       "Moved left. Two 4s merged into 8. Two 2s merged into 4, 2 times."},
+       "Moved left. Two 4s merged into 8. 2 pairs of 2s merged into 4s."},
       {"no merge",
        {{{0, 0, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
        Key::Up,

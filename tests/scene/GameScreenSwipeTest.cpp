@@ -103,11 +103,11 @@ class GameScreenSwipe : public ::testing::Test, public GameScreenFixture {
   }
 
   // The cell holding the 8, the only tile that no spawn can make.
-  std::string CellOfTheEight() { return CellOfTheEight(*Screen().Model.Board); }
+  std::string CellOfTheEight() { return CellOfTheEight(*Screen().Turn().Game().Board); }
   static std::string CellOfTheEight(const ProjectTesselle::Board& board) {
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 4; ++x)
-        if (board.At(y, x).Value == 8) return GameScene::TileName(y, x);
+        if (board.At(y, x).Value == 8) return GameBoardView::TileName(y, x);
     return "";
   }
 };
@@ -130,10 +130,10 @@ TEST_F(GameScreenSwipe, EveryFingerPathPlaysTheMoveOfItsDiagonalOnEveryPhoneShap
       driver.StepFrames(2);
       const bool played = *g.lands != '\0';
       EXPECT_EQ(CellOfTheEight(), played ? g.lands : "1x1");
-      EXPECT_EQ(Screen().Model.CanUndo, played);
+      EXPECT_EQ(Screen().Turn().Game().CanUndo, played);
       if (played) {
         // One swipe, one move: a single step back finds the 8 where it started.
-        const ProjectTesselle::Game before = Screen().Core->Undo();
+        const ProjectTesselle::Game before = Main::Instance().Core->Undo();
         EXPECT_EQ(before.Board->At(1, 1).Value, 8) << "more than one move was played";
       }
     }
@@ -240,8 +240,8 @@ TEST_F(GameScreenSwipe, OnlyARestOfTheFingerEndsItsSwipeNotAFrameWithoutAReportO
       driver.StepFrames(2);
       // Step back through the moves played, back to the board the hand began on.
       std::vector<std::string> cells{CellOfTheEight()};  // after the last move first
-      for (bool more = Screen().Model.CanUndo; more;) {
-        const ProjectTesselle::Game before = Screen().Core->Undo();
+      for (bool more = Screen().Turn().Game().CanUndo; more;) {
+        const ProjectTesselle::Game before = Main::Instance().Core->Undo();
         cells.push_back(CellOfTheEight(*before.Board));
         more = before.CanUndo;
       }
@@ -272,13 +272,13 @@ TEST_F(GameScreenSwipe, ASwipeTowardsEachMarkerPushesTheTilesAgainstTheEdgeUnder
     return camera->WorldToScreenPoint(Find(name).WorldPosition(), runtime.ScreenWidth(), runtime.ScreenHeight()).XY();
   };
   for (const Case& c : cases) {
-    const std::string marker = "Move " + GameScene::MovementName(c.move);
+    const std::string marker = "Move " + GameBoardView::MovementName(c.move);
     SCOPED_TRACE(marker);
     const Vec2 at = onScreen(marker);
     std::vector<std::pair<float, std::string>> cells;
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 4; ++x)
-        cells.push_back({(onScreen(GameScene::TileName(y, x)) - at).Length(), GameScene::TileName(y, x)});
+        cells.push_back({(onScreen(GameBoardView::TileName(y, x)) - at).Length(), GameBoardView::TileName(y, x)});
     std::sort(cells.begin(), cells.end());
     for (int i = 0; i < 4; ++i) {
       const std::string& cell = cells[static_cast<std::size_t>(i)].second;
@@ -303,7 +303,7 @@ TEST_F(GameScreenSwipe, AFingerThatStartsOffTheBoardPlaysNothing) {
   driver.Swipe(below, below + Vec2{30, -30}, 4);  // away from the board, under it
   driver.StepFrames(2);
   EXPECT_EQ(CellOfTheEight(), "1x1");
-  EXPECT_FALSE(Screen().Model.CanUndo);
+  EXPECT_FALSE(Screen().Turn().Game().CanUndo);
 }
 
 // From a tall phone's shape, where the board has its designed size, to a tablet's, where it grows.

@@ -31,7 +31,7 @@ class GameScreenTurn : public ::testing::Test, public GameScreenFixture {
     SceneObject* dialog = nullptr;
     GameScene& screen = Screen();
     for (SceneObject* candidate :
-         {screen.view.WinDialog1.Get(), screen.view.LooseDialog.Get(), screen.view.QuitDialog.Get()})
+         {screen.Objects().WinDialog1.Get(), screen.Objects().LooseDialog.Get(), screen.Objects().QuitDialog.Get()})
       if (candidate->Name() == name) dialog = candidate;
     if (!dialog) throw std::runtime_error(name);
     return *dialog;
@@ -69,7 +69,7 @@ TEST_F(GameScreenTurn, AnUnavailableDirectionChangesNothingButShowsItsMarker) {
 
   Push(Key::Right);
   EXPECT_EQ(Values(), before);
-  EXPECT_FALSE(Screen().Model.CanUndo);
+  EXPECT_FALSE(Screen().Turn().Game().CanUndo);
   EXPECT_EQ(StoredBest(102), 8);
   EXPECT_TRUE(Shown("Move Right/Wrong"));
   EXPECT_FALSE(Shown("Move Down/Wrong"));
@@ -124,12 +124,12 @@ TEST_F(GameScreenTurn, SwipesOverTheBoardPlayTheirQuadrantWithTheMouseOrAFinger)
     driver.StepFrames(2);
     if (!c.lands) {
       EXPECT_EQ(Values()[1][1], 2);
-      EXPECT_FALSE(Screen().Model.CanUndo);
+      EXPECT_FALSE(Screen().Turn().Game().CanUndo);
       continue;
     }
     const int y = c.lands[0] - '0', x = c.lands[2] - '0';
     EXPECT_EQ(Values()[y][x], 2);
-    EXPECT_TRUE(Screen().Model.CanUndo);
+    EXPECT_TRUE(Screen().Turn().Game().CanUndo);
   }
 }
 
@@ -153,7 +153,7 @@ TEST_F(GameScreenTurn, DraggingTheCardStripPlaysNoMoveUntilTheCollectionIsClosed
       driver.StepFrames(2);
     };
     driver.Click("CardsButton style=button_fab_primary");
-    SceneObject& cards = *Screen().CardDialog;
+    SceneObject& cards = *Screen().CardDialog();
     ASSERT_TRUE(cards.ActiveInHierarchy());
     const Platform::Rect strip = Commons::SceneObjectExtensions::FindChild(cards, "Scroll View").Rect()->ScreenRect();
     ASSERT_TRUE(strip.x < from.x && from.x < strip.x + strip.width && strip.y < from.y &&
@@ -161,7 +161,7 @@ TEST_F(GameScreenTurn, DraggingTheCardStripPlaysNoMoveUntilTheCollectionIsClosed
 
     drag();
     EXPECT_EQ(Values()[1][1], 2);
-    EXPECT_FALSE(Screen().Model.CanUndo);
+    EXPECT_FALSE(Screen().Turn().Game().CanUndo);
 
     ClickIn(cards, "CloseButton");
     drag();
@@ -188,7 +188,7 @@ TEST_F(GameScreenTurn, AFingerOnAnOpenDialogIsATapAndMovesNoTile) {
     driver.Swipe(from, to, 5);
     driver.StepFrames(2);
     EXPECT_EQ(Values()[1][1], 2);
-    EXPECT_FALSE(Screen().Model.CanUndo);
+    EXPECT_FALSE(Screen().Turn().Game().CanUndo);
 
     dialog.SetActive(false);
     driver.Swipe(from, to, 5);
@@ -315,7 +315,7 @@ TEST_F(GameScreenTurn, ReachingTheObjectiveWinsAndOpensTheWinDialogAfterTheCoins
     driver.StepFrames(2);
     EXPECT_EQ(Globals::LEVEL, StoryChapter(103));
     EXPECT_EQ(runtime.ActiveScene().Name(), "Game");
-    EXPECT_EQ(Screen().state.levelId, "save.level_103");
+    EXPECT_EQ(Screen().Loaded().levelId, "save.level_103");
   }
 }
 
@@ -419,7 +419,7 @@ TEST_F(GameScreenTurn, ASaveThatFailsIsLoggedOnceAndTheWinGoesOnToTheNextChapter
   EXPECT_TRUE(prefs.HasUnsavedChanges());
   ClickIn(Dialog("WinDialog1"), "ConfirmButton");
   driver.StepFrames(2);
-  EXPECT_EQ(Screen().state.levelId, "save.level_103");
+  EXPECT_EQ(Screen().Loaded().levelId, "save.level_103");
   ASSERT_EQ(errors.size(), 1u) << "one line for one kind of failure";
   EXPECT_NE(errors[0].find("prefs.json"), std::string::npos) << errors[0];
   errors.clear();
@@ -450,7 +450,7 @@ TEST_F(GameScreenTurn, WinningTheLastChapterLeadsToTheFirstChapterOfTheStory) {
   ClickIn(Dialog("WinDialog1"), "ConfirmButton");
   driver.StepFrames(2);
   EXPECT_EQ(Globals::LEVEL, Main::Instance().FirstLevel());
-  EXPECT_EQ(Screen().state.levelId, "save.level_101");
+  EXPECT_EQ(Screen().Loaded().levelId, "save.level_101");
 }
 
 TEST_F(GameScreenTurn, AnEndlessChapterIsNeverWonAndEndsWithTheLossDialog) {
@@ -465,7 +465,7 @@ TEST_F(GameScreenTurn, AnEndlessChapterIsNeverWonAndEndsWithTheLossDialog) {
 
   SetBoard({{{2, 2, 16, 32}, {16, 32, 64, 128}, {64, 128, 256, 8}, {8, 2, 4, 2048}}});
   Push(Key::Left);
-  ASSERT_TRUE(Screen().Model.AvailableMoves.empty());
+  ASSERT_TRUE(Screen().Turn().Game().AvailableMoves.empty());
   EXPECT_TRUE(DialogShown("LooseDialog"));
   EXPECT_FALSE(DialogShown("WinDialog1"));
 }
@@ -476,7 +476,7 @@ TEST_F(GameScreenTurn, AWinningTurnThatLeavesNoMoveOpensOnlyTheWinDialog) {
   Open(StoryChapter(203));  // objective 1024
   SetBoard({{{512, 512, 16, 32}, {16, 32, 64, 128}, {64, 128, 256, 2}, {2, 8, 4, 16}}});
   Push(Key::Left);
-  ASSERT_TRUE(Screen().Model.AvailableMoves.empty());
+  ASSERT_TRUE(Screen().Turn().Game().AvailableMoves.empty());
   EXPECT_EQ(StoredBest(203), 1024);
   for (int frame = 0; frame < 48; ++frame) {
     EXPECT_FALSE(DialogShown("LooseDialog")) << "frame " << frame;
@@ -576,7 +576,7 @@ TEST_F(GameScreenTurn, TheLossDialogShownTwiceIsRestyledAndEachButtonFiresOncePe
   // One undo per click: the board goes back exactly one turn, to the board before the losing move.
   ClickIn(Dialog("LooseDialog"), "CancelButton");
   EXPECT_EQ(Values(), kLastMove);
-  EXPECT_FALSE(Screen().Model.CanUndo);
+  EXPECT_FALSE(Screen().Turn().Game().CanUndo);
 }
 
 TEST_F(GameScreenTurn, ADialogMissingAButtonBindsTheOnesBeforeItAndNeverTriesAgain) {
@@ -683,16 +683,16 @@ TEST_F(GameScreenTurn, NoKeyOrSwipeReachesTheBoardUnderAFullScreenAd) {
   driver.ReleasePointer({210, 366});
   driver.StepFrames(3);
   EXPECT_EQ(Values(), undone);
-  EXPECT_FALSE(Screen().Model.CanUndo);
+  EXPECT_FALSE(Screen().Turn().Game().CanUndo);
 
   CloseAd();
   Push(Key::Down);
-  EXPECT_TRUE(Screen().Model.CanUndo) << "the game takes input again once the ad is gone";
+  EXPECT_TRUE(Screen().Turn().Game().CanUndo) << "the game takes input again once the ad is gone";
 }
 
 TEST_F(GameScreenTurn, UndoShowsALoadedAdOnceAndTheNextOneLoadsFifteenSecondsAfterItCloses) {
   Open(StoryChapter(102));
-  auto ad = std::dynamic_pointer_cast<Platform::AdLocalInterstitial>(Screen().Ads);
+  auto ad = std::dynamic_pointer_cast<Platform::AdLocalInterstitial>(Screen().Ads());
   ASSERT_NE(ad, nullptr);
   driver.StepSeconds(0.2f);
   ASSERT_TRUE(ad->IsLoaded());
@@ -724,7 +724,7 @@ TEST_F(GameScreenTurn, UndoShowsALoadedAdOnceAndTheNextOneLoadsFifteenSecondsAft
 
 TEST_F(GameScreenTurn, AnAdClosedAfterTheScreenIsGoneReachesNoScreen) {
   Open(StoryChapter(102));
-  auto ad = std::dynamic_pointer_cast<Platform::AdLocalInterstitial>(Screen().Ads);
+  auto ad = std::dynamic_pointer_cast<Platform::AdLocalInterstitial>(Screen().Ads());
   ASSERT_NE(ad, nullptr);
   driver.StepSeconds(0.2f);
   SetBoard({{{0, 0, 0, 2}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});

@@ -113,6 +113,27 @@ TEST_F(KeyboardFocusTest, EnterPressesAndADialogKeepsTheKeysAmongItsOwnButtonsUn
   EXPECT_EQ(Values()[1][0], 8) << "with the dialog closed the arrows play again";
 }
 
+// The full-screen ad that an undo may bring: its close button is the one control Tab finds, and
+// Enter closes it; the arrows meanwhile move no tile.
+TEST_F(KeyboardFocusTest, TheAdAfterAnUndoClosesByTabAndEnter) {
+  Open(StoryChapter(102));
+  driver.StepSeconds(0.2f);  // the ad loads
+  SetBoard(kEightInTheMiddle);
+  Push(Key::Left);
+  driver.StepFrame();
+  TabTo("UndoButton");
+  Push(Key::Enter);
+  ASSERT_TRUE(Shown("AdInterstitial"));
+  const Rows under = Values();
+  EXPECT_EQ(ReachableNames(), std::vector<std::string>{"Close"});
+  Push(Key::Right);
+  EXPECT_EQ(Values(), under);
+  Push(Key::Tab);
+  EXPECT_EQ(Focused(), "Close");
+  Push(Key::Enter);
+  EXPECT_FALSE(Shown("AdInterstitial"));
+}
+
 TEST_F(KeyboardFocusTest, AChapterPlayedWithTheKeyboardAloneFromTheMapToTheNextChapter) {
   Globals::LEVEL = StoryChapter(0);  // the tutorial, objective 16
   runtime.LoadScene("Menu");

@@ -397,3 +397,61 @@ TEST_F(MenuScreenTest, AMissingTemplateStopsTheStartUpAndNamesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Played by ear: the keyboard's Play names its chapter, and each page that Next or Previous shows
+// is said, with its place among the pages and what it shows.
+class MenuScreenSpeech : public ::testing::Test, public MenuScreenFixture {
+ protected:
+  std::string Said() { return runtime.GetDevice().LastSpoken(Platform::Speech::Live); }
+  std::string Focused() {
+    const Platform::Component* control = driver.Focus().Focused();
+    return control ? control->Object().Name() : "";
+  }
+  void Key(Platform::Key key) {
+    driver.ReleaseKey(key);
+    driver.StepFrame();
+  }
+  void TabTo(const std::string& prefix) {
+    for (int i = 0; i < 12; ++i) {
+      Key(Platform::Key::Tab);
+      if (Focused().starts_with(prefix)) return;
+    }
+    FAIL() << "Tab never reached " << prefix;
+  }
+};
+
+TEST_F(MenuScreenSpeech, PlaySaysItsChapterAndEachPageShownIsSaid) {
+  Open();
+  const std::string count = std::to_string(PageCount());
+  TabTo("StartButton");
+  EXPECT_EQ(Said(), "Play chapter 1, First Steps");
+
+  TabTo("NextButton");
+  Key(Platform::Key::Enter);
+  EXPECT_EQ(Said(), "Chapter 2 of " + count + ". The Tile Road. Sunrise Meadow. Best tile. " +
+                        TextIn(1, "ObjectiveValueText") + ".");
+  TabTo("StartButton");
+  EXPECT_EQ(Said(), "Play chapter 2, Sunrise Meadow");
+
+  TabTo("NextButton");
+  Key(Platform::Key::Enter);  // chapter 102, out of reach
+  EXPECT_EQ(Said(), "Chapter 3 of " + count + ". The Tile Road. Coral Bay. Coins needed. " +
+                        TextIn(2, "LockedValueText") + ". Earn coins with your best tiles to open this chapter.");
+  TabTo("PrevButton");
+  Key(Platform::Key::Enter);
+  EXPECT_TRUE(Said().starts_with("Chapter 2 of " + count + ". ")) << Said();
+}
+
+TEST_F(MenuScreenSpeech, WhatThePageSaysIsInThePlayersLanguage) {
+  prefs.SetString("app.settings_lang", "de");
+  Open();
+  TabTo("StartButton");
+  EXPECT_EQ(Said(), "Kapitel 1 spielen, Erste Schritte");
+  TabTo("NextButton");
+  Key(Platform::Key::Enter);
+  EXPECT_TRUE(Said().starts_with("Kapitel 2 von ")) << Said();
+}
+
+}  // namespace

@@ -84,4 +84,26 @@ TEST_F(StorageWatchMenu, WhatAnotherInstanceSavedReachesTheMapItsSoundAndItsLang
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(StorageWatchGame, ABestTileRaisedByAnotherInstanceShowsInTheOpenCardCollection) {
+  prefs.SetInt("save.level_101", 8);
+  Open(StoryChapter(101));
+  driver.Click(Commons::SceneObjectExtensions::FindChild(driver.Find("UICanvas"), "CardsButton").Path());
+  driver.StepFrame();
+  const auto count = [&] {
+    return Commons::SceneObjectExtensions::FindChild(driver.Find("UICanvas"), "CountText")
+        .GetComponent<Platform::TextLabel>()
+        ->Text();
+  };
+  ASSERT_EQ(count(), "4 / 12");  // 0, 2, 4 and 8
+  {
+    Platform::PreferenceStore other(prefsFolder.Path());
+    other.SetInt("save.level_101", 64);
+    ASSERT_TRUE(other.Save());
+  }
+  prefs.Reload();
+  driver.StepFrames(2);
+  EXPECT_EQ(count(), "7 / 12");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "commons/SceneObjectExtensions.h"
 #include "platform/core/HeadlessDriver.h"
+#include "platform/core/KeyboardFocus.h"
+#include "platform/core/LayoutRect.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
@@ -72,6 +74,43 @@ inline void Walk(Platform::HeadlessDriver& driver, Platform::SceneObject& screen
     SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + (step.in ? step.in : "screen") + " / " + step.button);
     Platform::SceneObject& holder = step.in ? driver.Find(step.in) : screen;
     driver.Click(Commons::SceneObjectExtensions::FindChild(holder, step.button).Path());
+    std::vector<std::string> shown;
+    for (const std::string& dialog : dialogs)
+      if (scene.Find(dialog) != nullptr) shown.push_back(dialog);
+    ASSERT_EQ(shown, step.shown);
+  }
+}
+
+// The same steps by the keyboard alone: Tab until the button has the focus, its ring showing around
+// it, then Enter. A button Tab cannot reach, or reaches without a ring, fails the walk there.
+inline void KeyWalk(Platform::HeadlessDriver& driver, Platform::SceneObject& screen, const std::vector<Step>& steps,
+                    const std::vector<std::string>& dialogs) {
+  const Platform::Scene& scene = driver.GetRuntime().ActiveScene();
+  const auto key = [&](Platform::Key k) {
+    driver.ReleaseKey(k);
+    driver.StepFrame();
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + (step.in ? step.in : "screen") + " / " + step.button);
+    Platform::SceneObject& holder = step.in ? driver.Find(step.in) : screen;
+    Platform::SceneObject& button = Commons::SceneObjectExtensions::FindChild(holder, step.button);
+    const auto focused = [&] {
+      const Platform::Component* c = driver.Focus().Focused();
+      return c != nullptr && &c->Object() == &button;
+    };
+    int tabs = 0;
+    for (; tabs < 24 && !focused(); ++tabs) key(Platform::Key::Tab);
+    ASSERT_TRUE(focused()) << "Tab never reached it";
+    // The ring shows once a key has been used (a dialog shown at the opening has its focus unseen).
+    if (i > 0 || tabs > 0) {
+      const auto ring = driver.Focus().Ring();
+      ASSERT_TRUE(ring.has_value()) << "no ring around it";
+      const Platform::Rect box = button.Rect()->ScreenRect();
+      EXPECT_NEAR(ring->x, box.x, 0.5f);
+      EXPECT_NEAR(ring->width, box.width, 0.5f);
+    }
+    key(Platform::Key::Enter);
     std::vector<std::string> shown;
     for (const std::string& dialog : dialogs)
       if (scene.Find(dialog) != nullptr) shown.push_back(dialog);

@@ -146,11 +146,25 @@ describe('the browser page on a phone', () => {
     assert.deepEqual(canvas, [PHONE.width * PHONE.deviceScaleFactor, PHONE.height * PHONE.deviceScaleFactor], 'one canvas pixel per screen pixel');
   });
 
-  it('opens a chapter by a tap on Play once the help is read', async () => {
+  it('says the map to a screen reader: Play with its chapter, and each page Next and Previous show', async () => {
     // The help opens by itself until its last page is confirmed.
     await shown('HelpDialog1/NextButton');
     await screenshot('map-help');
     await readHelp();
+    // Past the last control Tab leaves them all, and says nothing.
+    const tabTo = async (start) => {
+      for (let i = 0; i < 8 && !(await spoken()).startsWith(start); i++) await press('Tab');
+      return spoken();
+    };
+    assert.equal(await tabTo('Play'), 'Play chapter 1, First Steps');
+    assert.equal(await tabTo('Next chapter'), 'Next chapter');
+    assert.match(await pressAndHear('Enter'), /^Chapter 2 of \d+\. The Tile Road\. Sunrise Meadow\. Best tile\. /);
+    assert.equal(await tabTo('Play'), 'Play chapter 2, Sunrise Meadow');
+    assert.equal(await tabTo('Previous chapter'), 'Previous chapter');
+    assert.match(await pressAndHear('Enter'), /^Chapter 1 of \d+\. Tutorial\. First Steps\. /);
+  });
+
+  it('opens a chapter by a tap on Play once the help is read', async () => {
     await screenshot('map');
     await tapOn('StartButton');
     await waitFor('the game screen', () => window.tesselle.state().scene === 'Game');

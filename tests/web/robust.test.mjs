@@ -1,8 +1,8 @@
 // What phones do to a page, done to the real page in headless Chromium (390x844 at 3x, touch): the
 // WebGL context lost and restored on both screens and with a dialog open, or lost for good; the
 // page frozen and resumed, left for the back-forward cache and restored; the phone turned sideways
-// and back; viewports one pixel high and very large; a notch's safe areas; a touch cancelled; and
-// the memory the page holds on both screens and over three chapters (printed as figures).
+// and back; viewports one pixel high and very large; a notch's safe areas; a touch cancelled.
+// (memory.test.mjs measures what the page holds.)
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -26,7 +26,6 @@ describe('the browser page through what phones do to it', () => {
   let game;
   let profile;
   const problems = [];
-  const figures = { memory: {} };
 
   async function openPage(address = url) {
     page = await browser.newPage();
@@ -36,7 +35,6 @@ describe('the browser page through what phones do to it', () => {
     page.on('pageerror', (error) => problems.push(`exception: ${error.message}`));
     await page.emulate({ viewport: PHONE, userAgent: (await browser.userAgent()).replace('HeadlessChrome', 'Chrome') + ' Mobile' });
     cdp = await page.createCDPSession();
-    await cdp.send('Performance.enable');
     game = new Player(puppeteerDriver(page, { touch: true }));
     if (address) {
       await page.goto(address, { waitUntil: 'load' });
@@ -56,7 +54,6 @@ describe('the browser page through what phones do to it', () => {
     await browser?.close();
     server?.kill();
     if (profile) fs.rmSync(profile, { recursive: true, force: true });
-    console.log(`figures: ${JSON.stringify(figures)}`);
   });
 
   // The share of pixels that differ clearly between two screenshots (PNG, base64), measured in
@@ -115,28 +112,8 @@ describe('the browser page through what phones do to it', () => {
     assert.ok(changed < SAME_SCREEN, `${(100 * changed).toFixed(1)}% of the restored screen differs`);
   }
 
-  async function memory(label) {
-    const heap = await page.evaluate(() => Module.HEAP8.length);
-    const { metrics } = await cdp.send('Performance.getMetrics');
-    const js = metrics.find((m) => m.name === 'JSHeapUsedSize').value;
-    // The page's renderer processes as the system counts them, at their peak so far.
-    let rendererPeak = 0;
-    for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
-      try {
-        const cmdline = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-        if (!cmdline.includes('--type=renderer') || !cmdline.includes(profile)) continue;
-        const m = /VmHWM:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
-        if (m) rendererPeak = Math.max(rendererPeak, Number(m[1]) * 1024);
-      } catch { /* the process ended */ }
-    }
-    const mb = (bytes) => Math.round(bytes / 1048576);
-    figures.memory[label] = { wasmHeapMB: mb(heap), jsHeapMB: mb(js), rendererPeakMB: mb(rendererPeak) };
-    return heap;
-  }
-
   it('comes back as it was when the map loses its GPU context with the settings open', async () => {
     await game.readHelp();
-    await memory('map');
     await game.tap('SettingsButton');
     await game.shown('SettingsDialog/CloseButton');
     await survivesLostContext('map-settings');
@@ -147,7 +124,6 @@ describe('the browser page through what phones do to it', () => {
   it('comes back as it was when the game screen loses its GPU context, and plays on', async () => {
     await game.tap('StartButton');
     await game.waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
-    await memory('game');
     await survivesLostContext('game');
     let moved = false;
     for (const direction of ['Up', 'Right', 'Down', 'Left']) {
@@ -245,7 +221,6 @@ describe('the browser page through what phones do to it', () => {
     await game.waitFrames(5);
     const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     assert.ok(canvas[0] <= 4096 && canvas[1] <= 4096, `the canvas is ${canvas.join('x')} pixels`);
-    await memory('huge viewport');
     await page.setViewport(PHONE);
     await game.waitFor('the canvas to come back', (h) => document.getElementById('canvas').height === h, PHONE.height * 3);
     await game.tap('QuitButton');
@@ -295,48 +270,6 @@ describe('the browser page through what phones do to it', () => {
     await game.waitFrames(5);
     assert.equal((await game.state()).coins, coins);
     assert.equal(await game.locate('HelpDialog1'), null, 'the help read before stays closed');
-  });
-
-  it('holds a steady heap over three chapters played twice', async () => {
-    // Three chapters open to the player: their best tiles, written to the page's store.
-    await page.goto(new URL('manifest.webmanifest', url).href);
-    await page.evaluate(() => new Promise((resolve, reject) => {
-      const open = indexedDB.open('/prefs');
-      open.onerror = () => reject(open.error);
-      open.onsuccess = () => {
-        const db = open.result;
-        const prefs = { ints: { 'save.level_0': 16, 'save.level_101': 128, 'save.level_102': 256, 'save.level_103': 8 },
-          strings: { 'pref.help_at_startup': 'False' } };
-        const tx = db.transaction('FILE_DATA', 'readwrite');
-        tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100644, contents: new TextEncoder().encode(JSON.stringify(prefs)) },
-          '/prefs/prefs.json');
-        tx.oncomplete = () => { db.close(); resolve(); };
-        tx.onerror = () => reject(tx.error);
-      };
-    }));
-    await page.goto(url, { waitUntil: 'load' });
-    await game.firstFrame();
-    // Twice through the same three chapters: what the second round adds is growth with play, not
-    // the art of chapters seen for the first time.
-    const heaps = [];
-    const keys = ['ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight'];
-    for (const chapter of [1, 2, 3, 1, 2, 3]) {
-      for (let next = 0; next < chapter; next++) await game.tap('NextButton');
-      await game.tap('StartButton');
-      await game.waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
-      for (let move = 0; move < 40; move++) {
-        await page.keyboard.press(keys[move % 4]);
-        await game.waitFrames(2);
-      }
-      heaps.push(await memory(`chapter ${chapter}${heaps.length >= 3 ? ' again' : ''}`));
-      await game.tap('QuitButton');
-      await game.shown('QuitDialog/ConfirmButton');
-      await game.tap('QuitDialog/ConfirmButton');
-      await game.waitFor('the map', () => window.tesselle.state().scene === 'Menu');
-      // The map opens on a page of its choosing: back to the first before counting pages again.
-      for (let back = 0; back < 6 && (await game.locate('PrevButton')); back++) await game.tap('PrevButton');
-    }
-    assert.ok(heaps[5] <= heaps[2], `the heap grew from ${heaps[2]} to ${heaps[5]} bytes the second time through`);
   });
 
   it('logged no console error and threw no exception', () => {

@@ -1,4 +1,4 @@
-// Memory the workers warmed is what the main thread's next large buffers are made in.
+// The buffers a screen's pictures pass through are made again in memory already mapped.
 #include "platform/core/Allocator.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +14,23 @@ long PageFaults() {
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_minflt;
 }
-}  // namespace
 
-TEST(AllocatorTest, LargeBuffersAfterAWarmedHeapFaultNoPagesIn) {
-  Platform::KeepLargeBuffers();
-  if (!Platform::WarmHeap(8 << 20).valid()) GTEST_SKIP() << "this C library (or sanitizer) does not keep large buffers";
-  Platform::AwaitWarmHeap();
-  const long before = PageFaults();
-  // Three textures' worth, as a screen's first frame makes: 1,536 pages if fresh.
+// Three textures' worth, as a screen's first frame makes: 1,536 pages if fresh.
+void MakeAndDrop() {
   std::vector<void*> buffers;
   for (int i = 0; i < 3; ++i) {
     buffers.push_back(std::malloc(2 << 20));
     ASSERT_NE(buffers.back(), nullptr);
     std::memset(buffers.back(), 0, 2 << 20);
   }
-  const long faults = PageFaults() - before;
   for (void* buffer : buffers) std::free(buffer);
-  EXPECT_LT(faults, 64);
+}
+}  // namespace
+
+TEST(AllocatorTest, LargeBuffersMadeAgainFaultNoPagesIn) {
+  if (!Platform::KeepLargeBuffers()) GTEST_SKIP() << "this C library (or sanitizer) does not keep large buffers";
+  MakeAndDrop();
+  const long before = PageFaults();
+  MakeAndDrop();
+  EXPECT_LT(PageFaults() - before, 64);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -146,15 +147,14 @@ TEST_F(LabelTexturesTest, ListedTextsAreRenderedOnAnotherThreadAndTheirProblemsL
   wrapped.SetStyle(Platform::FontStyle::Bold);
   broken.SetText("Goal");
   broken.SetFont("Fonts/Broken");
-  labels.SetGathering(true);
+  LabelTextures::Needs needs;
   for (TextLabel* l : {&plain, &wrapped, &broken})
-    EXPECT_EQ(labels.Prepare(*l, 20, 120, LabelTextures::LineAlign::Center).width, 0) << "listed, not rendered";
-  labels.SetGathering(false);
-  ASSERT_TRUE(labels.HasListed());
-  Platform::RunAhead([&] { labels.RenderListed(); }).get();
+    EXPECT_EQ(labels.Prepare(*l, 20, 120, LabelTextures::LineAlign::Center, &needs).width, 0) << "listed, not rendered";
+  ASSERT_FALSE(needs.Empty());
+  Platform::RunAhead([&] { labels.Render(needs); }).get();
   EXPECT_TRUE(errors.empty()) << "nothing is logged from the other thread";
-  labels.ReportListed();
-  EXPECT_FALSE(labels.HasListed());
+  labels.ReportRendered();
+  EXPECT_TRUE(needs.Empty());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Broken.ttf cannot be opened"), std::string::npos) << errors[0];
   for (const std::thread::id id : loggedOn) EXPECT_EQ(id, std::this_thread::get_id());
@@ -166,6 +166,33 @@ TEST_F(LabelTexturesTest, ListedTextsAreRenderedOnAnotherThreadAndTheirProblemsL
     EXPECT_EQ(made.height, expected.height);
   }
   EXPECT_EQ(labels.Get(broken, 20, 120, LabelTextures::LineAlign::Center).texture, nullptr);
+}
+
+// With a deadline that has passed, one text is rendered in each call, and those left are listed
+// again by the next frame's record until every one is there.
+TEST_F(LabelTexturesTest, ListedTextsRenderedBeforeADeadlineAreFinishedInLaterCalls) {
+  Platform::FontCache fonts, directFonts;
+  LabelTextures labels(renderer, fonts), direct(renderer, directFonts);
+  std::vector<TextLabel> texts(3);
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i].SetText("Chapter " + std::to_string(i + 1));
+  const Platform::Deadline passed = std::chrono::steady_clock::now();
+  std::vector<std::size_t> listed;
+  for (int call = 0; call < 5; ++call) {
+    LabelTextures::Needs needs;
+    std::size_t missing = 0;
+    for (TextLabel& l : texts)
+      if (labels.Prepare(l, 20, 0, LabelTextures::LineAlign::Left, &needs).width == 0) ++missing;
+    listed.push_back(missing);
+    if (needs.Empty()) break;
+    labels.Render(needs, passed);
+  }
+  EXPECT_EQ(listed, (std::vector<std::size_t>{3, 2, 1, 0}));
+  for (TextLabel& l : texts) {
+    const auto made = labels.Get(l, 20, 0, LabelTextures::LineAlign::Left);
+    ASSERT_NE(made.texture, nullptr);
+    EXPECT_EQ(made.width, direct.Get(l, 20, 0, LabelTextures::LineAlign::Left).width);
+  }
+  EXPECT_EQ(labels.RenderCount(), 3u) << "each text rendered once";
 }
 
 TEST_F(LabelTexturesTest, SizesShareOneOpenedFaceAndOneLineIsOnlyAsWideAsItsText) {
@@ -385,26 +412,31 @@ TEST_F(SpriteTexturesTest, PicturesAFrameLacksAreListedThenMadeTogetherWithTheSa
   const Platform::SpriteTextures::Part whole{0, 0, 50, 40}, part{10, 5, 20, 20}, flatWhole{0, 0, 8, 8};
 
   Platform::SpriteTextures sprites(renderer);
-  sprites.SetGathering(true);
-  EXPECT_FALSE(sprites.UniformColor(picture, whole));
-  EXPECT_EQ(sprites.Get(picture, whole, 37, 23, 0xFFFFFFFFu).texture, nullptr);
-  EXPECT_EQ(sprites.Get(picture, part, 33, 47, 0x80FF4080u).texture, nullptr);
-  EXPECT_EQ(sprites.Get(picture, whole, 300, 240, 0xFFFFFFFFu).texture, nullptr) << "large: scaled into its texture";
-  EXPECT_FALSE(sprites.UniformColor(one, flatWhole));
-  EXPECT_FALSE(sprites.UniformColor(broken, flatWhole));
-  EXPECT_EQ(sprites.Get(broken, flatWhole, 16, 16, 0xFFFFFFFFu).texture, nullptr);
+  Platform::SpriteTextures::Needs needs;
+  EXPECT_FALSE(sprites.UniformColor(picture, whole, &needs));
+  EXPECT_EQ(sprites.Get(picture, whole, 37, 23, 0xFFFFFFFFu, false, false, &needs).texture, nullptr);
+  EXPECT_EQ(sprites.Get(picture, part, 33, 47, 0x80FF4080u, false, false, &needs).texture, nullptr);
+  EXPECT_EQ(sprites.Get(picture, whole, 300, 240, 0xFFFFFFFFu, false, false, &needs).texture, nullptr)
+      << "large: scaled into its texture";
+  EXPECT_FALSE(sprites.UniformColor(one, flatWhole, &needs));
+  EXPECT_FALSE(sprites.UniformColor(broken, flatWhole, &needs));
+  EXPECT_EQ(sprites.Get(broken, flatWhole, 16, 16, 0xFFFFFFFFu, false, false, &needs).texture, nullptr);
   // Listed pictures start decoding on the workers at once, so whether they are decoded by now is
   // up to the workers: only what Prepare leaves behind is certain.
 
-  EXPECT_TRUE(sprites.Prepare());
+  EXPECT_TRUE(sprites.Prepare(needs));
+  EXPECT_TRUE(needs.Empty());
   EXPECT_TRUE(picture->Decoded() && one->Decoded() && broken->Decoded());
-  EXPECT_TRUE(errors.empty()) << "workers do not log";
+  ASSERT_EQ(errors.size(), 1u) << "the damaged picture is named once, on this thread";
+  EXPECT_NE(errors[0].find("Art/damaged"), std::string::npos) << errors[0];
   EXPECT_EQ(sprites.UniformColor(one, flatWhole), 0x7F7F7F7Fu);
   Platform::SpriteTextures oneByOne(renderer);
   for (const auto& [from, w, h, rgba] :
        {std::tuple{whole, 37, 23, 0xFFFFFFFFu}, {part, 33, 47, 0x80FF4080u}, {whole, 300, 240, 0xFFFFFFFFu}}) {
-    const auto made = sprites.Get(picture, from, w, h, rgba);
-    ASSERT_NE(made.texture, nullptr) << "made by Prepare, found while still gathering";
+    Platform::SpriteTextures::Needs more;
+    const auto made = sprites.Get(picture, from, w, h, rgba, false, false, &more);
+    ASSERT_NE(made.texture, nullptr) << "made by Prepare, found by the next record";
+    EXPECT_TRUE(more.Empty());
     const SDL_Rect dest{5, 7, w, h};
     ClearGrey(renderer);
     SDL_RenderCopy(renderer, made.texture, nullptr, &dest);
@@ -413,13 +445,40 @@ TEST_F(SpriteTexturesTest, PicturesAFrameLacksAreListedThenMadeTogetherWithTheSa
     SDL_RenderCopy(renderer, oneByOne.Get(pattern, from, w, h, rgba).texture, nullptr, &dest);
     EXPECT_EQ(together, Pixels(renderer));
   }
-  sprites.SetGathering(false);
+  Platform::SpriteTextures::Needs again;
+  EXPECT_EQ(sprites.Get(broken, flatWhole, 16, 16, 0xFFFFFFFFu, false, false, &again).texture, nullptr);
   EXPECT_EQ(sprites.Get(broken, flatWhole, 16, 16, 0xFFFFFFFFu).texture, nullptr);
-  EXPECT_EQ(sprites.Get(broken, flatWhole, 16, 16, 0xFFFFFFFFu).texture, nullptr);
-  ASSERT_EQ(errors.size(), 1u) << "the damaged picture is named once";
-  EXPECT_NE(errors[0].find("Art/damaged"), std::string::npos) << errors[0];
-  EXPECT_FALSE(sprites.Prepare()) << "nothing is left to make";
+  EXPECT_TRUE(again.Empty()) << "a picture that cannot be decoded is not listed again";
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_FALSE(sprites.Prepare(again)) << "nothing is left to make";
   Platform::Sprite::ClearCache();
+}
+
+// With a deadline that has passed, each call makes one picture, the largest first, and keeps the
+// rest listed: no frame waits for them all.
+TEST_F(SpriteTexturesTest, PastADeadlinePicturesAreMadeOneACallLargestFirst) {
+  const auto small = Pattern(10, 10), large = Pattern(40, 30), middle = Pattern(20, 20);
+  Platform::SpriteTextures sprites(renderer);
+  const Platform::Deadline passed = std::chrono::steady_clock::now();
+  Platform::SpriteTextures::Needs needs;
+  for (const auto& sprite : {small, large, middle})
+    EXPECT_EQ(sprites.Get(sprite, {0, 0, sprite->Width(), sprite->Height()}, 25, 25, 0xFFFFFFFFu, false, false, &needs)
+                  .texture,
+              nullptr);
+  // Which of large, middle and small have their copy after each call.
+  std::vector<std::vector<bool>> made;
+  while (sprites.Prepare(needs, passed)) {
+    std::vector<bool> now;
+    for (const auto& sprite : {large, middle, small}) {
+      Platform::SpriteTextures::Needs next;
+      now.push_back(
+          sprites.Get(sprite, {0, 0, sprite->Width(), sprite->Height()}, 25, 25, 0xFFFFFFFFu, false, false, &next)
+              .texture != nullptr);
+    }
+    made.push_back(now);
+  }
+  EXPECT_EQ(made, (std::vector<std::vector<bool>>{{true, false, false}, {true, true, false}, {true, true, true}}));
+  EXPECT_TRUE(needs.Empty());
 }
 
 using ScreenshotTest = SurfaceRenderer;
