@@ -101,46 +101,36 @@ class Player {
   std::size_t turn_ = 0;
 };
 
-// What a turn costs the progress in memory: the best tile, the outcome and the board's text.
-void BM_RecordTurn(benchmark::State& state) {
+// One turn played untimed, then recorded (and, with `save`, written to storage: temporary file,
+// fsync, rename, as the store does at the end of a frame that changed a value) under the clock. The
+// counter is the board's text, or the file written, per turn.
+void RecordTurns(benchmark::State& state, bool save) {
   Setting setting;
   Progress progress(setting.Story());
   progress.Open(setting.Story().acts[0].chapters[0]);
   Player player(progress);
-  double textBytes = 0;
+  double bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     player.Turn();
     state.ResumeTiming();
     player.Record();
+    if (save && !setting.Prefs().Save()) state.SkipWithError("the save failed");
     state.PauseTiming();
-    textBytes += static_cast<double>(setting.Prefs().GetString(Progress::BoardKey(101)).size());
+    bytes +=
+        static_cast<double>(save ? setting.FileBytes() : setting.Prefs().GetString(Progress::BoardKey(101)).size());
     state.ResumeTiming();
   }
-  state.counters["board_text_bytes"] = benchmark::Counter(textBytes, benchmark::Counter::kAvgIterations);
+  state.counters[save ? "bytes_written" : "board_text_bytes"] =
+      benchmark::Counter(bytes, benchmark::Counter::kAvgIterations);
 }
+
+// What a turn costs the progress in memory: the best tile, the outcome and the board's text.
+void BM_RecordTurn(benchmark::State& state) { RecordTurns(state, false); }
 BENCHMARK(BM_RecordTurn)->Unit(benchmark::kMicrosecond);
 
-// A turn recorded and the preferences written to storage (temporary file, fsync, rename), as the
-// store does at the end of a frame that changed a value.
-void BM_SavePerTurn(benchmark::State& state) {
-  Setting setting;
-  Progress progress(setting.Story());
-  progress.Open(setting.Story().acts[0].chapters[0]);
-  Player player(progress);
-  double written = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    player.Turn();
-    state.ResumeTiming();
-    player.Record();
-    if (!setting.Prefs().Save()) state.SkipWithError("the save failed");
-    state.PauseTiming();
-    written += static_cast<double>(setting.FileBytes());
-    state.ResumeTiming();
-  }
-  state.counters["bytes_written"] = benchmark::Counter(written, benchmark::Counter::kAvgIterations);
-}
+// The same turn and the preferences written.
+void BM_SavePerTurn(benchmark::State& state) { RecordTurns(state, true); }
 BENCHMARK(BM_SavePerTurn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The same save without a game in progress: one best tile changed, as a save of a new best was

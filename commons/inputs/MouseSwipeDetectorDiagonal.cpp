@@ -57,7 +57,7 @@ Platform::Routine MouseSwipeDetectorDiagonal::CalculateNextFrame(MouseSwipeDetec
 
 void MouseSwipeDetectorDiagonal::Calculate(Platform::Vec2 initial, Platform::Vec2 final) {
   const Platform::Vec2 d = final - initial;
-  if (std::fabs(d.x) < Margin && std::fabs(d.y) < Margin) return;
+  if (std::fabs(d.x) < margin && std::fabs(d.y) < margin) return;
   const float a = ToAngle(d);
   if (a > 0 && a <= 90) {
     Fire(Up);
@@ -87,7 +87,7 @@ float MouseSwipeDetectorDiagonal::ToAngle(Platform::Vec2 d) {
 void MouseSwipeDetectorDiagonal::ReadSettings(const nlohmann::json& settings) {
   Platform::Component::ReadSettings(settings);
   Platform::Settings s(settings, TypeName());
-  s.Read("Margin", Margin);
+  s.Read("margin", margin);
 }
 
 }  // namespace Commons::Inputs

@@ -14,7 +14,7 @@ class MouseSwipeDetectorDiagonal : public Platform::ComponentOf<MouseSwipeDetect
  public:
   static constexpr std::string_view kTypeName = "MouseSwipeDetectorDiagonal";
 
-  float Margin = 30;
+  float margin = 30;
   Platform::Vec2 initialPos{-1, -1};
   // Lower-left and upper-right corners, canvas units relative to the canvas centre.
   Platform::Vec2 detectionAreaBegin;

@@ -46,17 +46,17 @@ void TouchSwipeDetector::Follow(Platform::Vec2 from, Platform::Vec2 to, double t
     // The way of this movement counts when it began over the object (for a new finger, where it
     // came down); a finger that comes in from outside starts the swipe where it is now.
     if (Commons::SceneObjectExtensions::IsInSameArea(Object(), from)) {
-      lastPosition = from;
+      swipeStart = from;
     } else if (Commons::SceneObjectExtensions::IsInSameArea(Object(), to)) {
-      lastPosition = to;
+      swipeStart = to;
     } else {
       return;
     }
     swiping = true;
-    marginPixels_ = Margin * ScaleFactor();
+    marginPixels_ = margin * ScaleFactor();
   }
   if (eventSent) return;
-  const Platform::Vec2 d = to - lastPosition;
+  const Platform::Vec2 d = to - swipeStart;
   if (d.Length() < marginPixels_) return;
   Decide(d);
   eventSent = true;
@@ -67,15 +67,14 @@ void TouchSwipeDetector::Decide(Platform::Vec2 d) {
   double radians = std::atan2(static_cast<double>(d.y), static_cast<double>(d.x));
   if (radians < 0) radians += 2 * std::numbers::pi;
   const double a = radians * 180.0 / std::numbers::pi;
-  const double m = MARGIN_IN_DEGREE;
-  const double base = MIN_DIRECTION;
-  if (a > base + m && a <= base + 90 - m) {
+  const double m = kDeadZoneDegrees;
+  if (a > m && a <= 90 - m) {
     Up();
-  } else if (a > base + 90 + m && a <= base + 180 - m) {
+  } else if (a > 90 + m && a <= 180 - m) {
     Left();
-  } else if (a > base + 180 + m && a <= base + 270 - m) {
+  } else if (a > 180 + m && a <= 270 - m) {
     Down();
-  } else if (a > base + 270 + m && a <= base + 360 - m) {
+  } else if (a > 270 + m && a <= 360 - m) {
     Right();
   }
 }
@@ -91,7 +90,7 @@ float TouchSwipeDetector::ScaleFactor() const {
 void TouchSwipeDetector::ReadSettings(const nlohmann::json& settings) {
   Platform::Component::ReadSettings(settings);
   Platform::Settings s(settings, TypeName());
-  s.Read("Margin", Margin);
+  s.Read("margin", margin);
 }
 
 }  // namespace Commons::Inputs

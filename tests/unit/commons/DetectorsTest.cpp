@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(AnglesAndMargins, SwipeTable,
                              SwipeCase{Kind::Axes, {10, 10}, "U"}, SwipeCase{Kind::Axes, {-11, 10}, "L"},
                              SwipeCase{Kind::Axes, {0, 0}, ""}, SwipeCase{Kind::Axes, {3, -4}, "D"},
                              SwipeCase{Kind::Axes, {12, -4}, "R"}, SwipeCase{Kind::Axes, {-10, -10}, "D"},
-                             // Quadrants with Margin 30: below the margin on both axes nothing fires.
+                             // Quadrants with a margin of 30: below the margin on both axes nothing fires.
                              SwipeCase{Kind::Quadrants, {29, -29}, ""}, SwipeCase{Kind::Quadrants, {30, -5}, "R"},
                              SwipeCase{Kind::Quadrants, {-40, 40}, "L"}, SwipeCase{Kind::Quadrants, {0, -50}, "D"},
                              SwipeCase{Kind::Quadrants, {50, 0}, ""}, SwipeCase{Kind::Quadrants, {0, 50}, "U"},

@@ -175,7 +175,7 @@ TEST_F(TouchFixture, SwipeBeginsWhereItFirstMovesOverTheObject) {
   Put({270, 250});     // below the board
   MoveBy({0, 20}, 2);  // 270 (outside), then 290 (inside): the swipe starts at (270, 290)
   EXPECT_TRUE(detector->swiping);
-  EXPECT_EQ(detector->lastPosition, (Vec2{270, 290}));
+  EXPECT_EQ(detector->swipeStart, (Vec2{270, 290}));
   MoveBy({20, -5}, 1);  // 346 degrees from there (63 from where the finger came down)
   EXPECT_EQ(fired, "R");
 }
