@@ -162,6 +162,7 @@ for (const engine of Object.keys(ENGINES)) {
       await game.waitFor('the game screen', () => window.tesselle.state().scene === 'Game');
       await game.waitFrames(10);
       let checked = 0;
+      let sound;
       for (const direction of ['Up', 'Right', 'Down', 'Left', 'Up', 'Left']) {
         const before = (await game.state()).board;
         const expected = slide(before, direction);
@@ -170,13 +171,14 @@ for (const engine of Object.keys(ENGINES)) {
         await game.waitFor('the turn', (b) => JSON.stringify(window.tesselle.state().board) !== b, JSON.stringify(before));
         const after = (await game.state()).board;
         assert.ok(spawnedTile(expected, after), `${direction}: ${JSON.stringify(before)} became ${JSON.stringify(after)}`);
+        // Read at once: a screen left idle without sound suspends the audio again, to spare the battery.
+        if (checked === 0) sound = await game.driver.evaluate(() => Module.SDL2?.audioContext?.state);
         checked++;
       }
       assert.ok(checked >= 3, `only ${checked} swipes could be checked`);
       await game.waitFrames(20);
       await game.screenshot(`${engine}-game`);
       // Firefox under Xvfb finds no sound device here, and its audio stays suspended whatever the page does.
-      const sound = await game.driver.evaluate(() => Module.SDL2?.audioContext?.state);
       if (engine !== 'firefox') assert.equal(sound, 'running');
       else t.diagnostic(`${engine}'s audio: ${sound}`);
     });
