@@ -111,20 +111,8 @@ std::uint64_t Serial(SDL_Texture* texture) {
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 }  // namespace
 
-#ifdef __EMSCRIPTEN__
-// A frame's making stops here (the page's own work and the frame's drawing come on top), so that
-// no task keeps a slow phone's page from answering for long.
-constexpr SceneRenderer::Budget kDefaultBudget = std::chrono::milliseconds(20);
-#else
-constexpr SceneRenderer::Budget kDefaultBudget;
-#endif
-
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer),
-      software_(renderer),
-      sprites_(renderer),
-      labels_(renderer, fonts_),
-      budget_(kDefaultBudget) {}
+    : renderer_(renderer), software_(renderer), sprites_(renderer), labels_(renderer, fonts_) {}
 
 SDL_FRect SceneRenderer::ToRenderer(Rect rect, Vec2 offset) const {
   float x = rect.x + offset.x;

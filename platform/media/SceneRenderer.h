@@ -56,8 +56,8 @@ class SceneRenderer {
   // Whether anything was drawn: false when the frame is the same as the last one drawn, or is not
   // made yet within the budget.
   bool Draw(const Scene& scene);
-  // The time a frame may spend making what it lacks; none: all of it, in the frame that needs it.
-  // None by default, but in the browser, which has no workers to make it on.
+  // The time a frame may spend making what it lacks; none (the default): all of it, in the frame
+  // that needs it.
   void SetBudget(Budget budget) { budget_ = budget; }
   // Whether the last Draw ran out of budget before the frame was made.
   bool Preparing() const { return preparing_; }
