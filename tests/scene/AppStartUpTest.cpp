@@ -7,43 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "app/Main.h"
-#include "dialogs/RegisterDialogs.h"
+#include "HeadlessAppFixture.h"
 #include "platform/core/Errors.h"
-#include "platform/core/Log.h"
-#include "platform/core/PreferenceStore.h"
 #include "platform/media/App.h"
-#include "platform/media/Screenshot.h"
-#include "platform/media/Window.h"
 #include "screens/OpeningContent.h"
-#include "screens/game/RegisterGameScreen.h"
-#include "screens/menu/RegisterMenuScreen.h"
-#include "support/ScopedGlobals.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-class AppStartUpFixture : public ::testing::Test {
+class AppStartUpFixture : public HeadlessAppFixture {
  protected:
-  AppStartUpFixture() {
-    RegisterGameScreen();
-    RegisterMenuScreen();
-    RegisterDialogs();
-    Main::ResetForTests();
-    Platform::PreferenceStore prefs(prefsFolder.Path());
-    prefs.SetString("pref.help_at_startup", "False");
-    prefs.Save();
-    globals.Set(&Platform::Log::SetSink, [this](Platform::Log::Level level, std::string_view line) {
-      if (level == Platform::Log::Level::Error) errors.emplace_back(line);
-    });
-  }
-  ~AppStartUpFixture() override { Main::ResetForTests(); }
-
   Platform::AppOptions Options(const char* scene) const {
-    Platform::AppOptions options;
-    options.scene = scene;
-    options.headless = true;
-    options.prefs = prefsFolder.Path();
+    Platform::AppOptions options = HeadlessAppFixture::Options(scene);
     options.readAhead = [](const std::string& scene) {  // as the game's main does
       DecodeOpeningPictures(scene);
       return OpeningContent();
@@ -53,12 +27,8 @@ class AppStartUpFixture : public ::testing::Test {
   // The first frame's pixels.
   static std::vector<std::uint8_t> FirstFrame(Platform::App& app) {
     EXPECT_TRUE(app.Frame(app.FixedStep()));
-    return Platform::Screenshot::Capture(app.GetWindow().Renderer()).Bytes();
+    return Pixels(app);
   }
-
-  TestSupport::TempFolder prefsFolder;
-  TestSupport::ScopedGlobals globals;
-  std::vector<std::string> errors;
 };
 
 class AppStartUp : public AppStartUpFixture, public ::testing::WithParamInterface<const char*> {};

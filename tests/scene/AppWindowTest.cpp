@@ -7,51 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/Main.h"
-#include "dialogs/RegisterDialogs.h"
-#include "platform/core/Log.h"
-#include "platform/core/PreferenceStore.h"
+#include "HeadlessAppFixture.h"
 #include "platform/core/Runtime.h"
 #include "platform/media/App.h"
-#include "platform/media/Screenshot.h"
 #include "platform/media/Window.h"
-#include "screens/game/RegisterGameScreen.h"
-#include "screens/menu/RegisterMenuScreen.h"
-#include "support/ScopedGlobals.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-class AppWindow : public ::testing::TestWithParam<const char*> {
+class AppWindow : public HeadlessAppFixture, public ::testing::WithParamInterface<const char*> {
  protected:
-  AppWindow() {
-    RegisterGameScreen();
-    RegisterMenuScreen();
-    RegisterDialogs();
-    Main::ResetForTests();
-    Platform::PreferenceStore prefs(prefsFolder.Path());
-    prefs.SetString("pref.help_at_startup", "False");
-    prefs.Save();
-    globals.Set(&Platform::Log::SetSink, [this](Platform::Log::Level level, std::string_view line) {
-      if (level == Platform::Log::Level::Error) errors.emplace_back(line);
-    });
-  }
-  ~AppWindow() override { Main::ResetForTests(); }
-
-  Platform::AppOptions Options() const {
-    Platform::AppOptions options;
-    options.scene = GetParam();
-    options.headless = true;
-    options.prefs = prefsFolder.Path();
-    return options;
-  }
-  static std::vector<std::uint8_t> Pixels(const Platform::App& app) {
-    return Platform::Screenshot::Capture(app.GetWindow().Renderer()).Bytes();
-  }
-
-  TestSupport::TempFolder prefsFolder;
-  TestSupport::ScopedGlobals globals;
-  std::vector<std::string> errors;
+  Platform::AppOptions Options() const { return HeadlessAppFixture::Options(GetParam()); }
 };
 
 TEST_P(AppWindow, ARendererLostAndMadeAgainDrawsTheScreenAsItWas) {
